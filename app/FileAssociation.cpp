@@ -1,23 +1,21 @@
 #include "FileAssociation.h"
 
+#include "FileWriter.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 bool writeFile(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[FileAssociation] cannot write" << path << file.errorString();
-        return false;
-    }
-    file.write(text.toUtf8());
-    return file.commit();
+    // The writer logs the file and the reason of a failure; the next start
+    // tries again.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return FileWriter::write(path, text.toUtf8()).ok();
 }
 
 // The desktop picks up new types and entries only after its caches are
@@ -89,8 +87,14 @@ bool FileAssociation::ensureRegistered(QSettings &settings, const QString &dataH
 {
     if (settings.value(QStringLiteral("FileTypeRegistered"), false).toBool())
         return false;
-    registerFileAssociation(dataHome, executablePath);
-    settings.setValue(QStringLiteral("FileTypeRegistered"), true);
+    // Marked as registered only once its files are written, so a failed
+    // start tries again next time.
+    if (!registerFileAssociation(dataHome, executablePath))
+        return false;
+    const FileWriter::Result marked = FileWriter::writeSettings(
+        settings.fileName(), [](QSettings &store) { store.setValue(QStringLiteral("FileTypeRegistered"), true); },
+        true);
+    // The store reads the file again.
     settings.sync();
-    return true;
+    return marked.ok();
 }

@@ -30,8 +30,12 @@ QStringList RecentProjects::withPathFirst(QStringList list, const QString &path)
 
 QStringList RecentProjects::add(ConfigSettings &settings, const QString &path)
 {
+    // Another program may have added its projects since this one read the
+    // list: they stay, behind this one.
+    settings.reread();
     const QStringList list = withPathFirst(read(settings), path);
     settings.setValue(projectGroup, listKey, list);
+    settings.sync();
     return list;
 }
 

@@ -13,7 +13,8 @@ public:
     static constexpr int maxCount = 6;
 
     static QStringList read(const ConfigSettings &settings);
-    // Moves the path to the front and stores the list.
+    // Moves the path to the front of the list as it is on disk now (another
+    // program's additions included) and writes it at once.
     static QStringList add(ConfigSettings &settings, const QString &path);
     static QStringList withPathFirst(QStringList list, const QString &path);
 

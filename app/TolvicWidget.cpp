@@ -106,7 +106,20 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::TolvicWidget)
 {
+    // Without a system frame the title bar carries the window buttons.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
+    // The window is built from the outside in, each part made in its place:
+    // a widget moved, or given a sheet, after its children were polished has
+    // every one of them polished again, which made up most of the time the
+    // window took to build. The bars' sheets and the window's own still come
+    // last: the polish they bring lays the tool bars out to their labels.
+    ui->menubar->setProperty("theme", QStringLiteral("white"));
+    m_centralWidget = new QWidget(this);
+    m_centerSplitter = new QSplitter(Qt::Horizontal, m_centralWidget);
+    m_centerSplitter->setChildrenCollapsible(false);
+    m_centerSplitter->setHandleWidth(1);
+    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
     // The form is laid out for a full-HD screen; on a smaller one the window
     // starts within the screen's free area, maximised or not.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -199,10 +212,14 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     addToolBarBreak(Qt::LeftToolBarArea);
 
     buildPrivatePanel();
+    // The bars' own sheets once they hold their widgets (see above).
     ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
     const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
     ui->topToolBar->setStyleSheet(propertyBarStyle);
     ui->topToolBar_2->setStyleSheet(propertyBarStyle);
+    // The canvas left of the work panel; moved there only now, as the
+    // object bar in it takes its measures while the canvas stands alone.
+    m_centerSplitter->insertWidget(0, m_view);
 
     wireFormActions();
 
@@ -318,6 +335,10 @@ QString TolvicWidget::splitterStatePath()
 void TolvicWidget::loadSystemSwitches()
 {
     m_settings = std::make_unique<ConfigSettings>(systemSettingsPath());
+    // Every page writes its settings here; a write that fails is told on
+    // screen, once until one succeeds again.
+    connect(m_settings.get(), &ConfigSettings::writeFailed, this,
+            qOverload<const QString &>(&TolvicWidget::tellWriteFailure));
     ObjectRegistry::registerObject(m_settings.get(), QStringLiteral("ConfigSettings"));
     m_currentLanguage = SystemSwitches::load(*m_settings);
     // The stored grid and auxiliary-line states are applied once the form's
@@ -326,31 +347,34 @@ void TolvicWidget::loadSystemSwitches()
 
 void TolvicWidget::buildWorkPanel()
 {
-    m_workPanel = new QWidget(this);
+    // Right of the canvas; each part is placed and styled before it is
+    // filled (see the constructor).
+    m_workPanel = new QWidget;
+    m_centerSplitter->addWidget(m_workPanel);
+    m_workScrollArea = new VerticalScrollArea(m_workPanel);
 
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setTabPosition(QTabWidget::South);
-    m_tabWidget->tabBar()->installEventFilter(this);
-    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
-    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
-    m_tabWidget->addTab(m_objList, tr("对象列表"));
-    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
-
-    m_rightSplitter = new QSplitter(Qt::Vertical, this);
-    m_rightSplitter->addWidget(m_tabWidget);
-    m_rightSplitter->setStretchFactor(0, 1);
-    m_rightSplitter->setStretchFactor(1, 1);
-    m_rightSplitter->setHandleWidth(10);
-    m_rightSplitter->setSizes({700, 300});
+    m_rightSplitter = new QSplitter(Qt::Vertical);
     m_rightSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("RightSplitter")));
-
-    auto *splitterHolder = new QWidget;
+    // Made where the scroll area puts its contents, and handed to it once
+    // filled: the area measures its contents when it takes them.
+    auto *splitterHolder = new QWidget(m_workScrollArea->viewport());
     auto *holderLayout = new QVBoxLayout(splitterHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->setSpacing(0);
     holderLayout->addWidget(m_rightSplitter);
 
-    m_workScrollArea = new VerticalScrollArea(m_workPanel);
+    m_tabWidget = new QTabWidget;
+    m_tabWidget->setTabPosition(QTabWidget::South);
+    m_tabWidget->tabBar()->installEventFilter(this);
+    m_tabWidget->setStyleSheet(StyleSheets::load(QStringLiteral("WorkTabs")));
+    m_rightSplitter->addWidget(m_tabWidget);
+    m_tabWidget->addTab(m_markSettings, tr("标刻设置"));
+    m_tabWidget->addTab(m_objList, tr("对象列表"));
+    m_tabWidget->addTab(m_materialDepot.get(), tr("材料库"));
+    m_rightSplitter->setStretchFactor(0, 1);
+    m_rightSplitter->setStretchFactor(1, 1);
+    m_rightSplitter->setHandleWidth(10);
+    m_rightSplitter->setSizes({700, 300});
     m_workScrollArea->setWidget(splitterHolder);
 
     auto makeButton = [this](const char *name, const QString &text) {
@@ -647,8 +671,9 @@ void TolvicWidget::setCurrentFile(const QString &path)
 {
     m_currentFile = path;
     setWindowFilePath(path);
+    // Written at once, over what other programs put in the list meanwhile;
+    // a failed write is told by the settings' signal.
     RecentProjects::add(*m_settings, path);
-    m_settings->sync();
     updateRecentFileActions();
 }
 
@@ -768,11 +793,8 @@ void TolvicWidget::onRecentProjectTriggered()
 
 void TolvicWidget::buildCentralLayout()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    // Without a system frame the title bar carries the window buttons.
     m_titleBar = new GeneralTitleWidget(this);
 
-    m_centralWidget = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(m_centralWidget);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
@@ -801,12 +823,8 @@ void TolvicWidget::buildCentralLayout()
     secondRow->addWidget(m_connectPanel.get());
     barLayout->addLayout(secondRow);
 
-    m_centerSplitter = new QSplitter(Qt::Horizontal, this);
-    m_centerSplitter->addWidget(m_view);
-    m_centerSplitter->addWidget(m_workPanel);
-    m_centerSplitter->setChildrenCollapsible(false);
-    m_centerSplitter->setHandleWidth(1);
-    m_centerSplitter->setStyleSheet(StyleSheets::load(QStringLiteral("CenterSplitter")));
+    // The centre splitter was made first and holds the canvas and the work
+    // panel already.
     auto *canvasRow = new QHBoxLayout;
     canvasRow->addWidget(m_drawToolBar);
     canvasRow->addWidget(m_centerSplitter);
@@ -826,7 +844,6 @@ void TolvicWidget::buildCentralLayout()
     connect(m_quarvel.get(), &Quarvel::projectStateChanged, this, &TolvicWidget::updateProjectTitle);
     restoreSplitterStates();
     setWindowIcon(QIcon(QStringLiteral(":/CampanyLogo.ico")));
-    ui->menubar->setProperty("theme", QStringLiteral("white"));
 }
 
 void TolvicWidget::applyStyleSheet()
@@ -836,11 +853,27 @@ void TolvicWidget::applyStyleSheet()
 
 void TolvicWidget::saveSplitterStates()
 {
-    QSettings store(splitterStatePath(), QSettings::IniFormat);
-    if (m_rightSplitter)
-        store.setValue(QStringLiteral("RightSplitter/State"), m_rightSplitter->saveState());
-    if (m_centerSplitter)
-        store.setValue(QStringLiteral("CenterSplitter/State"), m_centerSplitter->saveState());
+    tellWriteFailure(FileWriter::writeSettings(
+        splitterStatePath(),
+        [this](QSettings &store) {
+            if (m_rightSplitter)
+                store.setValue(QStringLiteral("RightSplitter/State"), m_rightSplitter->saveState());
+            if (m_centerSplitter)
+                store.setValue(QStringLiteral("CenterSplitter/State"), m_centerSplitter->saveState());
+        },
+        true));
+}
+
+void TolvicWidget::tellWriteFailure(const FileWriter::Result &result)
+{
+    if (!result)
+        tellWriteFailure(result.message());
+}
+
+void TolvicWidget::tellWriteFailure(const QString &message)
+{
+    qWarning().noquote() << "[TolvicWidget]" << message;
+    Prompt::message(this, QMessageBox::Warning, tr("保存失败"), message, QMessageBox::Ok);
 }
 
 void TolvicWidget::restoreSplitterStates()
@@ -867,6 +900,18 @@ void TolvicWidget::closeEvent(QCloseEvent *event)
     if (!TerminationSignals::quitRequested()->load() && !UnsavedProject::settle(this)) {
         event->ignore();
         return;
+    }
+    // Material library entries made with no library linked, or that the
+    // linked library could not take, live only in the panel.
+    if (!TerminationSignals::quitRequested()->load()) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets) {
+            auto *panel = qobject_cast<MaterialDepotWidget *>(widget);
+            if (panel && !panel->settleUnsaved()) {
+                event->ignore();
+                return;
+            }
+        }
     }
     // Without a stored centre layout (first run or after a language change)
     // the next start lays the splitters out anew, so nothing is stored.
@@ -929,18 +974,18 @@ void TolvicWidget::changeLanguage(Language type)
                             tr("是"), tr("否")))
         return;
 
-    m_currentLanguage = type;
     qInfo() << "currentLanguage" << int(type);
     m_settings->setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), int(type));
-    m_settings->sync();
+    // Not said to be saved unless it was (the failure was told).
+    if (!m_settings->sync())
+        return;
+    m_currentLanguage = type;
 
     // The new texts have other widths: the next start lays the centre
     // splitter out anew.
-    {
-        QSettings store(splitterStatePath(), QSettings::IniFormat);
-        store.remove(QStringLiteral("CenterSplitter/State"));
-        store.sync();
-    }
+    if (QFileInfo::exists(splitterStatePath()))
+        tellWriteFailure(FileWriter::writeSettings(
+            splitterStatePath(), [](QSettings &store) { store.remove(QStringLiteral("CenterSplitter/State")); }, true));
 
     AppMessageBox::tell(this, tr("重启应用"), tr("语言设置已保存。请重启应用使更改生效。"), tr("确定"));
 }
@@ -1281,14 +1326,9 @@ void TolvicWidget::drawEightyOneCircles()
     const QByteArray gcode = m_quarvel->genGRBLCircle81(0, TestPatterns::circle81Radius(size), 50, 1000, 40, 200);
     // Kept for the service engineer; the program goes out even when the
     // copy cannot be written.
-    QFile copy(gcodeOutputPath());
-    QDir().mkpath(QFileInfo(copy).absolutePath());
-    if (copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        copy.write(gcode);
+    QDir().mkpath(QFileInfo(gcodeOutputPath()).absolutePath());
+    if (FileWriter::write(gcodeOutputPath(), gcode))
         qInfo() << "数据已保存为文本";
-    } else {
-        qWarning() << "无法打开文件:" << copy.errorString();
-    }
     m_comNetwork->sendTelnet(gcode);
     qInfo() << "PhysicalLength" << size / 10 * 2;
     m_cameraWindow->SetPhysicalLength(size / 10 * 2);
@@ -1529,9 +1569,8 @@ void TolvicWidget::on_actionLaser_triggered()
                     panel->metaObject()->method(slot), Qt::UniqueConnection);
         }
     }
+    // Opens centred over the window, as every page does.
     page->show();
-    // Centred by its frame, which is known only once shown.
-    page->move(page->pos() + frameGeometry().center() - page->frameGeometry().center());
 }
 
 void TolvicWidget::on_actionport_triggered()
@@ -1758,6 +1797,9 @@ void TolvicWidget::wireResLibrary()
         if (m_resLibraryShown)
             hideResLibraryWidget();
     });
+    // The library's files are imported and refused as the picture dialog's.
+    connect(m_resLibrary, &ImgRCLibrary::fileChosen, m_drawToolBar,
+            [this](const QString &path) { m_drawToolBar->addFileToScene(path, false); });
     m_resLibrary->setExcludedWidgets({m_resLibraryStrip});
 }
 
@@ -1945,8 +1987,10 @@ void TolvicWidget::paintEvent(QPaintEvent *event)
     const int remembered = m_privateBar->expandedWidth();
     if (remembered > 0 && !m_privateBarDragging)
         m_privateBar->setFixedWidth(remembered);
-    // The design minimum must not undo a width the user dragged below it.
-    int minimumWidth = int(268 * k);
+    // The design minimum, or what the bar's pages need where that is more:
+    // the longer words of some languages and the larger fonts of a large
+    // screen. It must not undo a width the user dragged below it.
+    int minimumWidth = qMax(int(268 * k), m_privateBar->minimumSizeHint().width());
     if (remembered > 0)
         minimumWidth = qMin(minimumWidth, remembered);
     if (m_privateBarDragging)

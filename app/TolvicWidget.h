@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "MainWindow.h"
 #include "MiddleButtonPan.h"
 
@@ -226,6 +227,9 @@ private slots:
 
 private:
     void loadSystemSwitches();
+    // A file write that failed, on screen with its file and reason.
+    void tellWriteFailure(const FileWriter::Result &result);
+    void tellWriteFailure(const QString &message);
     void buildWorkPanel();
     void wireObjectList();
     void wireCameraWindow();

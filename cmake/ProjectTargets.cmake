@@ -111,8 +111,12 @@ function(veltrane_add_test_area folder area)
   set_target_properties(${_name} PROPERTIES AUTOUIC OFF)
   veltrane_slim_executable(${_name})
   _veltrane_autogen_follows_sources(${_name})
+  # Pictures a test keeps for a person to look at go with the test run's
+  # output, one folder per area, not beside the programs.
+  set(_shots ${CMAKE_BINARY_DIR}/Testing/screenshots/${_name})
+  file(MAKE_DIRECTORY ${_shots})
   target_compile_definitions(${_name} PRIVATE
-    TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
+    TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin" TEST_SHOT_DIR="${_shots}")
   if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
     add_test(NAME ${_name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
       $<TARGET_FILE:${_name}>)
@@ -174,4 +178,15 @@ function(veltrane_add_test_areas folder)
       endif()
     endif()
   endforeach()
+endfunction()
+
+# veltrane_add_file_writer(<Name>_objects)
+# Compiles the program's file writer and import rule into a library as the
+# library's own (their symbols stay hidden), since the libraries link nothing
+# of each other or of the program.
+function(veltrane_add_file_writer target)
+  target_sources(${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.h
+    ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.h)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/FileWriter)
 endfunction()

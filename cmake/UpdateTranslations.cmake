@@ -6,7 +6,9 @@
 # Three catalogue families, each read from its own folders: the program
 # (Language_*), the camera library (vLanguage_*) and the other libraries
 # that show texts (DLanguage_*). The language suffixes are the ones the
-# loader asks for, so Spanish and French differ between the families.
+# loader asks for, so Spanish and French differ between the families. The
+# file writer (app/FileWriter) is compiled into every deliverable, so its
+# texts are in every family.
 # Existing translations are kept; texts no longer in the sources are dropped
 # and no line numbers are written, so a refresh gives a clean diff.
 
@@ -18,8 +20,8 @@ endforeach()
 
 set(_families
   "Language|app|de,en,es,fr,it,jp,pt"
-  "vLanguage|visionlib|de,en,fra,it,jp,pt,spa"
-  "DLanguage|corelib,model3dlib,orderclient,correctionlib|de,en,es,fr,it,jp,pt")
+  "vLanguage|visionlib,app/FileWriter|de,en,fra,it,jp,pt,spa"
+  "DLanguage|corelib,model3dlib,orderclient,correctionlib,app/FileWriter|de,en,es,fr,it,jp,pt")
 
 foreach(_family ${_families})
   string(REPLACE "|" ";" _parts "${_family}")

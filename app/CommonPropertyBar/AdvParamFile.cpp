@@ -73,13 +73,15 @@ static QString keyOf(const Field &field)
     return QStringLiteral("Parameter/") + QLatin1String(field.key);
 }
 
-bool writeTexts(const QString &path, const QStringList &texts)
+FileWriter::Result writeTexts(const QString &path, const QStringList &texts)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    for (int i = 0; i < FieldCount; ++i)
-        settings.setValue(keyOf(fields()[i]), texts.value(i));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return FileWriter::writeSettings(
+        path,
+        [&texts](QSettings &settings) {
+            for (int i = 0; i < FieldCount; ++i)
+                settings.setValue(keyOf(fields()[i]), texts.value(i));
+        },
+        true);
 }
 
 QStringList readTexts(const QString &path)

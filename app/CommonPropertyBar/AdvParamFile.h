@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -54,9 +56,9 @@ QString seedFilePath();     // <AppLocalData>/AdvParam.ini
 QStringList editorInitialTexts();
 QStringList dialogInitialTexts();
 
-// Writes the eleven texts (in field order; missing ones as empty) and
-// synchronises. False when the file could not be written.
-bool writeTexts(const QString &path, const QStringList &texts);
+// Writes the eleven texts (in field order; missing ones as empty) through the
+// file writer; the result says why when the file could not be written.
+FileWriter::Result writeTexts(const QString &path, const QStringList &texts);
 
 // The eleven stored texts; an absent key gives an empty text.
 QStringList readTexts(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/AdvParamFields.h"
 #include "CommonPropertyBar/AdvParamFile.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QDebug>
 #include <QDir>
@@ -76,16 +77,12 @@ void AdvancedMarkParWidget::on_OKBtn_clicked()
         }
         qDebug().noquote() << tr("已创建配置目录：") + folder;
     }
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.close();
-            qDebug().noquote() << tr("配置文件创建成功:") + path;
-        } else {
-            qDebug().noquote() << tr(" 创建配置文件失败");
-        }
+    const FileWriter::Result written = AdvParamFile::writeTexts(path, advParamFieldTexts(m_fields));
+    if (!written) {
+        // The dialog stays open with what the operator typed.
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);
+        return;
     }
-    AdvParamFile::writeTexts(path, advParamFieldTexts(m_fields));
     close();
 }
 

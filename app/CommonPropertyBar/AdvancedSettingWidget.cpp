@@ -1,7 +1,9 @@
 #include "CommonPropertyBar/AdvancedSettingWidget.h"
 
 #include "CommonPropertyBar/AdvParamFields.h"
+#include "CommonPropertyBar/AdvParamFile.h"
 #include "CommonPropertyBar/AdvancedMarkParWidget.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QDebug>
 #include <QFile>
@@ -145,17 +147,10 @@ void AdvancedSettingWidget::on_ModifyBtn_clicked()
 
 void AdvancedSettingWidget::CreateDefaultParamFile()
 {
-    const QString path = AdvParamFile::seedFilePath();
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.close();
-            qDebug().noquote() << tr("配置文件创建成功");
-        } else {
-            qDebug().noquote() << tr(" 创建配置文件失败");
-        }
-    }
-    AdvParamFile::writeTexts(path, advParamFieldTexts(m_fields));
+    const FileWriter::Result written =
+        AdvParamFile::writeTexts(AdvParamFile::seedFilePath(), advParamFieldTexts(m_fields));
+    if (!written)
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);
 }
 
 void AdvancedSettingWidget::setAllMarkParams()

@@ -170,6 +170,28 @@ bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const
     return true;
 }
 
+bool JobChecks::refusedForEmptySources(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (const s_lostSource &one : m_facade->emptySources(items)) {
+        if (one.inJob)
+            lines << tr("%1：%2").arg(shown.value(one.item), one.files.join(QStringLiteral("、")));
+    }
+    if (lines.isEmpty())
+        return false;
+    lines = capped(lines);
+    qWarning() << "对象的图片或图纸为空，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：")
+                        + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                        + tr("请重新导入这些文件，或删除这些对象后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
 bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
 {
     if (m_typedRefused)
@@ -282,8 +304,9 @@ bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool
 {
     if (m_typedRefused)
         return true;
-    return refusedForLostSources(items, names) || refusedForCodes(items) || refusedForFonts(items, names)
-        || (markData && refusedForFrequency(items, names)) || (markData && refusedForParameters(items, names))
+    return refusedForLostSources(items, names) || refusedForEmptySources(items, names) || refusedForCodes(items)
+        || refusedForFonts(items, names) || (markData && refusedForFrequency(items, names))
+        || (markData && refusedForParameters(items, names))
         || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
         || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
 }

@@ -61,6 +61,10 @@ public:
     // opened holds nothing and would be marked as nothing, silently; mark
     // and preview alike.
     bool refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+    // An object whose picture or drawing was never read whole (placed
+    // empty by an older version) holds nothing either; mark and preview
+    // alike, as a preview would trace a frame of nothing.
+    bool refusedForEmptySources(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
 
     // The frequency a shape of a laser source (its BLUE_LIGHT) may be marked
     // at: 1 to 2000 kHz, under a MOPA source no more than the pulse width's
@@ -114,8 +118,9 @@ public:
     // nobody chose; a count of 0 would run and mark nothing.
     bool refusedForParameters(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
 
-    // Lost sources, codes, fonts, frequencies, parameters and nothing to
-    // mark (mark data only), fills left out, the lens, then the field.
+    // Lost and empty sources, codes, fonts, frequencies, parameters and
+    // nothing to mark (mark data only), fills left out, the lens, then the
+    // field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user

@@ -1,6 +1,8 @@
 #include "CommonPropertyBar/LayerExchange.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
+#include "FileImport.h"
+#include "FileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 // Texts of this file belong to the context of the widget that shows them.
@@ -73,12 +77,9 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
         result.leftOut = leftOut;
         return result;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return refused(Texts::tr("导出失败：无法创建文件，请检查路径权限！"));
-    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (out.write(text) != text.size() || !out.flush())
-        return refused(Texts::tr("导出失败：无法创建文件，请检查路径权限！"));
+    const FileWriter::Result written = FileWriter::write(target, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!written)
+        return refused(Texts::tr("导出失败：%1").arg(written.message()));
 
     // Rows of the table that no file names keep the window's defaults.
     QSet<int> saved;
@@ -98,18 +99,33 @@ LayerExchange::Result LayerExchange::exportTo(const QString &target)
 
 LayerExchange::Result LayerExchange::importFrom(const QString &source, const QDateTime &now)
 {
+    const QString shown = QLatin1Char('\n') + QDir::toNativeSeparators(source);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return refused(Texts::tr("导入失败：无法打开文件！"));
+        return refused(Texts::tr("导入失败：无法打开文件！") + shown);
     if (in.size() > MaxFileBytes)
-        return refused(Texts::tr("导入失败：文件格式错误或已损坏！"));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(in.read(MaxFileBytes), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().size() > MaxMembers)
-        return refused(Texts::tr("导入失败：文件格式错误或已损坏！"));
+        return refused(Texts::tr("导入失败：文件格式错误或已损坏！") + shown);
+    QJsonDocument document;
+    const FileImport::Result parsed = FileImport::checkJson(source, in.read(MaxFileBytes), &document);
+    if (!parsed)
+        return refused(Texts::tr("导入失败：文件格式错误或已损坏！") + shown + QLatin1Char('\n') + parsed.reason());
+    if (!document.isObject() || document.object().size() > MaxMembers)
+        return refused(Texts::tr("导入失败：文件格式错误或已损坏！") + shown);
     const QJsonObject root = document.object();
     if (root.isEmpty())
-        return refused(Texts::tr("导入失败：配置文件为空！"));
+        return refused(Texts::tr("导入失败：配置文件为空！") + shown);
+    // The whole file is checked before any layer file changes: a member
+    // that cannot become a layer file makes the file no exchange file.
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        // Member names become file names: only a plain name of the folder.
+        bool valid = LayerFiles::isPlainIniName(it.key()) && it.value().isObject() && !it.value().toObject().isEmpty();
+        const QJsonObject keys = it.value().toObject();
+        for (auto key = keys.begin(); valid && key != keys.end(); ++key)
+            valid = !key.key().isEmpty() && !key.value().isObject() && !key.value().isArray() && !key.value().isNull();
+        if (!valid)
+            return refused(Texts::tr("导入失败：文件格式错误或已损坏！") + shown
+                           + Texts::tr("\n图层配置 %1 无效，未导入任何图层。").arg(it.key()));
+    }
 
     const QString folder = LayerFiles::folder();
     QDir().mkpath(folder);
@@ -118,36 +134,55 @@ LayerExchange::Result LayerExchange::importFrom(const QString &source, const QDa
         const QString backup = backupFolder(now);
         QDir().mkpath(backup);
         // A second import in the same second keeps the first backup's files.
-        for (const QString &fileName : existing)
-            QFile::copy(folder + QLatin1Char('/') + fileName, backup + QLatin1Char('/') + fileName);
+        // Without its backup the old configuration is not replaced.
+        for (const QString &fileName : existing) {
+            const QString copy = backup + QLatin1Char('/') + fileName;
+            if (QFileInfo::exists(copy))
+                continue;
+            const FileWriter::Result kept = FileWriter::copy(folder + QLatin1Char('/') + fileName, copy);
+            if (!kept)
+                return refused(Texts::tr("导入失败：%1").arg(kept.message()));
+        }
+    }
+
+    // Every layer file is written whole beside its target first; only when
+    // all are written do they take the old files' places, so a failure
+    // leaves every layer as it was.
+    QStringList staged;
+    const auto dropStaged = [&staged] {
+        for (const QString &path : std::as_const(staged))
+            QFile::remove(path);
+    };
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QString target = folder + QLatin1Char('/') + it.key();
+        if (QFileInfo(target).isDir()) {
+            dropStaged();
+            return refused(
+                Texts::tr("导入失败：%1")
+                    .arg(
+                        FileWriter::Result(target, FileWriter::Cause::Other, Texts::tr("同名文件夹已存在")).message()));
+        }
+        const QString staging = target + QStringLiteral(".importing");
+        const QJsonObject keys = it.value().toObject();
+        const FileWriter::Result written = FileWriter::writeSettings(staging, [&keys](QSettings &settings) {
+            for (auto key = keys.begin(); key != keys.end(); ++key)
+                settings.setValue(key.key(), key.value().toVariant());
+        });
+        if (!written) {
+            dropStaged();
+            return refused(
+                Texts::tr("导入失败：%1").arg(FileWriter::Result(target, written.cause(), written.detail()).message()));
+        }
+        staged << staging;
     }
 
     Result result;
     result.ok = true;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const QString member = it.key();
-        // Member names become file names: only a plain name of the folder.
-        if (!LayerFiles::isPlainIniName(member) || !it.value().isObject() || it.value().toObject().isEmpty())
-            continue;
-        const QString target = folder + QLatin1Char('/') + member;
-        // Written beside the target first, so a failed write leaves the old
-        // layer file in place.
-        const QString staging = target + QStringLiteral(".importing");
-        QFile::remove(staging);
-        {
-            QSettings settings(staging, QSettings::IniFormat);
-            const QJsonObject keys = it.value().toObject();
-            for (auto key = keys.begin(); key != keys.end(); ++key)
-                settings.setValue(key.key(), key.value().toVariant());
-            settings.sync();
-            if (settings.status() != QSettings::NoError || !QFile::exists(staging)) {
-                QFile::remove(staging);
-                ++result.failed;
-                continue;
-            }
-        }
+    for (const QString &staging : std::as_const(staged)) {
+        const QString target = staging.chopped(int(qstrlen(".importing")));
         const bool existed = QFile::exists(target);
-        if ((existed && !QFile::remove(target)) || !QFile::rename(staging, target)) {
+        // One rename puts the new file in the old one's place.
+        if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(staging);
             ++result.failed;
             continue;

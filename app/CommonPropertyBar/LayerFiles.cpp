@@ -122,50 +122,50 @@ LayerParameters LayerFiles::read(const QString &path)
     return p;
 }
 
-bool LayerFiles::write(const QString &path, const LayerParameters &p)
+FileWriter::Result LayerFiles::write(const QString &path, const LayerParameters &p)
 {
     if (path.isEmpty())
-        return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(QStringLiteral("Parameter"));
-    file.setValue(QStringLiteral("SerialNumber"), p.serialNumber);
-    file.setValue(QStringLiteral("NumberMachining"), p.numberMachining);
-    file.setValue(QStringLiteral("CodingSpeed"), p.codingSpeed);
-    file.setValue(QStringLiteral("AxisSpeed"), p.axisSpeed);
-    file.setValue(QStringLiteral("PowerSpeed"), p.powerSpeed);
-    file.setValue(QStringLiteral("Frequence"), p.frequence);
-    file.setValue(QStringLiteral("PulseWidth"), p.pulseWidth);
-    file.setValue(QStringLiteral("LightDelay"), p.lightDelay);
-    file.setValue(QStringLiteral("CloseLight"), p.closeLight);
-    file.setValue(QStringLiteral("SprayCodeDelay"), p.sprayCodeDelay);
-    file.setValue(QStringLiteral("CornerDelay"), p.cornerDelay);
-    // Kept for older readers; the marking panel never reads it.
-    file.setValue(QStringLiteral("HitTimeDelay"), 10);
-    file.setValue(QStringLiteral("Source"), p.source);
-    file.setValue(QStringLiteral("Type"), p.type);
-    file.setValue(QStringLiteral("IncisionOffset"), p.incisionOffset);
-    file.setValue(QStringLiteral("EnableFill"), p.enableFill);
-    file.setValue(QStringLiteral("OutLine"), p.outLine);
-    file.setValue(QStringLiteral("FillType"), p.fillType);
-    file.setValue(QStringLiteral("FillSpace"), p.fillSpace);
-    file.setValue(QStringLiteral("FillAngle"), p.fillAngle);
-    file.setValue(QStringLiteral("Indentation"), p.indentation);
-    file.setValue(QStringLiteral("FillMode"), p.fillMode);
-    file.setValue(QStringLiteral("Color"), colorText(p.color));
-    file.endGroup();
-    file.sync();
-    return file.status() == QSettings::NoError;
+        return {path, FileWriter::Cause::NothingWritten};
+    // Keys of the file this program does not write stay.
+    return FileWriter::writeSettings(
+        path,
+        [&p](QSettings &file) {
+            file.beginGroup(QStringLiteral("Parameter"));
+            file.setValue(QStringLiteral("SerialNumber"), p.serialNumber);
+            file.setValue(QStringLiteral("NumberMachining"), p.numberMachining);
+            file.setValue(QStringLiteral("CodingSpeed"), p.codingSpeed);
+            file.setValue(QStringLiteral("AxisSpeed"), p.axisSpeed);
+            file.setValue(QStringLiteral("PowerSpeed"), p.powerSpeed);
+            file.setValue(QStringLiteral("Frequence"), p.frequence);
+            file.setValue(QStringLiteral("PulseWidth"), p.pulseWidth);
+            file.setValue(QStringLiteral("LightDelay"), p.lightDelay);
+            file.setValue(QStringLiteral("CloseLight"), p.closeLight);
+            file.setValue(QStringLiteral("SprayCodeDelay"), p.sprayCodeDelay);
+            file.setValue(QStringLiteral("CornerDelay"), p.cornerDelay);
+            // Kept for older readers; the marking panel never reads it.
+            file.setValue(QStringLiteral("HitTimeDelay"), 10);
+            file.setValue(QStringLiteral("Source"), p.source);
+            file.setValue(QStringLiteral("Type"), p.type);
+            file.setValue(QStringLiteral("IncisionOffset"), p.incisionOffset);
+            file.setValue(QStringLiteral("EnableFill"), p.enableFill);
+            file.setValue(QStringLiteral("OutLine"), p.outLine);
+            file.setValue(QStringLiteral("FillType"), p.fillType);
+            file.setValue(QStringLiteral("FillSpace"), p.fillSpace);
+            file.setValue(QStringLiteral("FillAngle"), p.fillAngle);
+            file.setValue(QStringLiteral("Indentation"), p.indentation);
+            file.setValue(QStringLiteral("FillMode"), p.fillMode);
+            file.setValue(QStringLiteral("Color"), colorText(p.color));
+            file.endGroup();
+        },
+        true);
 }
 
-bool LayerFiles::writeColor(const QString &path, const QColor &color)
+FileWriter::Result LayerFiles::writeColor(const QString &path, const QColor &color)
 {
     if (path.isEmpty())
-        return false;
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("Parameter/Color"), colorText(color));
-    file.sync();
-    return file.status() == QSettings::NoError;
+        return {path, FileWriter::Cause::NothingWritten};
+    return FileWriter::writeSettings(
+        path, [&color](QSettings &file) { file.setValue(QStringLiteral("Parameter/Color"), colorText(color)); }, true);
 }
 
 QString LayerFiles::sourceName(int id)

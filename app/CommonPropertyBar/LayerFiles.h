@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -74,8 +76,8 @@ public:
     static LayerParameters read(const QString &path);
     // Writes every key in the order the readers know them; false when the
     // file could not be written.
-    static bool write(const QString &path, const LayerParameters &parameters);
-    static bool writeColor(const QString &path, const QColor &color);
+    static FileWriter::Result write(const QString &path, const LayerParameters &parameters);
+    static FileWriter::Result writeColor(const QString &path, const QColor &color);
 
     static QString colorText(const QColor &color) { return color.name(QColor::HexArgb); }
     // Name of a light-source id as the table shows it.

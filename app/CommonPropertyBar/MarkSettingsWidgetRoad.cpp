@@ -177,6 +177,7 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
                                        bool askReach)
 {
     return droppingRequest(JobChecks(m_quarvel, this).refusedForLostSources(items, listNames(items)))
+        || droppingRequest(JobChecks(m_quarvel, this).refusedForEmptySources(items, listNames(items)))
         || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
         || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
         || refusedForFills(items) || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)

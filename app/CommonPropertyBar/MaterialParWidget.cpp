@@ -899,7 +899,9 @@ void MaterialParWidget::onTableCellDoubleClicked(int row, int column)
     InitIayerColor();
     const QString path = LayerFiles::pathFor(rowName(row));
     if (!path.isEmpty() && QFile::exists(path)) {
-        LayerFiles::writeColor(path, color);
+        const FileWriter::Result written = LayerFiles::writeColor(path, color);
+        if (!written)
+            showTip(written.message());
         qDebug() << "更新图层颜色到文件:" << path << "颜色:" << color.name();
     } else {
         qDebug() << "默认图层无文件，仅更新界面颜色，保存时才会写入文件";
@@ -939,9 +941,11 @@ bool MaterialParWidget::WriteConfigFile()
         return false;
     }
     qDebug() << "创建/覆盖图层文件:" << path;
-    if (!LayerFiles::write(path, editedParameters())) {
+    const FileWriter::Result written = LayerFiles::write(path, editedParameters());
+    if (!written) {
         qWarning() << "创建配置文件失败" << path;
-        showTip(tr("图层参数保存失败，请检查文件权限！"));
+        // The file and the real cause, not a guess at permissions.
+        showTip(tr("图层参数保存失败：%1").arg(written.message()));
         return false;
     }
     // The old name's file goes only once the new one is written.
@@ -1137,37 +1141,49 @@ void MaterialParWidget::onAllocateParams(QVariantMap params, QString sourceMater
         qInfo() << "图层文件重命名:" << oldPath << target;
     }
 
-    {
-        QDir().mkpath(LayerFiles::folder());
-        QSettings file(target, QSettings::IniFormat);
-        file.beginGroup(QStringLiteral("Parameter"));
-        file.setValue(QStringLiteral("SerialNumber"), row);
-        // The library keeps the same light-source ids as the layer files.
-        if (params.contains(QStringLiteral("MaterialSource")))
-            file.setValue(QStringLiteral("Source"), params.value(QStringLiteral("MaterialSource")).toInt());
-        static const QList<QPair<QString, QString>> mapping = {
-            {"EnableFill", "EnableFill"}, {"FillAngle", "FillAngle"},   {"FillMode", "FillMode"},
-            {"FillSpace", "FillSpace"},   {"FillType", "FillType"},     {"Frequence", "Frequence"},
-            {"IncisionOffset", "IncisionOffset"}, {"Indentation", "Indentation"}, {"Mode", "Type"},
-            {"OutLine", "OutLine"},       {"Power", "PowerSpeed"},      {"Pulse", "PulseWidth"},
-            {"Speed", "CodingSpeed"}};
-        qInfo() << "------- 开始写入映射参数 -------";
-        for (const auto &entry : mapping) {
-            if (params.contains(entry.first)) {
-                file.setValue(entry.second, params.value(entry.first));
-                qInfo() << "写入:" << entry.first << "->" << entry.second << "=" << params.value(entry.first);
-            } else {
-                qInfo() << "跳过(未提供):" << entry.first;
+    const FileWriter::Result written = FileWriter::writeSettings(
+        target,
+        [&](QSettings &file) {
+            file.beginGroup(QStringLiteral("Parameter"));
+            file.setValue(QStringLiteral("SerialNumber"), row);
+            // The library keeps the same light-source ids as the layer files.
+            if (params.contains(QStringLiteral("MaterialSource")))
+                file.setValue(QStringLiteral("Source"), params.value(QStringLiteral("MaterialSource")).toInt());
+            static const QList<QPair<QString, QString>> mapping = {{"EnableFill", "EnableFill"},
+                                                                   {"FillAngle", "FillAngle"},
+                                                                   {"FillMode", "FillMode"},
+                                                                   {"FillSpace", "FillSpace"},
+                                                                   {"FillType", "FillType"},
+                                                                   {"Frequence", "Frequence"},
+                                                                   {"IncisionOffset", "IncisionOffset"},
+                                                                   {"Indentation", "Indentation"},
+                                                                   {"Mode", "Type"},
+                                                                   {"OutLine", "OutLine"},
+                                                                   {"Power", "PowerSpeed"},
+                                                                   {"Pulse", "PulseWidth"},
+                                                                   {"Speed", "CodingSpeed"}};
+            qInfo() << "------- 开始写入映射参数 -------";
+            for (const auto &entry : mapping) {
+                if (params.contains(entry.first)) {
+                    file.setValue(entry.second, params.value(entry.first));
+                    qInfo() << "写入:" << entry.first << "->" << entry.second << "=" << params.value(entry.first);
+                } else {
+                    qInfo() << "跳过(未提供):" << entry.first;
+                }
             }
-        }
-        qInfo() << "------- 映射参数写入完成 -------";
-        const bool fill = params.value(QStringLiteral("Mode"), 0).toInt() == 1;
-        const int passes = params.value(fill ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes"), 1).toInt();
-        file.setValue(QStringLiteral("NumberMachining"), passes);
-        if (!oldExists)
-            file.setValue(QStringLiteral("Color"), LayerFiles::colorText(rowColor(row)));
-        file.endGroup();
-        file.sync();
+            qInfo() << "------- 映射参数写入完成 -------";
+            const bool fill = params.value(QStringLiteral("Mode"), 0).toInt() == 1;
+            const int passes =
+                params.value(fill ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes"), 1).toInt();
+            file.setValue(QStringLiteral("NumberMachining"), passes);
+            if (!oldExists)
+                file.setValue(QStringLiteral("Color"), LayerFiles::colorText(rowColor(row)));
+            file.endGroup();
+        },
+        true);
+    if (!written) {
+        showTip(written.message());
+        return;
     }
 
     InitTablePenName();

@@ -13,6 +13,7 @@
 #include "LastObjList.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "ProjectSaving.h"
 #include "facade/Quarvel.h"
 
 #include <QDebug>
@@ -447,19 +448,15 @@ void ObjListWidget::onRedo()
 
 bool ObjListWidget::saveTo(const QString &fileName)
 {
-    if (!m_facade->saveProject(fileName, getListItmes())) {
-        qWarning() << "[ObjListWidget] saving the project failed:" << fileName;
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("工程保存失败"), QMessageBox::Ok);
+    if (!ProjectSaving::save(this, m_facade, fileName, getListItmes()))
         return false;
-    }
     emit sendProjectName(fileName);
     return true;
 }
 
 bool ObjListWidget::onSaveProject()
 {
-    const QString fileName =
-        Prompt::saveFileName(this, tr("另存为"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
+    const QString fileName = ProjectSaving::chooseFile(this, DocumentDirectory::startFolder());
     if (fileName.isEmpty())
         return false;
     if (!saveTo(fileName))

@@ -5,6 +5,7 @@
 #include "ConfigSettings.h"
 #include "ControllerReplies.h"
 #include "DeviceState.h"
+#include "FileWriter.h"
 #include "FirmwareFiles.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
@@ -387,24 +388,22 @@ void ConnectDevicesWidget::ReadSuccessedIp()
 void ConnectDevicesWidget::SaveSuccessedIp()
 {
     qInfo() << "创建文件";
-    const QString path = deviceConnectFilePath();
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            qInfo() << "配置文件创建成功";
-        else
-            qWarning() << " 创建配置文件失败";
-    }
-    QSettings file(path, QSettings::IniFormat);
     const int i = ui->DevicesComboBox->currentIndex();
-    if (i >= 0 && i < m_deviceList.size()) {
-        const DeviceInfo &entry = m_deviceList.at(i);
-        file.setValue(QStringLiteral("NetWork/Ip"), entry.address.toString());
-        file.setValue(QStringLiteral("NetWork/Name"), entry.model);
-        file.setValue(QStringLiteral("NetWork/mac"), entry.mac);
-    }
-    file.sync();
+    if (i < 0 || i >= m_deviceList.size())
+        return;
+    const DeviceInfo entry = m_deviceList.at(i);
+    const FileWriter::Result written = FileWriter::writeSettings(
+        deviceConnectFilePath(),
+        [&entry](QSettings &file) {
+            file.setValue(QStringLiteral("NetWork/Ip"), entry.address.toString());
+            file.setValue(QStringLiteral("NetWork/Name"), entry.model);
+            file.setValue(QStringLiteral("NetWork/mac"), entry.mac);
+        },
+        true);
+    // The link stands; only the next start would not find this controller
+    // first.
+    if (!written)
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------

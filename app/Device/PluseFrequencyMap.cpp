@@ -6,6 +6,7 @@
 #include "ComNetwork.h"
 #include "ConfigSettings.h"
 #include "DeviceState.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PluseFreqSetDialog.h"
 
@@ -35,9 +36,17 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
     // Registered under the settings name like every settings object; the
     // application's own was registered first and keeps the name.
     m_settings = new ConfigSettings(filePath(), this);
+    // The table's file is written at each change; a write that fails says
+    // which file and why.
+    connect(m_settings, &ConfigSettings::writeFailed, this, [this](const QString &message) {
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), message, QMessageBox::Ok);
+    });
     ObjectRegistry::registerObject(m_settings, QStringLiteral("ConfigSettings"));
     ui->ResetBtn->hide();
     m_settings->setValue(QStringLiteral("General"), QStringLiteral("DataCount"), 23);
+    // Written now: the store holds changes until the event loop runs, and
+    // readers of the file elsewhere look at the disk.
+    m_settings->sync();
 
     initTableModel();
     ui->tableView->setStyleSheet(QStringLiteral("QTableView{alternate-background-color:#f0f0f0;background-color:#ffffff;"

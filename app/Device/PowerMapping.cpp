@@ -5,6 +5,7 @@
 #include "ComNetwork.h"
 #include "ConfigSettings.h"
 #include "DeviceState.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
 #include <QDebug>
@@ -31,6 +32,11 @@ PowerMapping::PowerMapping(QWidget *parent)
     setWindowTitle(tr("功率映射"));
     m_filePath = filePath();
     m_settings = new ConfigSettings(m_filePath, this);
+    // The table's file is written at each change; a write that fails says
+    // which file and why.
+    connect(m_settings, &ConfigSettings::writeFailed, this, [this](const QString &message) {
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), message, QMessageBox::Ok);
+    });
     for (int i = 0; i <= 10; ++i) {
         m_powerPoints.append(10 * i);
         m_edits.append(findChild<QLineEdit *>(QStringLiteral("lineEdit_%1").arg(i)));

@@ -2,6 +2,8 @@
 
 #include "CommonPropertyBar/JobChecks.h"
 
+#include "Device/CommandGate.h"
+#include "Device/CommandTable.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
 #include "Device/PowerMapping.h"
@@ -15,6 +17,7 @@
 #include "DeviceInfo/DeviceParamFile.h"
 #include "DeviceInfo/DevicePageStyle.h"
 #include "DeviceInfo/FieldLensMarks.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
@@ -23,6 +26,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGridLayout>
@@ -35,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -432,26 +435,32 @@ QWidget *AreaMirrorCorrect::buildTestPanel()
 
     struct TestField
     {
+        FieldLensMarks::Field field;
         const char *label;
         const char *name;
-        const char *text;
+        double value;
         const char *unit;
         const char *unitName;
-        QLineEdit *AreaMirrorCorrect::*member;
+        NumberField *AreaMirrorCorrect::*member;
     };
+    using Field = FieldLensMarks::Field;
     const TestField fields[] = {
-        {QT_TR_NOOP("脉宽"), "line_pluse", "200", "(ns)", "label_34", &AreaMirrorCorrect::m_pulse},
-        {QT_TR_NOOP("频率"), "line_frequence", "30", "(kHz)", "label_35", &AreaMirrorCorrect::m_frequency},
-        {QT_TR_NOOP("功率"), "line_power", "50", "%", "", &AreaMirrorCorrect::m_power},
-        {QT_TR_NOOP("速度"), "line_speed", "1000", "mm/s", "", &AreaMirrorCorrect::m_speed},
-        {QT_TR_NOOP("大小"), "line_size", "80", "mm", "", &AreaMirrorCorrect::m_size},
-        {QT_TR_NOOP("出光时间"), "lineEdit_ExposureTime", "1000", "ms", "", &AreaMirrorCorrect::m_exposure},
+        {Field::Pulse, QT_TR_NOOP("脉宽"), "line_pluse", 200, "(ns)", "label_34", &AreaMirrorCorrect::m_pulse},
+        {Field::Frequency, QT_TR_NOOP("频率"), "line_frequence", 30, "(kHz)", "label_35", &AreaMirrorCorrect::m_frequency},
+        {Field::Power, QT_TR_NOOP("功率"), "line_power", 50, "%", "", &AreaMirrorCorrect::m_power},
+        {Field::Speed, QT_TR_NOOP("速度"), "line_speed", 1000, "mm/s", "", &AreaMirrorCorrect::m_speed},
+        {Field::Size, QT_TR_NOOP("大小"), "line_size", 80, "mm", "", &AreaMirrorCorrect::m_size},
+        {Field::Exposure, QT_TR_NOOP("出光时间"), "lineEdit_ExposureTime", 1000, "ms", "", &AreaMirrorCorrect::m_exposure},
     };
+    const double patternField = CommandTable::patternField(CommonApi::GlobaDevParam);
     auto *grid = new QGridLayout;
     int row = 0;
     for (const TestField &field : fields) {
         QLabel *label = new QLabel(tr(field.label));
-        QLineEdit *edit = newField(QString::fromLatin1(field.name), QString::fromLatin1(field.text));
+        auto *edit = new NumberField(FieldLensMarks::rule(field.field, patternField));
+        edit->setObjectName(QString::fromLatin1(field.name));
+        edit->setMinimumWidth(80);
+        edit->setValue(field.value);
         QLabel *unit = new QLabel(QString::fromUtf8(field.unit));
         this->*field.member = edit;
         if (edit == m_pulse) {
@@ -509,19 +518,19 @@ QWidget *AreaMirrorCorrect::buildTestPanel()
 
 void AreaMirrorCorrect::installInputRules()
 {
-    static const QRegularExpression unsigned6(QStringLiteral("^[0-9]*\\.?[0-9]{0,6}$|^[0-9]+\\.?$"));
-    static const QRegularExpression unsigned3(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$"));
     for (QLineEdit *edit : findChildren<QLineEdit *>())
-        DeviceParamFields::installNumberValidator(edit);
-    // Scales take no sign; offsets do.
+        DeviceParamFields::prepareNumberField(edit);
+    // The page keeps six decimals, three for the work range and the focal
+    // distance. A work range of 0 would leave the lens without a field:
+    // jobs would still be laid out for the old one.
     for (QTabWidget *tabs : {m_tabs0, m_tabs1}) {
-        for (QLineEdit *edit : tabs->findChildren<QLineEdit *>()) {
-            if (!DeviceParamFields::codeOf(edit->objectName()).startsWith(QLatin1String("OF")))
-                edit->setValidator(new QRegularExpressionValidator(unsigned6, edit));
-        }
+        for (QLineEdit *edit : tabs->findChildren<QLineEdit *>())
+            edit->setProperty(DeviceParamFields::deviceParamDecimals, 6);
     }
     for (const char *code : {"OF06", "OF26", "FM01", "FM11"})
-        findChild<QLineEdit *>(fieldName(code))->setValidator(new QRegularExpressionValidator(unsigned3, this));
+        findChild<QLineEdit *>(fieldName(code))->setProperty(DeviceParamFields::deviceParamDecimals, 3);
+    for (const char *code : {"FM01", "FM11"})
+        findChild<QLineEdit *>(fieldName(code))->setProperty(DeviceParamFields::deviceParamAboveLow, true);
 }
 
 void AreaMirrorCorrect::titleTabs()
@@ -599,7 +608,7 @@ void AreaMirrorCorrect::lineEditClicked()
     for (const LensCodes &codes : lensCodes) {
         if (edit->objectName() != fieldName(codes.range))
             continue;
-        const QString text = edit->text();
+        const QString text = DeviceParamFields::plainText(edit);
         if (DeviceParamFields::sendSetting(QLatin1String(codes.rangeTwin), text))
             CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), text);
     }
@@ -880,6 +889,19 @@ bool AreaMirrorCorrect::refusedUnlinked()
     return true;
 }
 
+bool AreaMirrorCorrect::readTestFields(const QList<NumberField *> &fields)
+{
+    // The size is bounded by the field the controller reports now.
+    m_size->setRange(0, CommandTable::patternField(CommonApi::GlobaDevParam));
+    if (!NumberField::commitPending(this))
+        return false;
+    for (NumberField *field : fields) {
+        if (!field->checkHeld())
+            return false;
+    }
+    return true;
+}
+
 bool AreaMirrorCorrect::refusedMark(int light, int frequency, int pulse, std::optional<int> speed)
 {
     JobChecks::TestMark mark;
@@ -887,9 +909,7 @@ bool AreaMirrorCorrect::refusedMark(int light, int frequency, int pulse, std::op
     if (FieldLensMarks::rows(getCurrentSourceType()) != FieldLensMarks::Rows::None)
         mark.frequency = frequency;
     mark.pulseWidth = pulse;
-    // A power that is no number is marked at the least, as the page always
-    // did; a number beyond the source's range is refused, not cut down.
-    mark.power = m_power->text().toInt();
+    mark.power = m_power->value();
     if (speed)
         mark.speed = *speed;
     mark.frequencyCaption = tr("频率") + QStringLiteral("(kHz)");
@@ -902,69 +922,75 @@ void AreaMirrorCorrect::on_btnSend0Dot_clicked()
 {
     if (refusedUnlinked())
         return;
-    Quarvel *quarvel = RegisteredComponents::facade();
-    const FieldLensMarks::Dot dot = FieldLensMarks::dot(lightIndex(), m_size->text(), m_power->text(),
-                                                        m_exposure->text(), m_frequency->text(), m_pulse->text());
-    if (refusedMark(dot.light, dot.frequency, dot.pulse, std::nullopt))
+    // Only the fields the dot is made of: its place and speed are the
+    // program's own.
+    QList<NumberField *> used{m_power, m_exposure};
+    if (FieldLensMarks::rows(getCurrentSourceType()) != FieldLensMarks::Rows::None)
+        used << m_frequency << m_pulse;
+    if (!readTestFields(used))
         return;
-    const int power = devicePower(FieldLensMarks::powerTable(dot.light), dot.percent);
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const int light = lightIndex();
+    const int frequency = int(m_frequency->value());
+    const int pulse = int(m_pulse->value());
+    if (refusedMark(light, frequency, pulse, std::nullopt))
+        return;
+    const int power = devicePower(FieldLensMarks::powerTable(light), int(m_power->value()));
     if (!quarvel || power < 0)
         return;
-    qDebug() << "当前使用的功率power：" << power;
-    qDebug() << "光点时间：" << dot.dwell;
-    DeviceParamFields::sendLine(
-        quarvel->genGRBLDot(dot.light, dot.size, power, dot.speed, dot.dwell, dot.frequency, dot.pulse));
+    const unsigned int dwell = unsigned(m_exposure->value());
+    DeviceParamFields::sendLine(quarvel->genGRBLDot(light, 0, power, 1000, dwell, frequency, pulse));
+}
+
+void AreaMirrorCorrect::sendTrace(bool rectangle)
+{
+    if (refusedUnlinked())
+        return;
+    QList<NumberField *> used{m_power, m_speed};
+    if (rectangle)
+        used << m_size;
+    if (FieldLensMarks::rows(getCurrentSourceType()) != FieldLensMarks::Rows::None)
+        used << m_frequency << m_pulse;
+    if (!readTestFields(used))
+        return;
+    Quarvel *quarvel = RegisteredComponents::facade();
+    const int light = lightIndex();
+    const int frequency = int(m_frequency->value());
+    const int pulse = int(m_pulse->value());
+    const int speed = int(m_speed->value());
+    if (refusedMark(light, frequency, pulse, speed))
+        return;
+    const int power = devicePower(FieldLensMarks::powerTable(light), int(m_power->value()));
+    if (!quarvel || power < 0)
+        return;
+    // The text program has one size of its own.
+    DeviceParamFields::sendLine(rectangle
+                                    ? quarvel->genGRBLRect(light, int(m_size->value()), power, speed, frequency, pulse)
+                                    : quarvel->genGRBLText(light, 0, power, speed, frequency, pulse));
 }
 
 void AreaMirrorCorrect::on_btnSend0Rect_clicked()
 {
-    if (refusedUnlinked())
-        return;
-    Quarvel *quarvel = RegisteredComponents::facade();
-    const FieldLensMarks::Trace rect = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
-                                                             m_speed->text(), m_frequency->text(), m_pulse->text());
-    if (refusedMark(rect.light, rect.frequency, rect.pulse, rect.speed))
-        return;
-    const int power = devicePower(FieldLensMarks::powerTable(rect.light), rect.percent);
-    if (!quarvel || power < 0)
-        return;
-    qDebug() << "!source" << (rect.light == 0 ? 1 : 0);
-    qDebug() << "当前使用的功率power：" << power;
-    DeviceParamFields::sendLine(
-        quarvel->genGRBLRect(rect.light, rect.size, power, rect.speed, rect.frequency, rect.pulse));
+    sendTrace(true);
 }
 
 void AreaMirrorCorrect::on_btnSend0Text_clicked()
 {
-    if (refusedUnlinked())
-        return;
-    Quarvel *quarvel = RegisteredComponents::facade();
-    const FieldLensMarks::Trace text = FieldLensMarks::trace(lightIndex(), m_size->text(), m_power->text(),
-                                                             m_speed->text(), m_frequency->text(), m_pulse->text());
-    if (refusedMark(text.light, text.frequency, text.pulse, text.speed))
-        return;
-    qDebug() << "旧power:" << m_power->text().toInt();
-    const int power = devicePower(FieldLensMarks::powerTable(text.light), text.percent);
-    if (!quarvel || power < 0)
-        return;
-    qDebug() << "新power:" << power;
-    qDebug() << "当前使用的功率power：" << power;
-    // The text program has one size of its own.
-    DeviceParamFields::sendLine(quarvel->genGRBLText(text.light, 50, power, text.speed, text.frequency, text.pulse));
+    sendTrace(false);
 }
 
 void AreaMirrorCorrect::on_CircleBtn_clicked()
 {
     if (refusedUnlinked())
         return;
+    // A power outside 1 to 100 % is refused by its field, not cut to it.
+    if (!readTestFields({m_power, m_speed, m_size}))
+        return;
     Quarvel *quarvel = RegisteredComponents::facade();
-    qDebug() << "旧power：" << m_power->text().toInt();
-    const int power = devicePower(0, FieldLensMarks::powerPercent(m_power->text()));
+    const int power = devicePower(0, int(m_power->value()));
     if (!quarvel || power < 0)
         return;
-    qDebug() << "新power：" << power;
-    const double speed = m_speed->text().toDouble();
-    const double size = m_size->text().toDouble();
+    const double size = m_size->value();
     QPainterPath path;
     path.addEllipse(0, 0, size * 50, size * 50);
     QGraphicsItem *item = quarvel->addScenePathItem(path, false);
@@ -974,7 +1000,7 @@ void AreaMirrorCorrect::on_CircleBtn_clicked()
     // its data, so the previous one can go now.
     m_circle.reset(item);
     MARK_PARAM param = quarvel->getBaseParam(item);
-    param.SPEED = speed;
+    param.SPEED = m_speed->value();
     param.POWER_MIN = power;
     quarvel->setBaseParam(item, param);
     emit sendConsecutiveMarkCircle(item);
@@ -988,14 +1014,25 @@ void AreaMirrorCorrect::on_btnStop_clicked()
 void AreaMirrorCorrect::on_tabWidget_currentChanged(int index)
 {
     if (index == 2) {
+        // The guide light marks with the device's own power and speed; a
+        // stored value outside the fields' ranges is named when a mark
+        // uses it.
         const QVariantMap params = CommonApi::GlobaDevParam;
-        m_power->setText(params.value(QStringLiteral("$L302")).toString());
-        m_speed->setText(params.value(QStringLiteral("$L300")).toString());
+        const auto show = [](NumberField *field, const QVariant &stored) {
+            bool ok = false;
+            const double value = stored.toString().trimmed().toDouble(&ok);
+            if (ok && std::isfinite(value))
+                field->setValue(value);
+            else
+                field->clearValue();
+        };
+        show(m_power, params.value(QStringLiteral("$L302")));
+        show(m_speed, params.value(QStringLiteral("$L300")));
         m_power->setEnabled(false);
         m_speed->setEnabled(false);
     } else {
-        m_power->setText(QStringLiteral("50"));
-        m_speed->setText(QStringLiteral("1000"));
+        m_power->setValue(50);
+        m_speed->setValue(1000);
         m_power->setEnabled(true);
         m_speed->setEnabled(true);
     }
@@ -1080,8 +1117,11 @@ bool AreaMirrorCorrect::sendFieldSizeToCamera()
     qDebug() << (second ? "场镜2：" : "场镜1：")
              << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString();
     // The camera window takes whole millimetres.
-    const QString range = findChild<QLineEdit *>(fieldName(second ? "FM11" : "FM01"))->text();
-    RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range.toDouble())));
+    // What the controller holds, not the field's text in the operator's
+    // locale.
+    const double range =
+        CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01")).toString().toDouble();
+    RegisteredComponents::invoke("MainWindow", "SetFieldMirrorSize", Q_ARG(int, int(range)));
     return second;
 }
 
@@ -1152,6 +1192,35 @@ bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *contai
     }
     const QMap<QString, ControlStateFile::Record> records = ControlStateFile::read(file.readAll());
     file.close();
+    // The whole file is checked before anything of it is used: a value the
+    // controller or the field would not take leaves the page and the
+    // controller as they are, and is named.
+    QStringList refused;
+    for (const ControlStateFile::Record &record : records) {
+        if (record.kind != ControlStateFile::Kind::Edit)
+            continue;
+        auto *edit = container->findChild<QLineEdit *>(record.name);
+        if (!edit)
+            continue;
+        const QString code = DeviceParamFields::codeOf(edit->objectName());
+        QString why;
+        if (auto *field = qobject_cast<NumberField *>(edit)) {
+            const NumberRule::Reading reading = field->rule().read(record.text, QLocale::c());
+            why = field->rule().refusal(reading, QLocale::c());
+        } else if (!code.isEmpty()) {
+            why = CommandGate::valueRefusal(code, record.text.trimmed(), CommonApi::GlobaDevParam);
+        }
+        if (!why.isEmpty())
+            refused << why;
+    }
+    if (!refused.isEmpty()) {
+        qWarning() << "场镜文件中有不可用的值，未导入：" << path << refused;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("“%1”中有控制器不接受的值，文件未导入：").arg(QDir::toNativeSeparators(path))
+                            + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+                        QMessageBox::Ok);
+        return false;
+    }
     for (const ControlStateFile::Record &record : records) {
         if (record.kind == ControlStateFile::Kind::Check) {
             if (auto *box = container->findChild<QCheckBox *>(record.name))
@@ -1160,19 +1229,25 @@ bool AreaMirrorCorrect::importControlStates(const QString &path, QWidget *contai
             auto *edit = container->findChild<QLineEdit *>(record.name);
             if (!edit)
                 continue;
-            // A value the field would not let the operator type is not
-            // sent as a parameter either.
-            QString text = record.text;
-            int position = 0;
-            if (edit->validator() && edit->validator()->validate(text, position) != QValidator::Acceptable) {
-                qWarning() << "控件值不符合输入规则，跳过：" << record.name << record.text;
+            if (auto *field = qobject_cast<NumberField *>(edit)) {
+                field->setValue(field->rule().read(record.text, QLocale::c()).value);
                 continue;
             }
-            edit->setText(record.text);
+            const QString code = DeviceParamFields::codeOf(edit->objectName());
+            if (code.isEmpty())
+                continue;
             // The file goes to the controller whole, also the values the
-            // page already shows.
-            edit->setModified(true);
-            emit edit->editingFinished();
+            // page already shows; a work range with its twin first.
+            const QString text = record.text.trimmed();
+            for (const LensCodes &codes : lensCodes) {
+                if (code == QLatin1String(codes.range)
+                    && DeviceParamFields::sendSetting(QLatin1String(codes.rangeTwin), text))
+                    CommonApi::GlobaDevParam.insert(QStringLiteral("$130"), text);
+            }
+            if (DeviceParamFields::sendSetting(code, text)) {
+                edit->setText(DeviceParamFields::localText(text));
+                DeviceParamFields::markSent(edit);
+            }
         }
         // Radio buttons are not applied: the lens follows from the buttons
         // as they stand when the import ends.

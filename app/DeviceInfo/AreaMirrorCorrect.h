@@ -6,6 +6,7 @@
 #include <optional>
 
 class DeviceParamFields;
+class NumberField;
 class QCheckBox;
 class QGraphicsItem;
 class QLabel;
@@ -113,7 +114,12 @@ private:
     bool refusedUnlinked();
     // The job checks a test mark passes, with the values it would be sent
     // with; the frequency only where its row is shown.
+    // Commits the test fields and checks the ones the mark uses; false
+    // after a box naming the first field refused.
+    bool readTestFields(const QList<NumberField *> &fields);
     bool refusedMark(int light, int frequency, int pulse, std::optional<int> speed);
+    // The rectangle or the text program.
+    void sendTrace(bool rectangle);
     void sendGuideLight(int position);
     // Hands the active lens's work range to the camera window; true for
     // the second lens.
@@ -138,12 +144,12 @@ private:
     QCheckBox *m_swap = nullptr;
     QCheckBox *m_reverseX = nullptr;
     QCheckBox *m_reverseY = nullptr;
-    QLineEdit *m_pulse = nullptr;
-    QLineEdit *m_frequency = nullptr;
-    QLineEdit *m_power = nullptr;
-    QLineEdit *m_speed = nullptr;
-    QLineEdit *m_size = nullptr;
-    QLineEdit *m_exposure = nullptr;
+    NumberField *m_pulse = nullptr;
+    NumberField *m_frequency = nullptr;
+    NumberField *m_power = nullptr;
+    NumberField *m_speed = nullptr;
+    NumberField *m_size = nullptr;
+    NumberField *m_exposure = nullptr;
     QList<QWidget *> m_pulseRow;
     QList<QWidget *> m_frequencyRow;
     QPushButton *m_mirrorCorrection = nullptr;

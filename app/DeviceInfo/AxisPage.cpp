@@ -66,7 +66,7 @@ AxisPage::AxisPage(const QString &title, const QString &wordCode, int testAxis, 
 void AxisPage::installFieldValidators(QWidget *page)
 {
     for (QLineEdit *edit : page->findChildren<QLineEdit *>())
-        DeviceParamFields::installNumberValidator(edit);
+        DeviceParamFields::prepareNumberField(edit);
 }
 
 void AxisPage::stopMotion()

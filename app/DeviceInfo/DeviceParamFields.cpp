@@ -2,6 +2,7 @@
 
 #include "Device/ComNetwork.h"
 #include "Device/CommandGate.h"
+#include "Device/CommandTable.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
 #include "DeviceParamRanges.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -42,6 +42,17 @@ bool holdsControlCharacter(const QString &text)
 
 // The text a field last sent, or was filled with: what the controller holds.
 const char *const deviceFieldsSentText = "deviceParamSentText";
+
+// A stored plain number shown with the decimal separator of the program's
+// language, so that it reads back as the same number when edited.
+QString deviceFieldsLocalTextOf(const QString &stored)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(stored).hasMatch())
+        return stored;
+    QString text = stored;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 } // namespace
 
@@ -118,7 +129,7 @@ QList<QLineEdit *> DeviceParamFields::fillAndWire(const QVariantMap &source, con
         const QString code = codeOf(edit->objectName());
         if (!code.isEmpty()) {
             const QVariant stored = source.value(QLatin1Char('$') + code);
-            edit->setText(display ? display(code, stored) : stored.toString());
+            edit->setText(DeviceParamFields::localText(display ? display(code, stored) : stored.toString()));
             edit->setProperty(deviceFieldsSentText, edit->text());
         }
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commit(edit); });
@@ -159,19 +170,50 @@ void DeviceParamFields::markSent(QLineEdit *edit)
     edit->setModified(false);
 }
 
+QString DeviceParamFields::localText(const QString &stored)
+{
+    return deviceFieldsLocalTextOf(stored);
+}
+
 bool DeviceParamFields::wouldSend(const QLineEdit *edit)
 {
     const QString code = codeOf(edit->objectName());
     return !code.isEmpty() && isUnsent(edit) && linkUp() && !holdsControlCharacter(edit->text())
-        && DeviceParamRanges::accepts(code, edit->text());
+        && !plainText(edit).isEmpty()
+        && CommandGate::valueRefusal(code, plainText(edit), CommonApi::GlobaDevParam).isEmpty();
 }
 
-void DeviceParamFields::refuse(QLineEdit *edit, const QString &code, const QString &text)
+NumberRule DeviceParamFields::ruleOf(const QLineEdit *edit)
 {
-    const QString name = titleOf(edit);
-    const DeviceParamRanges::Range range = *DeviceParamRanges::rangeOf(code);
-    qWarning().noquote() << m_logPrefix << "refused:" << code << text << "range" << range.text();
-    refuseOutOfRange(m_page, edit, name, text, range);
+    const QString code = codeOf(edit->objectName());
+    const CommandTable::Entry entry = CommandTable::entryOf(code, CommonApi::GlobaDevParam);
+    NumberRule rule = entry.listed && entry.kind == CommandTable::Kind::Number
+        ? entry.rule
+        // The controller's own range: any plain number.
+        : NumberRule::closed(QString(), QString(), -1e15, 1e15, -1);
+    rule.caption = titleOf(edit);
+    if (edit->property(deviceParamAboveLow).toBool())
+        rule.lowIncluded = false;
+    const QVariant decimals = edit->property(deviceParamDecimals);
+    if (decimals.isValid())
+        rule.decimals = decimals.toInt();
+    return rule;
+}
+
+QString DeviceParamFields::plainText(const QLineEdit *edit)
+{
+    const NumberRule::Reading reading = ruleOf(edit).read(edit->text());
+    return reading.accepted() ? NumberRule::plainNumber(reading.value) : QString();
+}
+
+void DeviceParamFields::refuse(QLineEdit *edit, const QString &why)
+{
+    qWarning().noquote() << m_logPrefix << "refused:" << edit->objectName() << edit->text();
+    // Back to what the controller holds before the box takes the focus, so
+    // the focus change does not offer the value again.
+    edit->setText(sentText(edit));
+    edit->setModified(false);
+    Prompt::message(m_page, QMessageBox::Warning, tr("提示"), tr("%1，未发送").arg(why), QMessageBox::Ok);
 }
 
 void DeviceParamFields::refuseOutOfRange(QWidget *page, QLineEdit *edit, const QString &name, const QString &text,
@@ -204,28 +246,27 @@ bool DeviceParamFields::commit(QLineEdit *edit)
         return false;
     if (!linkUp() || holdsControlCharacter(text))
         return false;
-    if (!DeviceParamRanges::accepts(code, text)) {
-        refuse(edit, code, text);
+    // Read in the locale of the program's language ("12,5" in French) and
+    // sent as the plain decimal the controller reads: never an exponent, a
+    // leading zero or a dropped character.
+    const NumberRule rule = ruleOf(edit);
+    const NumberRule::Reading reading = rule.read(text);
+    if (!reading.accepted()) {
+        refuse(edit, rule.refusal(reading));
         return false;
     }
-    // A value in range the controller would still misread ("010" as octal,
-    // "1e3"): refused here with the gate's words, so the field never counts
-    // as sent.
-    if (const QString why = CommandGate::valueRefusal(code, text, CommonApi::GlobaDevParam); !why.isEmpty()) {
-        edit->setText(sentText(edit));
-        edit->setModified(false);
-        Prompt::message(m_page, QMessageBox::Warning, tr("提示"), why, QMessageBox::Ok);
+    const QString value = NumberRule::plainNumber(reading.value);
+    if (const QString why = CommandGate::valueRefusal(code, value, CommonApi::GlobaDevParam); !why.isEmpty()) {
+        refuse(edit, why);
         return false;
     }
-    const QString command = QStringLiteral("$%1=%2\n").arg(code, text);
+    const QString command = QStringLiteral("$%1=%2\n").arg(code, value);
     qDebug().noquote() << m_logPrefix + QStringLiteral("send cmd : ") + command;
     sendLine(command.toUtf8());
     edit->setProperty(deviceFieldsSentText, text);
     edit->setModified(false);
-    if (!text.contains(QLatin1Char('='))) {
-        CommonApi::GlobaDevParam.insert(QLatin1Char('$') + code, text);
-        RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
-    }
+    CommonApi::GlobaDevParam.insert(QLatin1Char('$') + code, value);
+    RegisteredComponents::pushDevParams(CommonApi::GlobaDevParam);
     return true;
 }
 
@@ -309,9 +350,10 @@ bool DeviceParamFields::commitSlider(QAbstractSlider *slider, const QString &cod
     return false;
 }
 
-void DeviceParamFields::installNumberValidator(QLineEdit *edit)
+void DeviceParamFields::prepareNumberField(QLineEdit *edit)
 {
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]*\\.?[0-9]{0,6}$|^-?[0-9]+\\.?$"));
-    edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+    // Nothing typed is filtered: the field's rule reads the whole text when
+    // it is finished and refuses it on screen.
+    edit->setValidator(nullptr);
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
 }

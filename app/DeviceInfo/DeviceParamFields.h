@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceInfo/DeviceParamRanges.h"
+#include "GeneralWidget/NumberRule.h"
 
 #include <QList>
 #include <QObject>
@@ -52,11 +53,24 @@ public:
 
     // The field handler; false when nothing was sent. A field goes out once
     // per change: a text already sent, or the one it was filled with, is
-    // not sent again. A value outside its parameter's range
-    // (DeviceParamRanges) is refused on screen and the field goes back to
-    // what was last sent. A text holding "=" is sent but not recorded: it
-    // would not read back as one value.
+    // not sent again. The text is read by the field's rule (ruleOf) in the
+    // locale of the program's language; empty, not a number or outside the
+    // range, it is refused on screen and the field goes back to what was
+    // last sent. What goes out and is recorded is the plain decimal number.
     bool commit(QLineEdit *edit);
+    // The rule a field's text is read by: its code's row of the command
+    // table, named as titleOf names it, narrowed by the field's properties
+    // deviceParamAboveLow (the low end itself refused) and
+    // deviceParamDecimals (the digits the page keeps).
+    static NumberRule ruleOf(const QLineEdit *edit);
+    static constexpr const char *deviceParamAboveLow = "deviceParamAboveLow";
+    static constexpr const char *deviceParamDecimals = "deviceParamDecimals";
+    // The field's text as the plain number that would be sent; empty when
+    // the rule refuses it.
+    static QString plainText(const QLineEdit *edit);
+    // A stored plain number ("12.5") as a field shows it in the locale of
+    // the program's language ("12,5" in French); other text as it is.
+    static QString localText(const QString &stored);
     // Whether the field holds a change that has not gone out yet.
     static bool isUnsent(const QLineEdit *edit);
     // The text the field last sent, or was filled with.
@@ -111,8 +125,8 @@ public:
     static void refuseOutOfRange(QWidget *page, QLineEdit *edit, const QString &name, const QString &text,
                                  const DeviceParamRanges::Range &range);
 
-    // Signed decimals with at most six decimals; input methods off.
-    static void installNumberValidator(QLineEdit *edit);
+    // Input methods off; no validator: what is typed stays as typed.
+    static void prepareNumberField(QLineEdit *edit);
 
     // The re-send itself, for a page that relays the application's focus
     // changes through a slot of its own.
@@ -122,6 +136,7 @@ private:
 
     QPointer<QWidget> m_page;
     QString m_logPrefix;
-    // Says on screen why a field's value was not sent.
-    void refuse(QLineEdit *edit, const QString &code, const QString &text);
+    // Says on screen why a field's value was not sent; the field shows what
+    // was last sent again.
+    void refuse(QLineEdit *edit, const QString &why);
 };

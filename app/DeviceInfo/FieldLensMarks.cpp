@@ -5,51 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
-int FieldLensMarks::powerPercent(const QString &text)
+NumberRule FieldLensMarks::rule(Field field, double patternField)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return std::clamp(ok ? value : 0, 1, 100);
-}
-
-int FieldLensMarks::positiveOr(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok && value >= 1 ? value : fallback;
-}
-
-unsigned int FieldLensMarks::dwell(const QString &text)
-{
-    bool ok = false;
-    const unsigned int value = text.toUInt(&ok, 10);
-    return ok ? value : 10000u;
-}
-
-FieldLensMarks::Dot FieldLensMarks::dot(int light, const QString &size, const QString &power, const QString &dwellText,
-                                        const QString &frequency, const QString &pulse)
-{
-    Dot dot;
-    dot.light = light;
-    dot.size = positiveOr(size, 50);
-    dot.percent = powerPercent(power);
-    dot.dwell = dwell(dwellText);
-    dot.frequency = positiveOr(frequency, 40);
-    dot.pulse = positiveOr(pulse, 200);
-    return dot;
-}
-
-FieldLensMarks::Trace FieldLensMarks::trace(int light, const QString &size, const QString &power,
-                                            const QString &speed, const QString &frequency, const QString &pulse)
-{
-    Trace trace;
-    trace.light = light;
-    trace.size = positiveOr(size, 50);
-    trace.percent = powerPercent(power);
-    trace.speed = positiveOr(speed, 100);
-    trace.frequency = positiveOr(frequency, 40);
-    trace.pulse = positiveOr(pulse, 200);
-    return trace;
+    // The pattern programs take whole numbers; their G-code words bound the
+    // rest (CommandTable::gcodeWord), the laser page's rows the power and
+    // the speed.
+    const auto caption = [](const char *text) { return QCoreApplication::translate("AreaMirrorCorrect", text); };
+    switch (field) {
+    case Field::Pulse: return NumberRule::closed(caption("脉宽"), QStringLiteral("ns"), 1, 10000, 0);
+    case Field::Frequency: return NumberRule::closed(caption("频率"), QStringLiteral("kHz"), 1, 2000, 0);
+    // A test mark at 0 % would burn nothing and look like a working one.
+    case Field::Power: return NumberRule::closed(caption("功率"), QStringLiteral("%"), 1, 100, 0);
+    case Field::Speed: return NumberRule::aboveLow(caption("速度"), QStringLiteral("mm/s"), 0, 10000, 0);
+    case Field::Size: return NumberRule::aboveLow(caption("大小"), QStringLiteral("mm"), 0, patternField, 0);
+    case Field::Exposure: return NumberRule::aboveLow(caption("出光时间"), QStringLiteral("ms"), 0, 60000, 0);
+    }
+    return {};
 }
 
 int FieldLensMarks::sourceType(int tab, const QList<int> &sources)

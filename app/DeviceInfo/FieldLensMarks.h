@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralWidget/NumberRule.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,46 +11,19 @@
 class FieldLensMarks
 {
 public:
-    // What the facade's dot program is generated from.
-    struct Dot
-    {
-        int light = 0;
-        int size = 50;
-        int percent = 1;
-        int speed = 1000;
-        unsigned int dwell = 10000;
-        int frequency = 40;
-        int pulse = 200;
-    };
-
-    // Rectangle and text share the rest of the fields.
-    struct Trace
-    {
-        int light = 0;
-        int size = 50;
-        int percent = 1;
-        int speed = 100;
-        int frequency = 40;
-        int pulse = 200;
-    };
+    // The test panel's fields. Each value goes out exactly as typed or the
+    // mark is refused: a frequency of 0 must not become 40 kHz, nor a size
+    // of 200 mm a square the size of the field.
+    enum class Field { Pulse, Frequency, Power, Speed, Size, Exposure };
+    // The rule of a field, with its translated caption; sizes are bounded by
+    // the field the patterns are laid out in (patternField, mm).
+    static NumberRule rule(Field field, double patternField);
 
     enum class Rows { None, FrequencyOnly, PulseAndFrequency };
 
-    // The power field as a whole percentage, 1 to 100 (not a number reads 0).
-    static int powerPercent(const QString &text);
     // The power table of a light: red (1) for the first source, blue (0)
     // for the second source and the guide light.
     static int powerTable(int light) { return light == 0 ? 1 : 0; }
-    // A whole number of at least 1, else the fallback.
-    static int positiveOr(const QString &text, int fallback);
-    // The emission time in ms: 0 stays 0, anything that is not an unsigned
-    // number gives 10000.
-    static unsigned int dwell(const QString &text);
-
-    static Dot dot(int light, const QString &size, const QString &power, const QString &dwell,
-                   const QString &frequency, const QString &pulse);
-    static Trace trace(int light, const QString &size, const QString &power, const QString &speed,
-                       const QString &frequency, const QString &pulse);
 
     // The light of a lens's tab: tabs 1 and 2 are themselves, any other 0.
     static int lightOfTab(int tab) { return tab == 1 || tab == 2 ? tab : 0; }

@@ -41,7 +41,6 @@ const FlagBit flagBits[] = {
 };
 
 // The speed fields are the only ones with a range.
-const QStringList speedCodes{QStringLiteral("L100"), QStringLiteral("L200"), QStringLiteral("L300")};
 
 const QString pageStyle = QStringLiteral(
     "QWidget{background:#ffffff;font-size:13px;}"
@@ -74,12 +73,11 @@ LaserSources::LaserSources(QWidget *parent)
 
     DeviceParamFields::sendLine(QByteArrayLiteral("$$H\n"));
 
-    // Filled from a copy, so reading leaves the map as it is; connected
-    // after filling, so loading sends, clamps and logs nothing.
+    // Filled from a copy, so reading leaves the map as it is. A speed
+    // beyond its range is refused when the field is finished, never cut to
+    // it as it is typed.
     m_fields = new DeviceParamFields(this, QStringLiteral("LaserSources "));
     const QList<QLineEdit *> edits = m_fields->fillAndWire(CommonApi::GlobaDevParam);
-    for (QLineEdit *edit : edits)
-        connect(edit, &QLineEdit::textChanged, this, &LaserSources::lineEditChanged);
     m_fields->enableFocusResend();
 
     for (QRadioButton *radio : findChildren<QRadioButton *>()) {
@@ -89,7 +87,7 @@ LaserSources::LaserSources(QWidget *parent)
         });
     }
     for (QLineEdit *edit : edits)
-        DeviceParamFields::installNumberValidator(edit);
+        DeviceParamFields::prepareNumberField(edit);
     applyPulseButtonRule();
     showSourceTypes();
     for (const FlagBit &flag : flagBits)
@@ -291,26 +289,6 @@ void LaserSources::hideField(const QString &code)
 {
     findChild<QLineEdit *>(QStringLiteral("line_") + code)->hide();
     findChild<QLabel *>(QStringLiteral("label_") + code)->hide();
-}
-
-void LaserSources::lineEditChanged(const QString &text)
-{
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit)
-        return;
-    const QString code = DeviceParamFields::codeOf(edit->objectName());
-    qDebug() << "content内容" << text << "cmd" << code;
-    if (!speedCodes.contains(code))
-        return;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        return;
-    const QSignalBlocker blocker(edit);
-    if (value > 10000)
-        edit->setText(QStringLiteral("10000.0"));
-    else if (value < 0)
-        edit->setText(QStringLiteral("0.0"));
 }
 
 void LaserSources::chooseSource(const char *button, bool checked)

@@ -29,8 +29,6 @@ signals:
     void sendUpdateSourceLight();
 
 public slots:
-    void lineEditChanged(const QString &text);
-
     void on_source0Fiber_clicked(bool checked);
     void on_source0MOPA_clicked(bool checked);
     void on_source0UV_clicked(bool checked);

@@ -469,30 +469,36 @@ void PortWidget::loadSILConfig()
     }
 }
 
-void PortWidget::savePortConfig()
+FileWriter::Result PortWidget::savePortConfig()
 {
-    QSettings file(configFilePath(), QSettings::IniFormat);
-    for (int n = 0; n < InputCount; ++n) {
-        file.setValue(QStringLiteral("Input/Index%1").arg(n), inputCombo(n)->currentIndex());
-        file.setValue(QStringLiteral("Input/Enum%1").arg(n), inputCombo(n)->currentData().toInt());
-        file.setValue(QStringLiteral("Input/Invert%1").arg(n), invertBox(n)->isChecked());
-    }
-    for (int n = 0; n < OutputCount; ++n) {
-        file.setValue(QStringLiteral("Output/Index%1").arg(n), outputCombo(n)->currentIndex());
-        file.setValue(QStringLiteral("Output/Enum%1").arg(n), outputCombo(n)->currentData().toInt());
-    }
-    file.sync();
+    return FileWriter::writeSettings(
+        configFilePath(),
+        [this](QSettings &file) {
+            for (int n = 0; n < InputCount; ++n) {
+                file.setValue(QStringLiteral("Input/Index%1").arg(n), inputCombo(n)->currentIndex());
+                file.setValue(QStringLiteral("Input/Enum%1").arg(n), inputCombo(n)->currentData().toInt());
+                file.setValue(QStringLiteral("Input/Invert%1").arg(n), invertBox(n)->isChecked());
+            }
+            for (int n = 0; n < OutputCount; ++n) {
+                file.setValue(QStringLiteral("Output/Index%1").arg(n), outputCombo(n)->currentIndex());
+                file.setValue(QStringLiteral("Output/Enum%1").arg(n), outputCombo(n)->currentData().toInt());
+            }
+        },
+        true);
 }
 
-void PortWidget::saveSILConfig()
+FileWriter::Result PortWidget::saveSILConfig()
 {
-    QSettings file(configFilePath(), QSettings::IniFormat);
-    for (int row = 0; row < LightRows; ++row) {
-        for (int led = 1; led <= 3; ++led)
-            file.setValue(QStringLiteral("SIL/LED%1_%2").arg(led).arg(two(row)), lamp(led, row)->isChecked());
-        file.setValue(QStringLiteral("SIL/Interval_%1").arg(two(row)), intervalField(row)->text());
-    }
-    file.sync();
+    return FileWriter::writeSettings(
+        configFilePath(),
+        [this](QSettings &file) {
+            for (int row = 0; row < LightRows; ++row) {
+                for (int led = 1; led <= 3; ++led)
+                    file.setValue(QStringLiteral("SIL/LED%1_%2").arg(led).arg(two(row)), lamp(led, row)->isChecked());
+                file.setValue(QStringLiteral("SIL/Interval_%1").arg(two(row)), intervalField(row)->text());
+            }
+        },
+        true);
 }
 
 void PortWidget::on_OKBtn_clicked()
@@ -501,8 +507,15 @@ void PortWidget::on_OKBtn_clicked()
     // what the controller has.
     for (int row = 0; row < LightRows; ++row)
         commitInterval(row, intervalField(row));
-    savePortConfig();
-    saveSILConfig();
+    // The page stays open when its file could not take the settings: the
+    // controller has them, the next start would not.
+    FileWriter::Result written = savePortConfig();
+    if (written)
+        written = saveSILConfig();
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);
+        return;
+    }
     m_confirmed = controlParams();
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriter.h"
 #include <QMap>
 #include <QVariantMap>
 #include <QWidget>
@@ -63,8 +64,8 @@ private:
     void markIntervalsSent();
     void loadPortConfig();
     void loadSILConfig();
-    void savePortConfig();
-    void saveSILConfig();
+    FileWriter::Result savePortConfig();
+    FileWriter::Result saveSILConfig();
 
     QComboBox *inputCombo(int n) const;
     QComboBox *outputCombo(int n) const;

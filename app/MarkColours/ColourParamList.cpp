@@ -1,15 +1,18 @@
 #include "MarkColours/ColourParamList.h"
 
+#include "FileImport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <cmath>
 
 namespace {
 
@@ -42,14 +45,6 @@ bool markedReadOnly(const QString &path)
     const QFileInfo info(path);
     return info.exists()
         && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
-}
-
-// Destroying the settings object writes the file; sync first so its status
-// tells whether that write succeeded.
-bool finish(QSettings &settings)
-{
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 void readMarkGroup(QSettings &settings, int n, colourParam &entry)
@@ -172,70 +167,72 @@ QMap<int, colourParam> ColourParamList::read(const char *translationContext) con
     return entries;
 }
 
+bool ColourParamList::write(const std::function<void(QSettings &)> &fill) const
+{
+    if (markedReadOnly(m_path)) {
+        m_lastFailure = FileWriter::Result(m_path, FileWriter::Cause::ReadOnlyFile);
+        return false;
+    }
+    // The whole library is written again, with this change, or not at all.
+    const FileWriter::Result written = FileWriter::writeSettings(m_path, fill, true);
+    if (!written)
+        m_lastFailure = written;
+    return written.ok();
+}
+
 bool ColourParamList::saveMarkParam(int n, const MARK_PARAM &p) const
 {
-    if (markedReadOnly(m_path))
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(markGroup(n));
-    settings.setValue("SPEED", p.SPEED);
-    settings.setValue("POWER_MIN", p.POWER_MIN);
-    settings.setValue("POWER_MAX", p.POWER_MAX);
-    settings.setValue("REPEAT", p.REPEAT);
-    settings.setValue("DDELAY", p.DDELAY);
-    settings.setValue("DPI", p.DPI);
-    settings.setValue("POWER", p.LASER_POWER);
-    settings.setValue("RED_LIGHT", p.BLUE_LIGHT);
-    settings.setValue("FREQ", p.FREQ);
-    settings.setValue("PLUSE", p.PLUSE);
-    settings.endGroup();
-    return finish(settings);
+    return write([n, &p](QSettings &settings) {
+        settings.beginGroup(markGroup(n));
+        settings.setValue("SPEED", p.SPEED);
+        settings.setValue("POWER_MIN", p.POWER_MIN);
+        settings.setValue("POWER_MAX", p.POWER_MAX);
+        settings.setValue("REPEAT", p.REPEAT);
+        settings.setValue("DDELAY", p.DDELAY);
+        settings.setValue("DPI", p.DPI);
+        settings.setValue("POWER", p.LASER_POWER);
+        settings.setValue("RED_LIGHT", p.BLUE_LIGHT);
+        settings.setValue("FREQ", p.FREQ);
+        settings.setValue("PLUSE", p.PLUSE);
+        settings.endGroup();
+    });
 }
 
 bool ColourParamList::saveFillParam(int n, const fillParam &f) const
 {
-    if (markedReadOnly(m_path))
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.beginGroup(fillGroup(n));
-    settings.setValue("enableFill", f.enableFill);
-    settings.setValue("enableOutline", f.enableOutline);
-    settings.setValue("type", f.type);
-    settings.setValue("dist", floatText(f.dist));
-    settings.setValue("angle", f.angle);
-    settings.setValue("indent", f.indent);
-    settings.setValue("index", f.index);
-    settings.endGroup();
-    return finish(settings);
+    return write([n, &f](QSettings &settings) {
+        settings.beginGroup(fillGroup(n));
+        settings.setValue("enableFill", f.enableFill);
+        settings.setValue("enableOutline", f.enableOutline);
+        settings.setValue("type", f.type);
+        settings.setValue("dist", floatText(f.dist));
+        settings.setValue("angle", f.angle);
+        settings.setValue("indent", f.indent);
+        settings.setValue("index", f.index);
+        settings.endGroup();
+    });
 }
 
 bool ColourParamList::saveColor(int n, const QColor &c) const
 {
-    if (markedReadOnly(m_path))
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(markGroup(n) + QStringLiteral("/rgb"),
-                      QStringList{QString::number(c.red()), QString::number(c.green()), QString::number(c.blue())});
-    return finish(settings);
+    return write([n, &c](QSettings &settings) {
+        settings.setValue(markGroup(n) + QStringLiteral("/rgb"),
+                          QStringList{QString::number(c.red()), QString::number(c.green()), QString::number(c.blue())});
+    });
 }
 
 bool ColourParamList::saveColorName(int n, const QString &name) const
 {
-    if (markedReadOnly(m_path))
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(markGroup(n) + QStringLiteral("/COLOR_NAME"), name);
-    return finish(settings);
+    return write(
+        [n, &name](QSettings &settings) { settings.setValue(markGroup(n) + QStringLiteral("/COLOR_NAME"), name); });
 }
 
 bool ColourParamList::remove(int n) const
 {
-    if (markedReadOnly(m_path))
-        return false;
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.remove(markGroup(n));
-    settings.remove(fillGroup(n));
-    return finish(settings);
+    return write([n](QSettings &settings) {
+        settings.remove(markGroup(n));
+        settings.remove(fillGroup(n));
+    });
 }
 
 bool ColourParamList::reorganizeIndices(QMap<int, colourParam> &entries) const
@@ -265,42 +262,91 @@ bool ColourParamList::reorganizeIndices(QMap<int, colourParam> &entries) const
     return ok;
 }
 
+QString ColourParamList::checkEntries(QSettings &settings)
+{
+    static const QRegularExpression itemGroup(QStringLiteral("^Item_(\\d+)_(MarkParam|FillParam)$"));
+    static const char *const markNumbers[] = {"SPEED", "POWER_MIN", "POWER_MAX", "REPEAT", "DDELAY",
+                                              "DPI",   "POWER",     "RED_LIGHT", "FREQ",   "PLUSE"};
+    static const char *const fillNumbers[] = {"type", "dist", "angle", "indent", "index"};
+    int entries = 0;
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        const QRegularExpressionMatch match = itemGroup.match(group);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const int n = match.captured(1).toInt(&ok, 10);
+        if (!ok)
+            return tr("色号组 %1 的编号无效").arg(group);
+        ++entries;
+        const bool mark = match.captured(2) == QLatin1String("MarkParam");
+        settings.beginGroup(group);
+        const auto numbers = mark ? QList<const char *>(std::begin(markNumbers), std::end(markNumbers))
+                                  : QList<const char *>(std::begin(fillNumbers), std::end(fillNumbers));
+        QString reason;
+        for (const char *key : numbers) {
+            const QVariant value = settings.value(QLatin1String(key));
+            bool number = true;
+            const double read = value.isValid() ? value.toString().trimmed().toDouble(&number) : 0.0;
+            if (!number || !std::isfinite(read)) {
+                reason = tr("色号 %1 的参数 %2 不是数字").arg(n).arg(QLatin1String(key));
+                break;
+            }
+        }
+        if (reason.isEmpty() && mark && settings.contains(QStringLiteral("rgb"))) {
+            const QStringList rgb = settings.value(QStringLiteral("rgb")).toStringList();
+            bool valid = rgb.size() == 3;
+            for (const QString &channel : rgb) {
+                bool number = false;
+                const int value = channel.trimmed().toInt(&number, 10);
+                valid = valid && number && value >= 0 && value <= 255;
+            }
+            if (!valid)
+                reason = tr("色号 %1 的颜色值无效").arg(n);
+        }
+        settings.endGroup();
+        if (!reason.isEmpty())
+            return reason;
+    }
+    if (entries == 0)
+        return tr("文件中没有色号");
+    return {};
+}
+
 ColourParamList::ImportResult ColourParamList::importFrom(const QString &source, QString *errorText) const
 {
+    const auto tell = [errorText](const QString &text) {
+        if (errorText)
+            *errorText = text;
+    };
     if (!QFileInfo::exists(source))
         return ImportResult::InvalidSource;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return ImportResult::NoFolder;
-
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = in.errorString();
+    QFile readable(source);
+    if (!QFileInfo(source).isFile() || !readable.open(QIODevice::ReadOnly)) {
+        QByteArray ignored;
+        tell(FileImport::readWhole(source, FileImport::settingsLimit, ignored).reason());
         return ImportResult::ReadFailed;
     }
-    const QByteArray content = in.readAll();
-    in.close();
-
-    // The save file may report a failed write only through its error state,
-    // so check it before commit() puts the new file in place.
-    QSaveFile out(m_path);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.flush()
-        && out.error() == QFileDevice::NoError;
-    if (!written) {
-        if (errorText)
-            *errorText = out.errorString();
-        out.cancelWriting();
-        return ImportResult::WriteFailed;
+    readable.close();
+    // Read whole and checked before anything of the library changes.
+    QByteArray content;
+    const FileImport::Result checked = FileImport::readSettings(source, &ColourParamList::checkEntries, &content);
+    if (!checked) {
+        tell(checked.message());
+        return ImportResult::Invalid;
     }
-    if (!out.commit()) {
-        if (errorText)
-            *errorText = out.errorString();
+    // The library becomes the checked bytes whole, or stays as it was.
+    const FileWriter::Result written = FileWriter::write(m_path, content);
+    if (!written) {
+        tell(written.message());
         return ImportResult::WriteFailed;
     }
     return ImportResult::Imported;
 }
 
-ColourParamList::ExportResult ColourParamList::exportTo(const QString &target) const
+ColourParamList::ExportResult ColourParamList::exportTo(const QString &target, QString *errorText) const
 {
     const QFileInfo library(m_path);
     if (!library.exists())
@@ -308,7 +354,11 @@ ColourParamList::ExportResult ColourParamList::exportTo(const QString &target) c
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == library.canonicalFilePath())
         return ExportResult::Exported;
-    if (targetInfo.exists() && !QFile::remove(target))
+    const FileWriter::Result written = FileWriter::copy(m_path, target);
+    if (!written) {
+        if (errorText)
+            *errorText = written.message();
         return ExportResult::Failed;
-    return QFile::copy(m_path, target) ? ExportResult::Exported : ExportResult::Failed;
+    }
+    return ExportResult::Exported;
 }

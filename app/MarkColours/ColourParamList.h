@@ -1,20 +1,27 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "MarkColours/colourParam.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
+
+#include <functional>
+
+class QSettings;
 
 // The colour parameter list "MarkConfig/ColourParamList.ini": one reader
 // shared by the colour library editor and the colour-marking page, and the
 // writers the editor uses. Entry n lives in the groups "Item_<n>_MarkParam"
 // and "Item_<n>_FillParam".
 //
-// Every writer opens its own settings object on the file and closes it before
-// returning, so nothing stays buffered between calls; each returns false when
-// the settings store could not write the file.
+// Every writer writes the whole file through the file writer, with its
+// change, or leaves it as it was; each returns false then, and lastFailure()
+// says why.
 class ColourParamList
 {
+    Q_DECLARE_TR_FUNCTIONS(ColourParamList)
 public:
     explicit ColourParamList(const QString &path);
 
@@ -40,23 +47,34 @@ public:
     // built-in name stays untranslated in the file.
     bool reorganizeIndices(QMap<int, colourParam> &entries) const;
 
-    enum class ImportResult { Imported, InvalidSource, NoFolder, ReadFailed, WriteFailed };
+    // Why the last write that failed did.
+    FileWriter::Result lastFailure() const { return m_lastFailure; }
+
+    enum class ImportResult { Imported, InvalidSource, NoFolder, ReadFailed, Invalid, WriteFailed };
     enum class ExportResult { Exported, NoLibrary, Failed };
 
-    // Replaces the library by a copy of the source file. The new content goes
-    // to a temporary file beside the library that is then renamed over it, so
-    // any failure leaves the old library as it was. On ReadFailed and
-    // WriteFailed, errorText receives the system's reason.
+    // Replaces the library by the source file, once that was read whole and
+    // found to be a colour list (checkEntries); any failure leaves the old
+    // library as it was. On ReadFailed, Invalid and WriteFailed, errorText
+    // receives the reason (naming the file for the last two).
     ImportResult importFrom(const QString &source, QString *errorText = nullptr) const;
+    // Why settings holding a colour list are not one (empty when they are):
+    // no entry group, an entry number that is none, a parameter that is no
+    // number, a colour that is not three values from 0 to 255.
+    static QString checkEntries(QSettings &settings);
 
     // Copies the library byte for byte to the target, replacing a file there.
     // Exporting onto the library itself leaves it untouched and counts as done.
-    ExportResult exportTo(const QString &target) const;
+    // On Failed, errorText receives the file and the reason.
+    ExportResult exportTo(const QString &target, QString *errorText = nullptr) const;
 
     // The ten names built in for the entries 0 to 9 (untranslated), or an
     // empty text for any other index.
     static QString builtInName(int n);
 
 private:
+    bool write(const std::function<void(QSettings &)> &fill) const;
+
     QString m_path;
+    mutable FileWriter::Result m_lastFailure;
 };

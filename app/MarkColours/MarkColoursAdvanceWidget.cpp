@@ -398,7 +398,8 @@ void MarkColoursAdvanceWidget::on_ExportBtn_clicked()
                                                 tr("配置文件 (*.ini)"));
     if (target.isEmpty())
         return;
-    switch (m_file.exportTo(target)) {
+    QString error;
+    switch (m_file.exportTo(target, &error)) {
     case ColourParamList::ExportResult::NoLibrary:
         showMessage(tr("未找到当前配置文件，无法导出。"));
         break;
@@ -406,7 +407,9 @@ void MarkColoursAdvanceWidget::on_ExportBtn_clicked()
         showMessage(tr("配置文件已成功导出！"));
         break;
     case ColourParamList::ExportResult::Failed:
-        showMessage(tr("导出失败，请检查目标路径是否有权限。"));
+        // The writer names the file and the real cause (a full disk, a
+        // read-only file, a missing folder).
+        showMessage(tr("导出失败：%1").arg(error));
         break;
     }
 }
@@ -432,6 +435,9 @@ void MarkColoursAdvanceWidget::on_ImportBtn_clicked()
     case ColourParamList::ImportResult::ReadFailed:
         showMessage(tr("无法读取源文件：%1").arg(error));
         break;
+    case ColourParamList::ImportResult::Invalid:
+        showMessage(error + QLatin1Char('\n') + tr("当前色号设置未更改。"));
+        break;
     case ColourParamList::ImportResult::WriteFailed:
         showMessage(tr("无法写入配置文件：%1").arg(error));
         break;
@@ -445,7 +451,7 @@ void MarkColoursAdvanceWidget::on_ImportBtn_clicked()
 void MarkColoursAdvanceWidget::writeFailed()
 {
     showParamsList();
-    showMessage(tr("无法写入配置文件：%1").arg(m_filePath));
+    showMessage(tr("无法写入配置文件：%1").arg(m_filePath) + QLatin1Char('\n') + m_file.lastFailure().reason());
 }
 
 void MarkColoursAdvanceWidget::showMessage(const QString &text)

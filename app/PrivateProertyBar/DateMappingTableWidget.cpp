@@ -1,6 +1,7 @@
 #include "PrivateProertyBar/DateMappingTableWidget.h"
 
 #include "GeneralWidget/GeneralSettingWidget.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
@@ -159,8 +160,12 @@ void DateMappingTableWidget::showTable(const QString &part)
 
 void DateMappingTableWidget::updateMapValue(const QString &value, const QString &content)
 {
-    if (!m_tables.setName(m_currentPart, value, content))
+    if (!m_tables.setName(m_currentPart, value, content)) {
         qWarning() << "Date name not stored:" << m_currentPart << value << m_tables.fileName();
+        if (!m_tables.lastWrite())
+            Prompt::message(this, QMessageBox::Warning, tr("保存失败"), m_tables.lastWrite().message(),
+                            QMessageBox::Ok);
+    }
 }
 
 void DateMappingTableWidget::onChangedItemValue(const QString &content)

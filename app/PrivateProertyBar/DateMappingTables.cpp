@@ -70,20 +70,25 @@ QString DateMappingTables::defaultFilePath()
 void DateMappingTables::load(const QString &path)
 {
     m_path = path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings file(path, QSettings::IniFormat);
-    if (!file.contains(Group + QStringLiteral("/yyyy"))) {
-        file.beginGroup(Group);
-        for (const QString &part : partKeys())
-            file.setValue(part, defaultTable(part));
-        file.endGroup();
-        file.sync();
-    }
     m_tables.clear();
-    file.beginGroup(Group);
+    const QSettings file(path, QSettings::IniFormat);
+    if (!file.contains(Group + QStringLiteral("/yyyy"))) {
+        // The built-in tables; written once so the operator can edit them.
+        for (const QString &part : partKeys())
+            m_tables.insert(part, defaultTable(part));
+        m_lastWrite = FileWriter::writeSettings(
+            path,
+            [this](QSettings &out) {
+                out.beginGroup(Group);
+                for (auto it = m_tables.cbegin(); it != m_tables.cend(); ++it)
+                    out.setValue(it.key(), it.value());
+                out.endGroup();
+            },
+            true);
+        return;
+    }
     for (const QString &part : partKeys())
-        m_tables.insert(part, file.value(part).toMap());
-    file.endGroup();
+        m_tables.insert(part, file.value(Group + QLatin1Char('/') + part).toMap());
 }
 
 bool DateMappingTables::setName(const QString &part, const QString &value, const QString &name)
@@ -94,12 +99,10 @@ bool DateMappingTables::setName(const QString &part, const QString &value, const
     table->insert(value, name);
     if (m_path.isEmpty())
         return true;
-    QSettings file(m_path, QSettings::IniFormat);
-    file.beginGroup(Group);
-    file.setValue(part, *table);
-    file.endGroup();
-    file.sync();
-    return file.status() == QSettings::NoError;
+    const QVariantMap changed = *table;
+    m_lastWrite = FileWriter::writeSettings(
+        m_path, [&part, &changed](QSettings &file) { file.setValue(Group + QLatin1Char('/') + part, changed); }, true);
+    return m_lastWrite.ok();
 }
 
 QString DateMappingTables::formatWithMapping(const QString &dateTime, const QString &format) const

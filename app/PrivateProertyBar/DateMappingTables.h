@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,8 @@ public:
     // value the table lacks or an unknown part changes nothing. False
     // when nothing changed or the file could not be written.
     bool setName(const QString &part, const QString &value, const QString &name);
+    // The last write of the file (by load or setName), to tell a failure.
+    FileWriter::Result lastWrite() const { return m_lastWrite; }
 
     // The format with yyyy, MM, dd, hh, mm and ss replaced by the parts of
     // the date-time text, each under its custom name where one is defined.
@@ -40,4 +44,5 @@ public:
 private:
     QMap<QString, QMap<QString, QVariant>> m_tables;
     QString m_path;
+    FileWriter::Result m_lastWrite;
 };

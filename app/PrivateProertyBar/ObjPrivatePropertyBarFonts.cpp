@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 
 namespace {
@@ -30,13 +31,27 @@ void fillShx(QComboBox *box, const QString &folder, QList<QString> &paths)
     }
 }
 
+// Whether the font file is loaded into the program's font database. Each
+// file is added once per process: the text and code pages list the same
+// files, and every bar built again would add them all once more.
+bool fontLoaded(const QString &path)
+{
+    static QHash<QString, bool> loaded;
+    const auto known = loaded.constFind(path);
+    if (known != loaded.constEnd())
+        return known.value();
+    const bool ok = QFontDatabase::addApplicationFont(path) != -1;
+    loaded.insert(path, ok);
+    return ok;
+}
+
 void fillTrueType(QComboBox *box, QList<QString> &paths)
 {
     const QSignalBlocker blocker(box);
     const QFileInfoList entries =
         FontListRules::listFolder(FontListRules::trueTypeFolder(), {QStringLiteral("*ttf"), QStringLiteral("*otf")});
     for (const QFileInfo &entry : entries) {
-        if (QFontDatabase::addApplicationFont(entry.absoluteFilePath()) == -1) {
+        if (!fontLoaded(entry.absoluteFilePath())) {
             qWarning().noquote() << "font not loaded, left out of the lists:" << entry.absoluteFilePath();
             continue;
         }

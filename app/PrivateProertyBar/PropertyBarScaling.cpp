@@ -150,6 +150,21 @@ void scaleChildren(QWidget *root, double factor, bool &designRecorded)
     for (QWidget *w : widgets) {
         if (w->objectName() == hideButton || w->objectName() == textEdit)
             continue;
+        if (w->isWindow()) {
+            // A window of the bar's (the text elements editor, its tables)
+            // takes its minimum from its layout, which follows its pages as
+            // they are polished and laid out; an explicit minimum would
+            // override it and cut the widest page (the date page's row of
+            // boxes is wide in some languages). The editor is scaled from its
+            // current size, not from a design size.
+            if (w->objectName() == elements) {
+                QSize size(int(w->width() * factor), int(w->height() * factor));
+                if (w->layout())
+                    size = size.expandedTo(w->layout()->totalMinimumSize());
+                w->resize(size);
+            }
+            continue;
+        }
         const int baseHeight = w->property(BaseMinHeight).toInt();
         if (baseHeight > 0) {
             const int height = std::max(int(baseHeight * factor), textLineHeight(w));
@@ -159,17 +174,6 @@ void scaleChildren(QWidget *root, double factor, bool &designRecorded)
         const int baseWidth = w->property(BaseMinWidth).toInt();
         if (baseWidth > 0)
             w->setMinimumWidth(int(baseWidth * factor));
-        if (w->objectName() == elements) {
-            // Scaled from its current size, not from a design size, and
-            // never below what its pages need (the date page's row of
-            // boxes is wide in some languages): an explicit minimum
-            // overrides the layout's.
-            QSize size(int(w->width() * factor), int(w->height() * factor));
-            if (w->layout())
-                size = size.expandedTo(w->layout()->totalMinimumSize());
-            w->setMinimumSize(size);
-            w->resize(size);
-        }
     }
 }
 

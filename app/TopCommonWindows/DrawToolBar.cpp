@@ -1,15 +1,19 @@
 #include "TopCommonWindows/DrawToolBar.h"
 
+#include "TopCommonWindows/ImportProgress.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "DropRules.h"
 #include "GeneralWidget/Prompt.h"
+#include "GenerationFeedback.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/AiConversion.h"
 #include "TopCommonWindows/GcodeImport.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "TopCommonWindows/NewItemDefaults.h"
 #include "TopCommonWindows/PathTextParsers.h"
 #include "canvas/items/ItemRecords.h"
@@ -35,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -600,8 +605,21 @@ void DrawToolBar::openColourImgWidget()
     const QString file = Prompt::openFileName(this, tr("打开图片"), startFolder(), tr("*.jpg *.png *.bmp"));
     if (file.isEmpty())
         return;
+    const int before = itemCount();
     m_quarvel->addCImgToScene(file);
     rememberFolder(file);
+    if (itemCount() <= before)
+        refuseFile(file, m_quarvel->importRefusal());
+}
+
+void DrawToolBar::refuseFile(const QString &path, QString reason)
+{
+    qWarning() << "文件未添加任何对象:" << path << reason;
+    if (reason.isEmpty())
+        reason = tr("文件中没有可添加的对象");
+    const QString name = QFileInfo(path).fileName();
+    Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                    tr("未能添加文件 %1：%2").arg(name.isEmpty() ? path : name, reason), QMessageBox::Ok);
 }
 
 void DrawToolBar::printpBitmap(QString path)
@@ -627,7 +645,7 @@ int DrawToolBar::itemCount() const
     return count;
 }
 
-bool DrawToolBar::addFileToScene(const QString &path)
+bool DrawToolBar::addFileToScene(const QString &path, bool remember)
 {
     if (!m_quarvel || path.isEmpty())
         return false;
@@ -640,9 +658,7 @@ bool DrawToolBar::addFileToScene(const QString &path)
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
         qWarning() << "无法读取文件:" << path << probe.errorString();
-        Prompt::message(this, QMessageBox::Warning, tr("提示"),
-                        tr("未能添加文件 %1：%2").arg(QFileInfo(path).fileName(), tr("无法读取该文件")),
-                        QMessageBox::Ok);
+        refuseFile(path, tr("无法读取该文件"));
         return false;
     }
     probe.close();
@@ -650,15 +666,31 @@ bool DrawToolBar::addFileToScene(const QString &path)
     const bool drawing =
         suffix == QLatin1String("dxf") || suffix == QLatin1String("cad") || suffix == QLatin1String("dwg");
     const int before = itemCount();
-    if (drawing)
-        m_quarvel->addDxfToScene(path);
-    else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai"))
+    QString refusal;
+    if (drawing) {
+        // A large drawing takes seconds to read: off the user-interface
+        // thread, with its progress and a Cancel. Cancelled, nothing is
+        // placed and nothing needs saying.
+        std::optional<DxfDrawing> read;
+        const bool finished =
+            ImportProgress::run(window(), QFileInfo(path).fileName(), [&read, path](GenerationFeedback &feedback) {
+                read = Quarvel::readDxfDrawing(path, &feedback);
+            });
+        if (!finished || !read || read->cancelled)
+            return false;
+        m_quarvel->addDxfToScene(path, *read);
+        refusal = m_quarvel->importRefusal();
+    } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai")) {
         m_quarvel->addShapeToScene(path);
-    else if (suffix == QLatin1String("nc"))
+        refusal = m_quarvel->importRefusal();
+    } else if (suffix == QLatin1String("nc")) {
         addNcG(path);
-    else
+    } else {
         m_quarvel->addImgToScene(path);
-    rememberFolder(path);
+        refusal = m_quarvel->importRefusal();
+    }
+    if (remember)
+        rememberFolder(path);
     const bool added = itemCount() > before;
     // Outlines the reader left out, by cause: the operator learns that the
     // canvas holds less than the file, or why it holds nothing of it.
@@ -669,14 +701,9 @@ bool DrawToolBar::addFileToScene(const QString &path)
     if (leftOut.nonFinite > 0)
         causes << tr("%1 个轮廓含有无效数值").arg(leftOut.nonFinite);
     if (!added) {
-        qWarning() << "文件未添加任何对象:" << path;
         // The reader's reason where it gave one; the operator sees why the
         // canvas did not change.
-        QString reason = !causes.isEmpty() ? causes.join(tr("；")) : drawing ? m_quarvel->dxfRefusal() : QString();
-        if (reason.isEmpty())
-            reason = tr("文件中没有可添加的对象");
-        Prompt::message(this, QMessageBox::Warning, tr("提示"),
-                        tr("未能添加文件 %1：%2").arg(QFileInfo(path).fileName(), reason), QMessageBox::Ok);
+        refuseFile(path, !causes.isEmpty() ? causes.join(tr("；")) : refusal);
     } else if (!causes.isEmpty()) {
         qWarning() << "文件部分轮廓未添加:" << path << leftOut.beyondExtent << leftOut.nonFinite;
         Prompt::message(this, QMessageBox::Warning, tr("提示"),

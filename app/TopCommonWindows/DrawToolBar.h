@@ -30,8 +30,11 @@ public:
     void applyScale(double scale) override;
 
     // True when an item was added; an unreadable or refused file adds
-    // nothing and leaves the canvas and its history as they were.
-    bool addFileToScene(const QString &path);
+    // nothing, leaves the canvas and its history as they were, and is
+    // refused in a message naming the file and the reason. remember: the
+    // picture dialog starts in the file's folder next time (not so for
+    // files taken from the resource library).
+    bool addFileToScene(const QString &path, bool remember = true);
     // Tells the operator in one message that these files were not taken,
     // being of a kind the bar does not import.
     void refuseUnsupportedFiles(const QStringList &paths);
@@ -123,6 +126,9 @@ private:
     QString startFolder() const;
     void rememberFolder(const QString &file);
     int itemCount() const;
+    // Says that the file added nothing, and why (a general reason when the
+    // reader gave none).
+    void refuseFile(const QString &path, QString reason);
     int widestButton() const;
 
     QPointer<Quarvel> m_quarvel;

@@ -5,8 +5,11 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/TypingPause.h"
 #include "SystemSwitches.h"
+#include "canvas/items/GraphicsBaseShape.h"
 #include "facade/Quarvel.h"
 
 #include <QCloseEvent>
@@ -17,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -24,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 void ItemArrayDialog::runForSelection(Quarvel *facade, QWidget *parent)
 {
@@ -52,6 +58,7 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QW
     , m_item(item)
 {
     buildForm();
+    m_typingPause = new TypingPause([this] { applyTyping(); }, this, CountPauseMs);
     m_preview = preview;
     if (preview)
         m_scrollArea->setWidget(preview);
@@ -167,12 +174,24 @@ void ItemArrayDialog::buildForm()
     connect(stop, &QPushButton::clicked, this, &ItemArrayDialog::on_stopBtn_clicked);
     connect(m_offsetX, &NumberField::valueCommitted, this, [this](double value) { editOffset(true, value); });
     connect(m_offsetY, &NumberField::valueCommitted, this, [this](double value) { editOffset(false, value); });
-    connect(m_columnDistance, &NumberField::valueCommitted, this,
-            [this](double value) { m_facade->setItemArrayColMagin(m_item, value); });
-    connect(m_rowDistance, &NumberField::valueCommitted, this,
-            [this](double value) { m_facade->setItemArrayRowMagin(m_item, value); });
+    connect(m_columnDistance, &NumberField::valueCommitted, this, [this](double value) {
+        m_columnDistanceTyped = value;
+        m_typingPause->keyTyped();
+    });
+    connect(m_rowDistance, &NumberField::valueCommitted, this, [this](double value) {
+        m_rowDistanceTyped = value;
+        m_typingPause->keyTyped();
+    });
     connect(m_columns, &NumberField::valueCommitted, this, [this](double value) { countChanged(true, int(value)); });
     connect(m_rows, &NumberField::valueCommitted, this, [this](double value) { countChanged(false, int(value)); });
+    // A count committed with Tab waits while the next one is typed: the grid
+    // between the two is never laid out.
+    for (NumberField *field : {m_columns, m_rows, m_columnDistance, m_rowDistance}) {
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            if (m_typingPause->pending())
+                m_typingPause->keyTyped();
+        });
+    }
 }
 
 void ItemArrayDialog::updateWidget()
@@ -215,6 +234,9 @@ void ItemArrayDialog::ArrayItemClicked(QList<QPair<int, int>> list)
 
 void ItemArrayDialog::editOffset(bool alongX, double value)
 {
+    // The cells and tables the offset goes to are those of the counts
+    // committed, held back or not.
+    flushTyping();
     NumberField *edit = alongX ? m_offsetX : m_offsetY;
     // A single cell has nothing to shift against.
     if (m_columns->value() == 1 && m_rows->value() == 1) {
@@ -235,14 +257,49 @@ void ItemArrayDialog::editOffset(bool alongX, double value)
 
 void ItemArrayDialog::countChanged(bool columns, int value)
 {
-    if (columns)
-        m_facade->setItemArrayCols(m_item, value);
-    else
-        m_facade->setItemArrayRows(m_item, value);
-    allmap = m_facade->getArrayItems(m_item);
-    showCells();
-    ArrayOffsets::resize(xoffset_v, m_columns->value(), m_rows->value());
-    ArrayOffsets::resize(yoffset_v, m_columns->value(), m_rows->value());
+    Q_UNUSED(value)
+    // The offset tables follow at once; a grid past the copy limit, which
+    // Save refuses, leaves them as they are.
+    const int columnCount = int(m_columns->value());
+    const int rowCount = int(m_rows->value());
+    if (GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
+        ArrayOffsets::resize(xoffset_v, columnCount, rowCount);
+        ArrayOffsets::resize(yoffset_v, columnCount, rowCount);
+    }
+    // A grid of thousands of cells takes longer to lay out than the gap
+    // between two keys: the preview waits for a pause in typing.
+    (columns ? m_columnsTyped : m_rowsTyped) = true;
+    m_typingPause->keyTyped();
+}
+
+void ItemArrayDialog::flushTyping()
+{
+    m_typingPause->flush();
+}
+
+void ItemArrayDialog::applyTyping()
+{
+    const int columns = int(m_columns->value());
+    const int rows = int(m_rows->value());
+    if ((m_columnsTyped || m_rowsTyped) && GraphicsBaseShape::arrayCellsAllowed(columns, rows)) {
+        // Fewer rows first: the preview refuses a grid past its limit, which
+        // more columns over the old rows could reach on the way.
+        const bool rowsFirst = m_rowsTyped && rows < m_facade->getArrayItems(m_item).value(0).size();
+        if (rowsFirst)
+            m_facade->setItemArrayRows(m_item, rows);
+        if (m_columnsTyped)
+            m_facade->setItemArrayCols(m_item, columns);
+        if (m_rowsTyped && !rowsFirst)
+            m_facade->setItemArrayRows(m_item, rows);
+        allmap = m_facade->getArrayItems(m_item);
+        showCells();
+        m_columnsTyped = false;
+        m_rowsTyped = false;
+    }
+    if (m_columnDistanceTyped)
+        m_facade->setItemArrayColMagin(m_item, *std::exchange(m_columnDistanceTyped, std::nullopt));
+    if (m_rowDistanceTyped)
+        m_facade->setItemArrayRowMagin(m_item, *std::exchange(m_rowDistanceTyped, std::nullopt));
 }
 
 void ItemArrayDialog::on_SaveBtn_clicked()
@@ -253,6 +310,18 @@ void ItemArrayDialog::on_SaveBtn_clicked()
     for (NumberField *field : {m_columns, m_rows, m_columnDistance, m_rowDistance}) {
         if (!field->checkHeld())
             return;
+    }
+    flushTyping();
+    const int columnCount = int(m_columns->value());
+    const int rowCount = int(m_rows->value());
+    if (!GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
+        const qint64 copies = qint64(columnCount) * rowCount;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。")
+                            .arg(QLocale().toString(columnCount), QLocale().toString(rowCount),
+                                 QLocale().toString(copies), QLocale().toString(GraphicsBaseShape::maxArrayCells)),
+                        QMessageBox::Ok);
+        return;
     }
     if (!m_facade->selectedItems().isEmpty()) {
         // The array mode stays the object's own.
@@ -317,9 +386,11 @@ void ItemArrayDialog::showCells()
 {
     if (!m_preview)
         return;
+    // The corner cells frame the grid closely enough; tens of thousands of
+    // cells need not be asked each.
     QRectF cells;
-    for (const QList<QGraphicsItem *> &column : std::as_const(allmap)) {
-        for (QGraphicsItem *cell : column) {
+    for (const QList<QGraphicsItem *> &column : {allmap.value(0), allmap.value(allmap.size() - 1)}) {
+        for (QGraphicsItem *cell : {column.value(0), column.value(column.size() - 1)}) {
             if (cell)
                 cells |= cell->sceneBoundingRect();
         }

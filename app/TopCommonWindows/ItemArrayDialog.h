@@ -6,7 +6,10 @@
 #include <QList>
 #include <QPair>
 
+#include <optional>
+
 class ComNetwork;
+class TypingPause;
 class QGraphicsItem;
 class QGraphicsView;
 class NumberField;
@@ -18,8 +21,9 @@ class Quarvel;
 // one object's array. It embeds the array preview the core library keeps
 // for the object, in which the operator selects cells, and edits the
 // object's array settings through the facade; Save writes them as one undo
-// step. Lengths in the facade's user unit (millimetres). Every value is a
-// NumberField: it reaches the preview once accepted.
+// step. Every value is a NumberField; committed counts and distances reach
+// the preview at a pause in typing, so the fields take every key at once
+// however large the array. Lengths in the facade's user unit (millimetres).
 class ItemArrayDialog : public QDialog
 {
     Q_OBJECT
@@ -39,6 +43,13 @@ public:
     QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }
     ArrayOffsets::Table yOffsets() const { return yoffset_v; }
+    // Hands the preview the counts and distances committed since the last
+    // pause, now.
+    void flushTyping();
+    // The pause after which the preview follows the fields: counts are
+    // committed one after the other, and each intermediate grid of tens of
+    // thousands of cells would cost the keys after it their answer.
+    static constexpr int CountPauseMs = 300;
 
 public slots:
     void updateWidget();
@@ -56,6 +67,8 @@ private:
     void buildForm();
     void editOffset(bool alongX, double value);
     void countChanged(bool columns, int value);
+    // What the fields committed reaches the preview: counts, then distances.
+    void applyTyping();
     void showOffsets(const QPointF &offsets);
 
     QGraphicsItem *m_item;
@@ -65,6 +78,11 @@ private:
     ArrayOffsets::Table yoffset_v;
     QList<QList<QGraphicsItem *>> allmap; // [column][row]
     QList<ArrayOffsets::Cell> m_selectedCells;
+    TypingPause *m_typingPause = nullptr;
+    bool m_columnsTyped = false;
+    bool m_rowsTyped = false;
+    std::optional<double> m_columnDistanceTyped;
+    std::optional<double> m_rowDistanceTyped;
 
     QGraphicsView *m_preview = nullptr;
     QScrollArea *m_scrollArea = nullptr;

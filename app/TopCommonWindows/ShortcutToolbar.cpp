@@ -499,8 +499,10 @@ void ShortcutToolbar::openPro()
     // leaves the canvas as it was, saved or not.
     if (!UnsavedProject::settle(window()))
         return;
+    // Any file may hold a project, whatever its name: the second filter
+    // reaches one saved under another extension.
     const QString path =
-        Prompt::openFileName(this, tr("打开工程"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx)"));
+        Prompt::openFileName(this, tr("打开工程"), DocumentDirectory::startFolder(), QStringLiteral("(*.pvkx);;(*)"));
     if (path.isEmpty())
         return;
     const bool opened = ProjectOpening::open(this, m_facade, path);

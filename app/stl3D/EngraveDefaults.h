@@ -3,7 +3,7 @@
 // Values the engraving page's controls return to on every reset (at start and
 // after a model is opened).
 namespace EngraveDefaults {
-inline constexpr const char *zAxisStep = "1.0"; // millimetres per Z move
+inline constexpr double zAxisStep = 1.0; // millimetres per Z move
 inline constexpr double scale = 1.0;
 inline constexpr double refractiveIndex = 0.65;
 inline constexpr double stlDensity = 3238.67;

@@ -140,8 +140,9 @@ void OrderDetailDialog::saveSelectedGeneratedImage()
                                               ReliefOrderText::tr("图片 (*.png *.jpg *.bmp)"));
     if (path.isEmpty())
         return;
-    if (!ReliefOrderRules::saveBytes(path, file.data)) {
-        emit tipRequested(ReliefOrderText::tr("保存图片失败！"));
+    const FileWriter::Result written = ReliefOrderRules::saveBytes(path, file.data);
+    if (!written) {
+        emit tipRequested(ReliefOrderText::tr("保存图片失败！") + QLatin1Char('\n') + written.message());
         return;
     }
     emit tipRequested(ReliefOrderText::tr("图片已保存至: %1").arg(path));

@@ -1,6 +1,7 @@
 #include "stl3D/OrderListDialog.h"
 
 #include "Device/ConfigSettings.h"
+#include "GeneralWidget/Prompt.h"
 #include "stl3D/ReliefOrderText.h"
 
 #include <QDateTimeEdit>
@@ -199,7 +200,10 @@ void OrderListDialog::onPageSizeChanged(int size)
 {
     ConfigSettings settings(m_accountIniPath);
     settings.setValue(SettingsGroup, PageSizeKey, size);
-    settings.sync();
+    const FileWriter::Result written = settings.sync();
+    if (!written)
+        Prompt::message(this, QMessageBox::Warning, ReliefOrderText::tr("保存失败"), written.message(),
+                        QMessageBox::Ok);
     m_currentPage = 1;
     m_pageSpinBox->setValue(1);
     requestOrderList();

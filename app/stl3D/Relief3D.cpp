@@ -1,13 +1,17 @@
 #include "stl3D/Relief3D.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include "Device/ConfigSettings.h"
 #include "Device/PluseFrequencyMap.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
+#include "imported/PictureFileReader.h"
 #include "stl3D/DomainTurn.h"
 #include "stl3D/LaserParamRanges.h"
+#include "stl3D/ModelExtentRules.h"
 #include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
@@ -57,11 +61,11 @@ const QString kSystem = QStringLiteral("System");
 
 // Whether the image decodes; suffixes such as dxf or plt are offered by the
 // dialog but no image reader reads them.
-bool decodableImage(const QString &path)
+// A suffix of a picture format the image reader knows: such a file is read
+// as a picture, and refused with the reason when it cannot be.
+bool pictureSuffix(const QString &suffix)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+    return QImageReader::supportedImageFormats().contains(suffix.toLower().toLatin1());
 }
 
 QString shortNumber(double value)
@@ -88,6 +92,12 @@ Relief3D::Relief3D(QWidget *parent)
     ui->graphicsView->viewport()->installEventFilter(this);
 
     domain = new Domain(this);
+    // A model no scale of this page can make markable never replaces the
+    // one shown.
+    domain->setModelCheck([this](const QVector3D &unitSize) {
+        return ModelExtentRules::refusal(unitSize, ReliefScaleRules::minimumScale,
+                                         laserLib ? laserLib->galvoFieldWidth() : 0.0);
+    });
     domain->setWindowFlags(Qt::FramelessWindowHint);
     domain->setAttribute(Qt::WA_ShowWithoutActivating);
     domain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -190,7 +200,7 @@ void Relief3D::resetControls()
     operationBar->hide();
     operationBar->setMovePanelVisible(false);
     ui->lineEdit_textureImage_2->clear();
-    ui->lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
+    ui->lineEdit_ZaxisHeight_2->setValue(1.0);
     ui->checkBox_textureImage_2->hide();
     ui->lineEdit_textureImage_2->hide();
     ui->checkBox_textureImage_2->setEnabled(false);
@@ -580,7 +590,7 @@ void Relief3D::on_openReliefFileBtn_2_clicked()
     }
     if (kind == ReliefSizing::SourceKind::Model) {
         openModel(path, suffix);
-    } else if (kind == ReliefSizing::SourceKind::Image && decodableImage(path)) {
+    } else if (kind == ReliefSizing::SourceKind::Image && pictureSuffix(suffix)) {
         openImage(path, suffix);
     } else {
         Prompt::message(this, QMessageBox::Warning, tr("提示"), tr("不支持的文件格式：%1").arg(suffix),
@@ -693,6 +703,23 @@ void Relief3D::openImage(const QString &path, const QString &suffix)
 {
     qDebug() << "文件名后缀" << suffix;
     rememberFolder(QStringLiteral("RefileDirectory"), path);
+    // The picture is read whole first: one that cannot be leaves the page's
+    // source, its item and its sizes as they were.
+    QGraphicsItem *item = nullptr;
+    QString refusal;
+    if (laserLib) {
+        item = laserLib->add3DRelief(path);
+        if (!item)
+            refusal = laserLib->importRefusal();
+    } else if (PictureFileReader reader; reader.read(path).isNull()) {
+        refusal = reader.error();
+    }
+    if (!refusal.isEmpty()) {
+        qWarning() << "浮雕图片未能打开，保留原来的源：" << path << refusal;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("无法打开图片 %1：%2").arg(QFileInfo(path).fileName(), refusal), QMessageBox::Ok);
+        return;
+    }
     resetControls();
     ui->lineEdit_ReliefFile_2->setText(path);
     setSourceMode(true, path);
@@ -700,7 +727,7 @@ void Relief3D::openImage(const QString &path, const QString &suffix)
     qDebug() << "已处理图片文件：" << path;
     operationBar->hide();
 
-    replaceReliefItem(laserLib ? laserLib->add3DRelief(reliefFilePath) : nullptr);
+    replaceReliefItem(item);
     const s_itemPropety record = laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
     {
         const QSignalBlocker width(ui->lineEdit_width);
@@ -745,9 +772,12 @@ void Relief3D::displayImageInGraphicsView(QGraphicsView *view, const QString &pa
         qWarning() << "图片路径为空";
         return;
     }
-    const QPixmap pixmap(path);
+    // Read as the relief item reads it: a picture past Qt's fixed
+    // allocation limit shows as well as it marks.
+    PictureFileReader reader;
+    const QPixmap pixmap = QPixmap::fromImage(reader.read(path));
     if (pixmap.isNull()) {
-        qWarning() << "无法加载图片:" << path;
+        qWarning() << "无法加载图片:" << path << reader.error();
         return;
     }
     QGraphicsScene *old = view->scene();
@@ -1063,19 +1093,20 @@ QJsonObject Relief3D::collectProjectParameters() const
     return p.toJson(isModel == 1);
 }
 
-void Relief3D::saveProject(const QString &path)
+bool Relief3D::saveProject(const QString &path)
 {
     ReliefProject project;
     project.reliefType = isModel;
     project.reliefFilePath = ui->lineEdit_ReliefFile_2->text();
     project.parameters = collectProjectParameters();
-    const QString error = ReliefProject::write(path, project.toJson());
-    if (!error.isEmpty()) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法保存工程文件：%1").arg(error),
+    const FileWriter::Result written = ReliefProject::write(path, project.toJson());
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法保存工程文件：%1").arg(written.message()),
                         QMessageBox::Ok);
-        return;
+        return false;
     }
     qDebug() << "保存的reliefFilePath:" << ui->lineEdit_ReliefFile_2->text();
+    return true;
 }
 
 void Relief3D::on_saveProjBtn_clicked()
@@ -1098,8 +1129,9 @@ void Relief3D::on_SaveAsProjBtn_clicked()
         return;
     const QString path = ReliefProject::withSuffix(chosen);
     rememberFolder(QStringLiteral("ProjDirectory"), path);
-    saveProject(path);
-    ui->lineEdit_RefileProj->setText(path);
+    // Only a file that was written becomes the page's project file.
+    if (saveProject(path))
+        ui->lineEdit_RefileProj->setText(path);
 }
 
 void Relief3D::on_openProjBtn_clicked()

@@ -56,7 +56,7 @@ public:
     void updateCrystalSize();
     void displayImageInGraphicsView(QGraphicsView *view, const QString &path, Qt::AspectRatioMode mode);
 
-    void saveProject(const QString &path);
+    bool saveProject(const QString &path);
     QJsonObject collectProjectParameters() const;
     void loadProject(const QString &path);
     void applyProjectParameters(const QJsonObject &parameters);
@@ -165,6 +165,9 @@ private:
     void sendCommand(const QByteArray &command);
     // Marks the relief item as the latest; a new item retires the old one.
     QGraphicsItem *takeNewReliefItem(const QString &path);
+    // Why the latest relief item could not be made (the model's rendered
+    // picture, or the image source, cannot be read), for the run's failure.
+    QString reliefPictureRefusal() const;
     // The run is over: the flag is cleared so the connection panel and its
     // status poll take over again, and a waiting single shot or
     // reconnection no longer acts. With a failure text the progress dialog

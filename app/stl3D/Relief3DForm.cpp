@@ -1,5 +1,8 @@
 #include "stl3D/Relief3DForm.h"
 
+#include "GeneralWidget/NumberField.h"
+#include "stl3D/ZAxisCommand.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -134,7 +137,11 @@ void Relief3DForm::setupUi(QWidget *top)
     checkBox_textureImage_2->setChecked(true);
     lineEdit_textureImage_2 = field(panel, "lineEdit_textureImage_2", 28);
     label_37 = named<QLabel>(panel, "label_37");
-    lineEdit_ZaxisHeight_2 = field(panel, "lineEdit_ZaxisHeight_2", 28);
+    lineEdit_ZaxisHeight_2 = named<NumberField>(panel, "lineEdit_ZaxisHeight_2");
+    lineEdit_ZaxisHeight_2->setMinimumHeight(28);
+    lineEdit_ZaxisHeight_2->setRule(ZAxisCommand::stepRule({}));
+    lineEdit_ZaxisHeight_2->setValue(1.0);
+    lineEdit_ZaxisHeight_2->setTrimZeros(true);
     upwardBtn_2 = named<QPushButton>(panel, "upwardBtn_2");
     upwardBtn_2->setMinimumSize(61, 28);
     downwardBtn_2 = named<QPushButton>(panel, "downwardBtn_2");
@@ -332,7 +339,6 @@ void Relief3DForm::retranslateUi(QWidget *top)
     openReliefFileBtn_2->setText(QStringLiteral("..."));
     checkBox_textureImage_2->setText(Texts::tr("纹理图像"));
     label_37->setText(Texts::tr("移动z轴(mm)"));
-    lineEdit_ZaxisHeight_2->setText(QStringLiteral("1.0"));
     upwardBtn_2->setText(Texts::tr("上移"));
     downwardBtn_2->setText(Texts::tr("下移"));
     // The fixed minimum fits the source words only; longer translations

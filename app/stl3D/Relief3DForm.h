@@ -9,6 +9,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class NumberField;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -46,7 +47,7 @@ struct Relief3DForm
     QCheckBox *checkBox_textureImage_2 = nullptr;
     QLineEdit *lineEdit_textureImage_2 = nullptr;
     QLabel *label_37 = nullptr;
-    QLineEdit *lineEdit_ZaxisHeight_2 = nullptr;
+    NumberField *lineEdit_ZaxisHeight_2 = nullptr;
     QPushButton *upwardBtn_2 = nullptr;
     QPushButton *downwardBtn_2 = nullptr;
 

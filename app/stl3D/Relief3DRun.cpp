@@ -24,6 +24,7 @@
 #include "stl3D/ReliefScaleRules.h"
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ZAxisCommand.h"
+#include "GeneralWidget/NumberField.h"
 #include "window/Domain.h"
 
 #include <QComboBox>
@@ -198,6 +199,14 @@ QGraphicsItem *Relief3D::takeNewReliefItem(const QString &path)
 {
     replaceReliefItem(laserLib ? laserLib->add3DRelief(path) : nullptr);
     return reliefItem;
+}
+
+QString Relief3D::reliefPictureRefusal() const
+{
+    const QString reason = laserLib ? laserLib->importRefusal() : QString();
+    if (isModel != 0)
+        return tr("未能生成模型的浮雕图像：%1").arg(reason);
+    return tr("无法读取图片 %1：%2").arg(QFileInfo(reliefFilePath).fileName(), reason);
 }
 
 void Relief3D::retireItem(QGraphicsItem *item)
@@ -476,8 +485,15 @@ void Relief3D::on_markBtn_2_clicked()
         QFile::remove(path);
         qDebug() << "图像width:" << pixels.width() << "图像height:" << pixels.height();
         domain->snapShot(path, pixels.width(), pixels.height());
-        ReliefRunRules::addBorderToImage(path, leftRight * ReliefRunRules::unitsPerMm,
-                                         topBottom * ReliefRunRules::unitsPerMm);
+        QString error;
+        if (!QFileInfo::exists(path)
+            || !ReliefRunRules::addBorderToImage(path, leftRight * ReliefRunRules::unitsPerMm,
+                                                 topBottom * ReliefRunRules::unitsPerMm, &error)) {
+            // Nothing is marked from a snapshot that was not written whole;
+            // the run ends on the progress window with the file and why.
+            endRun(tr("无法保存浮雕快照 %1").arg(QDir::toNativeSeparators(path)), error);
+            return;
+        }
         takeNewReliefItem(path);
     } else {
         if (reliefFilePath.isEmpty()) {
@@ -490,7 +506,8 @@ void Relief3D::on_markBtn_2_clicked()
         takeNewReliefItem(reliefFilePath);
     }
     if (!reliefItem) {
-        endRun(tr("数据发送失败"));
+        // Nothing was made, nothing sent: the picture to mark is missing.
+        endRun(tr("数据生成失败"), reliefPictureRefusal());
         return;
     }
     setLayserSource();
@@ -767,7 +784,7 @@ void Relief3D::on_previewBtn_2_clicked()
         }
         beginRun(0);
         if (!takeNewReliefItem(reliefFilePath)) {
-            endRun(tr("数据发送失败"));
+            endRun(tr("数据生成失败"), reliefPictureRefusal());
             return;
         }
         const s_itemPropety record = laserLib->getItemPropety(reliefItem);
@@ -872,8 +889,12 @@ void Relief3D::on_focusBtn_2_clicked()
 
 void Relief3D::sendAxisCommand(bool upward)
 {
-    if (const std::optional<QByteArray> command = ZAxisCommand::move(ui->lineEdit_ZaxisHeight_2->text(), upward))
-        sendCommand(*command);
+    // A step past the lift's travel, or no number, is refused by the field.
+    NumberField *step = ui->lineEdit_ZaxisHeight_2;
+    step->setRule(ZAxisCommand::stepRule(CommonApi::GlobaDevParam));
+    if (!step->commit() || !step->checkHeld())
+        return;
+    sendCommand(ZAxisCommand::move(step->value(), upward));
 }
 
 void Relief3D::on_upwardBtn_2_clicked()

@@ -314,7 +314,10 @@ void ReliefOrderPanel::loadAccount()
     ConfigSettings account(m_accountIniPath);
     if (account.contains(LoginGroup, QStringLiteral("Password"))) {
         account.remove(QStringLiteral("Login/Password"));
-        account.sync();
+        // A password left in the clear is worth saying so.
+        const FileWriter::Result written = account.sync();
+        if (!written)
+            showTipMessage(written.message());
     }
     if (ConfigSettings *system = systemSettings()) {
         if (!system->contains(SystemGroup, RememberKey)) {
@@ -590,7 +593,9 @@ void ReliefOrderPanel::onLoginSucceeded()
 
     ConfigSettings account(m_accountIniPath);
     account.setValue(LoginGroup, AccountKey, m_accountEdit->text().trimmed());
-    account.sync();
+    const FileWriter::Result written = account.sync();
+    if (!written)
+        showTipMessage(written.message());
 }
 
 void ReliefOrderPanel::onLogoutSucceeded()

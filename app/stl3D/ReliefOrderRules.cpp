@@ -1,7 +1,6 @@
 #include "stl3D/ReliefOrderRules.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ReliefOrderRules {
 
@@ -48,16 +47,9 @@ QString proposedSavePath(const QString &folder, const QString &serverFileName)
     return folder + QLatin1Char('/') + name;
 }
 
-bool saveBytes(const QString &path, const QByteArray &bytes)
+FileWriter::Result saveBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return FileWriter::write(path, bytes);
 }
 
 } // namespace ReliefOrderRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -22,8 +24,8 @@ QString logLineHtml(const QDateTime &at, const QString &text, bool isError);
 // is proposed beside the folder.
 QString proposedSavePath(const QString &folder, const QString &serverFileName);
 
-// Writes the bytes unchanged; the file is replaced only when all of them
-// reached the disk.
-bool saveBytes(const QString &path, const QByteArray &bytes);
+// Writes the bytes unchanged through the file writer; the file is replaced
+// only when all of them reached the disk, and the result says why not.
+FileWriter::Result saveBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace ReliefOrderRules

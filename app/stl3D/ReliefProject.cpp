@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QSaveFile>
 
 namespace {
 
@@ -110,22 +109,9 @@ std::optional<ReliefProject> ReliefProject::fromJson(const QByteArray &text)
     return project;
 }
 
-QString ReliefProject::write(const QString &path, const QByteArray &content)
+FileWriter::Result ReliefProject::write(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // commit() does not notice when flushing its buffer falls short (a full
-    // disk, a size limit) and would put a cut-off file in place of the old
-    // one, so the bytes are pushed out and checked first.
-    if (file.write(content) != content.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return FileWriter::write(path, content);
 }
 
 QString ReliefProject::withSuffix(const QString &name)

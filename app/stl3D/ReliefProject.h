@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -53,9 +55,9 @@ struct ReliefProject
     // Nothing when the text is not a JSON object.
     static std::optional<ReliefProject> fromJson(const QByteArray &text);
 
-    // Writes the file so that it is either wholly replaced or left as it
-    // was; the error text when that failed, empty on success.
-    static QString write(const QString &path, const QByteArray &content);
+    // Writes the file through the file writer, so that it is either wholly
+    // replaced or left as it was, and the result says why.
+    static FileWriter::Result write(const QString &path, const QByteArray &content);
 
     // A chosen name with the suffix, which is added unless the name already
     // ends in it (in any case).

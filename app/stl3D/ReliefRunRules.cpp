@@ -1,9 +1,11 @@
 #include "stl3D/ReliefRunRules.h"
 
 #include "Device/JobDataShaper.h"
+#include "FileWriter.h"
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ViewPlane.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
@@ -23,7 +25,7 @@ QSize ReliefRunRules::snapshotPixels(const QVector3D &unitSize, double scale, in
     return QSize(truncateToInt(area.width() * unitsPerMm), truncateToInt(area.height() * unitsPerMm));
 }
 
-bool ReliefRunRules::addBorderToImage(const QString &path, double horizontal, double vertical)
+bool ReliefRunRules::addBorderToImage(const QString &path, double horizontal, double vertical, QString *error)
 {
     QImage image;
     if (!image.load(path)) {
@@ -52,8 +54,18 @@ bool ReliefRunRules::addBorderToImage(const QString &path, double horizontal, do
         QPainter painter(&bordered);
         painter.drawImage(a, b, image);
     }
-    if (!bordered.save(path, QFileInfo(path).suffix().toLatin1().constData())) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bordered.save(&buffer, QFileInfo(path).suffix().toLatin1().constData())) {
         qDebug() << "Failed to save bordered image:" << path;
+        return false;
+    }
+    // The bordered picture replaces the snapshot whole, or the snapshot stays.
+    const FileWriter::Result written = FileWriter::write(path, encoded);
+    if (!written) {
+        if (error)
+            *error = written.message();
         return false;
     }
     qDebug() << "Successfully added border to image";

@@ -30,7 +30,8 @@ public:
     // back in the format of its suffix. Margins of 0 leave the file alone.
     // False when the file cannot be read, the canvas cannot be made or the
     // result cannot be saved; the file is then unchanged.
-    static bool addBorderToImage(const QString &path, double horizontal, double vertical);
+    // error, when given, receives the file and the reason of a failed write.
+    static bool addBorderToImage(const QString &path, double horizontal, double vertical, QString *error = nullptr);
 
     // The rectangle, in scene units, the frame preview traces around the
     // relief a mark would make, margins on both sides included. `offsets`

@@ -1,5 +1,8 @@
 #include "stl3D/Stl3DModelForm.h"
 
+#include "GeneralWidget/NumberField.h"
+#include "stl3D/ZAxisCommand.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -171,7 +174,10 @@ void Stl3DModelForm::setupUi(QWidget *host)
     label_2 = modelFormNamed<QLabel>(page, "label_2");
     label_2->setMinimumWidth(100);
     gridLayout_4->addWidget(label_2, 3, 0);
-    lineEdit_ZaxisHeight = tall<QLineEdit>(page, "lineEdit_ZaxisHeight", 28);
+    lineEdit_ZaxisHeight = tall<NumberField>(page, "lineEdit_ZaxisHeight", 28);
+    lineEdit_ZaxisHeight->setRule(ZAxisCommand::stepRule({}));
+    lineEdit_ZaxisHeight->setValue(1.0);
+    lineEdit_ZaxisHeight->setTrimZeros(true);
     gridLayout_4->addWidget(lineEdit_ZaxisHeight, 3, 1);
     upwardBtn = modelFormNamed<QPushButton>(page, "upwardBtn");
     upwardBtn->setMinimumSize(61, 28);
@@ -411,7 +417,6 @@ void Stl3DModelForm::retranslateUi(QWidget *host)
     label_37->setText(ModelFormTexts::tr("光源"));
     checkBox_textureImage->setText(ModelFormTexts::tr("纹理图像"));
     label_2->setText(ModelFormTexts::tr("移动z轴(mm)"));
-    lineEdit_ZaxisHeight->setText(ModelFormTexts::tr("1.0"));
     upwardBtn->setText(ModelFormTexts::tr("上移"));
     downwardBtn->setText(ModelFormTexts::tr("下移"));
     label_44->setText(ModelFormTexts::tr("图像转换"));

@@ -8,6 +8,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class NumberField;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -45,7 +46,7 @@ struct Stl3DModelForm
     QCheckBox *checkBox_textureImage = nullptr;
     QLineEdit *lineEdit_textureImage = nullptr;
     QLabel *label_2 = nullptr;
-    QLineEdit *lineEdit_ZaxisHeight = nullptr;
+    NumberField *lineEdit_ZaxisHeight = nullptr;
     QPushButton *upwardBtn = nullptr;
     QPushButton *downwardBtn = nullptr;
     QLabel *label_44 = nullptr;

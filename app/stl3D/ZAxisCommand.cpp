@@ -1,12 +1,17 @@
 #include "stl3D/ZAxisCommand.h"
 
-#include "stl3D/TruncateToInt.h"
+#include "Device/CommandTable.h"
 
-std::optional<QByteArray> ZAxisCommand::move(const QString &fieldText, bool upward)
+#include <QCoreApplication>
+
+NumberRule ZAxisCommand::stepRule(const QVariantMap &deviceParams)
 {
-    const std::optional<double> distance = finiteNumber(fieldText);
-    if (!distance)
-        return std::nullopt;
-    const double signedDistance = upward ? *distance : -*distance;
-    return QStringLiteral("$FS2=%1\r\n").arg(signedDistance).toLatin1();
+    const CommandTable::Travel travel = CommandTable::liftTravel(deviceParams);
+    return NumberRule::aboveLow(QCoreApplication::translate("CommandTable", "Z轴移动距离"), QStringLiteral("mm"), 0,
+                                travel.mm, 3);
+}
+
+QByteArray ZAxisCommand::move(double distance, bool upward)
+{
+    return QStringLiteral("$FS2=%1\r\n").arg(NumberRule::plainNumber(upward ? distance : -distance)).toLatin1();
 }

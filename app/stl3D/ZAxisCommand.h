@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "GeneralWidget/NumberRule.h"
 
-#include <optional>
+#include <QByteArray>
+#include <QVariantMap>
 
 // The lift command both 3D pages send from their Z-axis field.
 class ZAxisCommand
 {
 public:
-    // "$FS2=<distance>\r\n" with the field's number, negated downwards, in
-    // the shortest form ("2", "-0.25"). Nothing when the field holds no
-    // finite number: "inf" would reach the controller as a word it cannot parse.
-    static std::optional<QByteArray> move(const QString &fieldText, bool upward);
+    // The step field's rule: above 0 and at most the lift's travel
+    // (CommandTable::liftTravel: the controller's reported limits, else
+    // 100 mm), so a step the lift cannot make is refused on screen.
+    static NumberRule stepRule(const QVariantMap &deviceParams);
+    // "$FS2=<distance>\r\n", negated downwards, as a plain decimal ("2",
+    // "-0.25"): never an exponent the controller cannot read.
+    static QByteArray move(double distance, bool upward);
 };

@@ -1,6 +1,7 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "Device/ComNetwork.h"
+#include "GeneralWidget/NumberField.h"
 #include "Device/ConfigSettings.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
@@ -12,6 +13,7 @@
 #include "stl3D/EngraveDefaults.h"
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
+#include "stl3D/ModelExtentRules.h"
 #include "stl3D/ModelScaleRules.h"
 #include "stl3D/PageWindow.h"
 #include "stl3D/PageWindowFlags.h"
@@ -47,6 +49,7 @@
 #include <QVBoxLayout>
 #include <QVector3D>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,6 +150,13 @@ void stl3DModelWidget::hideUnofferedControls()
 void stl3DModelWidget::init3DView()
 {
     m_domain = new Domain(this);
+    // A model no scale the scale box takes can make markable never
+    // replaces the one shown; the box's least step is its smallest scale.
+    m_domain->setModelCheck([this](const QVector3D &unitSize) {
+        const QDoubleSpinBox *scale = ui->doubleSpinBox_ScaleModel;
+        const double smallest = std::max(scale->minimum(), std::pow(10.0, -scale->decimals()));
+        return ModelExtentRules::refusal(unitSize, smallest, m_laserLib ? m_laserLib->galvoFieldWidth() : 0.0);
+    });
     // A main window of its own, embedded as a plain child.
     m_domain->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
     m_domain->menuBar()->hide();
@@ -228,7 +238,7 @@ void stl3DModelWidget::resetEngraveControls()
     m_operationBar->hide();
     m_operationBar->setMovePanelVisible(false);
 
-    ui->lineEdit_ZaxisHeight->setText(QString::fromLatin1(EngraveDefaults::zAxisStep));
+    ui->lineEdit_ZaxisHeight->setValue(EngraveDefaults::zAxisStep);
     hideAll({ui->checkBox_textureImage, ui->lineEdit_textureImage});
 
     for (QDoubleSpinBox *box : {ui->doubleSpinBox_spinX, ui->doubleSpinBox_spinY, ui->doubleSpinBox_spinZ}) {

@@ -24,6 +24,7 @@
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ViewPlane.h"
 #include "stl3D/ZAxisCommand.h"
+#include "GeneralWidget/NumberField.h"
 #include "stl3D/ZMotorParams.h"
 #include "window/Domain.h"
 
@@ -679,9 +680,13 @@ void stl3DModelWidget::onTipMark()
 
 void stl3DModelWidget::moveZ(bool upward)
 {
-    const std::optional<QByteArray> command = ZAxisCommand::move(ui->lineEdit_ZaxisHeight->text(), upward);
-    if (command && m_comNetwork)
-        m_comNetwork->sendTelnet(*command);
+    // A step the lift cannot make, or no number, is refused by the field.
+    NumberField *step = ui->lineEdit_ZaxisHeight;
+    step->setRule(ZAxisCommand::stepRule(CommonApi::GlobaDevParam));
+    if (!step->commit() || !step->checkHeld())
+        return;
+    if (m_comNetwork)
+        m_comNetwork->sendTelnet(ZAxisCommand::move(step->value(), upward));
 }
 
 void stl3DModelWidget::on_upwardBtn_clicked()

@@ -110,6 +110,7 @@ void GraphicsBarcode::failBuild(const QString &reason)
     cellPolygons.clear();
     cellFillPoints.clear();
     cellLayers.clear();
+    arrayCopies.clear();
     arrayPath = QPainterPath();
     qWarning().noquote() << QStringLiteral("[GraphicsBarcode::rebuild] \"%1\" not encoded: %2")
                                 .arg(m_record.text, m_error);
@@ -243,12 +244,7 @@ void GraphicsBarcode::rebuild()
         displayPath = itemPath;
     }
     updateHandles();
-
-    cellPolygons = m_polygons;
-    cellFillPoints = fillPoints;
-    cellLayers = m_subPathLayers;
-    if (arrayCols > 1 || arrayRows > 1)
-        buildArray();
+    saveCellAndBuildArray();
 }
 
 void GraphicsBarcode::buildHumanText()
@@ -312,10 +308,13 @@ void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 {
     const PainterStateKeeper keeper(painter);
     paintPreviews(painter);
-    painter->setPen(ItemPainting::layerPen(layerIndex));
-    for (const QPolygonF &polygon : std::as_const(m_polygons))
-        painter->drawPolyline(polygon);
-    ItemPainting::drawFillLines(painter, *this);
+    const QPen pen = ItemPainting::layerPen(layerIndex);
+    ItemPainting::paintArrayCopies(painter, arrayCopies, ItemPainting::cellBounds(*this), [&](QPainter *p) {
+        p->setPen(pen);
+        for (const QPolygonF &polygon : std::as_const(m_polygons))
+            p->drawPolyline(polygon);
+        ItemPainting::drawFillLines(p, *this);
+    });
     if (option && (option->state & QStyle::State_Selected)) {
         painter->setPen(QPen(QColor(QStringLiteral("lightskyblue")), 0));
         painter->setBrush(Qt::NoBrush);

@@ -107,6 +107,7 @@ void GraphicsQRcode::clearMarking()
     cellPolygons.clear();
     cellFillPoints.clear();
     cellLayers.clear();
+    arrayCopies.clear();
     arrayPath = QPainterPath();
 }
 
@@ -154,11 +155,7 @@ void GraphicsQRcode::storeOutlineSize()
 
 void GraphicsQRcode::refreshArray()
 {
-    cellPolygons = m_polygons;
-    cellFillPoints = fillPoints;
-    cellLayers = m_subPathLayers;
-    if (arrayCols > 1 || arrayRows > 1)
-        buildArray();
+    saveCellAndBuildArray();
 }
 
 void GraphicsQRcode::rebuild()
@@ -348,22 +345,22 @@ void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     paintPreviews(painter);
     const s_codeTextParam &t = m_record.textParam;
     const bool strokes = isShx(t.type) ? fillParam1.enableOutline || t.enableText : fillParam1.enableOutline;
-    if (strokes) {
-        painter->save();
-        const QPen thin = ItemPainting::layerPen(layerIndex);
-        QPen wide = thin;
-        wide.setCosmetic(false);
-        wide.setWidthF(10);
-        const bool wideSymbol = widePolygonStyle(fillParam1.type);
-        for (qsizetype i = 0; i < m_polygons.size(); ++i) {
-            painter->setPen(wideSymbol && i < m_symbolPolygonCount ? wide : thin);
-            painter->drawPolyline(m_polygons.at(i));
+    const QPen thin = ItemPainting::layerPen(layerIndex);
+    QPen wide = thin;
+    wide.setCosmetic(false);
+    wide.setWidthF(10);
+    const bool wideSymbol = widePolygonStyle(fillParam1.type);
+    // The wide pen reaches half its width past the modules.
+    const QRectF cell = ItemPainting::cellBounds(*this).adjusted(-5, -5, 5, 5);
+    ItemPainting::paintArrayCopies(painter, arrayCopies, cell, [&](QPainter *p) {
+        if (strokes) {
+            for (qsizetype i = 0; i < m_polygons.size(); ++i) {
+                p->setPen(wideSymbol && i < m_symbolPolygonCount ? wide : thin);
+                p->drawPolyline(m_polygons.at(i));
+            }
         }
-        painter->restore();
-    }
-    painter->save();
-    ItemPainting::drawFillLines(painter, *this);
-    painter->restore();
+        ItemPainting::drawFillLines(p, *this);
+    });
     if (option && (option->state & QStyle::State_Selected)) {
         painter->setPen(QPen(QColor(QStringLiteral("lightskyblue")), 0));
         painter->setBrush(Qt::NoBrush);

@@ -1,10 +1,13 @@
 #include "ItemArrayDialog.h"
 
+#include "canvas/items/GraphicsBaseShape.h"
+#include "canvas/items/GraphicsItem.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawView.h"
-#include "canvas/items/GraphicsItem.h"
+#include "facade/ArrayPreviewCell.h"
 
+#include <QDebug>
 #include <QPainter>
 
 ItemArrayDialog::ItemArrayDialog(GraphicsItem *shape, QWidget *parent)
@@ -70,45 +73,75 @@ void ItemArrayDialog::resizeOffsets(int columns, int rows)
     m_yOffsets = resized(m_yOffsets);
 }
 
+bool ItemArrayDialog::gridAllowed(int columns, int rows)
+{
+    return GraphicsBaseShape::arrayCellsAllowed(columns, rows);
+}
+
 void ItemArrayDialog::rebuild()
 {
     if (!m_built)
         return;
-    for (const QList<QGraphicsItem *> &column : std::as_const(m_cells)) {
-        for (QGraphicsItem *cell : column) {
-            m_scene->removeItem(cell);
-            delete cell;
+    m_look.reset();
+    if (m_shape) {
+        // One copy of the shape, a single cell at the shape's place, shown
+        // by every cell; the shape may have changed since the last rebuild.
+        std::unique_ptr<QGraphicsItem> copy(m_shape->duplicate());
+        if (copy && copy->type() == GraphicsItem::Type) {
+            auto *single = static_cast<GraphicsItem *>(copy.get());
+            single->arrayCols = 1;
+            single->arrayRows = 1;
+            single->rebuild();
+            single->setPos(m_shape->pos());
+            single->updateHandles();
+        }
+        m_look = std::make_shared<ArrayPreviewCellLook>(std::move(copy));
+        for (const QList<ArrayPreviewCell *> &column : std::as_const(m_pool)) {
+            for (ArrayPreviewCell *cell : column)
+                cell->setLook(m_look);
         }
     }
+    layOut();
+}
+
+void ItemArrayDialog::layOut()
+{
     m_cells.clear();
     m_selected.clear();
-    if (!m_shape)
-        return;
-    for (int c = 0; c < m_columns; ++c) {
-        QList<QGraphicsItem *> column;
-        for (int r = 0; r < m_rows; ++r) {
-            QGraphicsItem *copy = m_shape->duplicate();
-            if (!copy)
-                continue;
-            if (copy->type() == GraphicsItem::Type) {
-                auto *cell = static_cast<GraphicsItem *>(copy);
-                cell->arrayCols = 1;
-                cell->arrayRows = 1;
-                cell->rebuild();
-                cell->setPos(m_shape->pos()
-                             + QPointF(m_columnMargin * c + m_xOffsets[c][r], m_rowMargin * r + m_yOffsets[c][r]));
-                cell->updateHandles();
-            }
-            column.append(copy);
-        }
-        m_cells.append(column);
-    }
-    for (const QList<QGraphicsItem *> &column : std::as_const(m_cells)) {
-        for (QGraphicsItem *cell : column) {
-            cell->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            cell->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_scene->clearSelection();
+    const bool shown = m_shape && gridAllowed(m_columns, m_rows);
+    if (m_shape && !shown)
+        qWarning() << "Array preview of" << m_columns << "x" << m_rows << "cells not built: more than"
+                   << GraphicsBaseShape::maxArrayCells;
+    const int columns = shown ? m_columns : 0;
+    const int rows = shown ? m_rows : 0;
+    // The pool keeps a cell per place ever shown: a count going down and up
+    // again hides and shows cells that stay where they were.
+    while (m_pool.size() < columns)
+        m_pool.append(QList<ArrayPreviewCell *>());
+    m_cells.reserve(columns);
+    for (int c = 0; c < m_pool.size(); ++c) {
+        QList<ArrayPreviewCell *> &column = m_pool[c];
+        while (c < columns && column.size() < rows) {
+            auto *cell = new ArrayPreviewCell(m_look);
             m_scene->addItem(cell);
+            column.append(cell);
         }
+        QList<QGraphicsItem *> placed;
+        placed.reserve(c < columns ? rows : 0);
+        for (int r = 0; r < column.size(); ++r) {
+            ArrayPreviewCell *cell = column.at(r);
+            if (c >= columns || r >= rows) {
+                cell->hide();
+                continue;
+            }
+            cell->setPos(m_shape->pos()
+                         + QPointF(m_columnMargin * c + m_xOffsets[c][r], m_rowMargin * r + m_yOffsets[c][r]));
+            cell->show();
+            placed.append(cell);
+        }
+        if (c < columns)
+            m_cells.append(placed);
     }
     if (m_view)
         m_view->viewport()->update();
@@ -131,21 +164,21 @@ void ItemArrayDialog::collectSelection()
 void ItemArrayDialog::on_lineEdit_cols_textChanged(const QString &text)
 {
     const int n = text.toInt();
-    if (n < 1)
+    if (n < 1 || !gridAllowed(n, m_rows))
         return;
     m_columns = n;
     resizeOffsets(m_columns, m_rows);
-    rebuild();
+    layOut();
 }
 
 void ItemArrayDialog::on_lineEdit_rows_textChanged(const QString &text)
 {
     const int n = text.toInt();
-    if (n < 1)
+    if (n < 1 || !gridAllowed(m_columns, n))
         return;
     m_rows = n;
     resizeOffsets(m_columns, m_rows);
-    rebuild();
+    layOut();
 }
 
 void ItemArrayDialog::on_lineEdit_col_margin_textChanged(const QString &text)
@@ -155,7 +188,7 @@ void ItemArrayDialog::on_lineEdit_col_margin_textChanged(const QString &text)
     if (!ok)
         return;
     m_columnMargin = value * 50;
-    rebuild();
+    layOut();
 }
 
 void ItemArrayDialog::on_lineEdit_row_magin_textChanged(const QString &text)
@@ -165,7 +198,7 @@ void ItemArrayDialog::on_lineEdit_row_magin_textChanged(const QString &text)
     if (!ok)
         return;
     m_rowMargin = value * 50;
-    rebuild();
+    layOut();
 }
 
 void ItemArrayDialog::moveSelected(const QString &text, bool alongX)

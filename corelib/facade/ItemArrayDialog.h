@@ -5,16 +5,21 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class ArrayPreviewCell;
+class ArrayPreviewCellLook;
 class DrawScene;
 class DrawView;
 class GraphicsItem;
 class QGraphicsItem;
 
-// Preview of one shape's array: copies of the shape laid out as the array's
-// cells in a scene and view of their own, which the host embeds in its array
-// dialog. The user clicks cells; the host moves the selected ones and
-// changes counts and margins through the facade. The shape itself is never
-// changed here. Lengths in scene units.
+// Preview of one shape's array: the array's cells in a scene and view of
+// their own, which the host embeds in its array dialog. The user clicks
+// cells; the host moves the selected ones and changes counts and margins
+// through the facade. The shape itself is never changed here. Every cell
+// shows one shared copy of the shape, so a preview of tens of thousands of
+// cells is made and changed at once. Lengths in scene units.
 class ItemArrayDialog : public QWidget
 {
     Q_OBJECT
@@ -34,6 +39,7 @@ public:
     QList<QList<double>> xOffsets() const { return m_xOffsets; }
     QList<QList<double>> yOffsets() const { return m_yOffsets; }
 
+    // Takes a fresh copy of the shape for the cells and lays them out.
     void rebuild();
 
 public slots:
@@ -51,6 +57,11 @@ private:
     void collectSelection();
     void resizeOffsets(int columns, int rows);
     void moveSelected(const QString &text, bool alongX);
+    // Whether a grid of that many columns and rows can be shown.
+    static bool gridAllowed(int columns, int rows);
+    // Places the cells of the grid as the counts, margins and offsets say,
+    // all showing the copy the last rebuild took.
+    void layOut();
 
     GraphicsItem *m_shape;
     int m_columns = 1;
@@ -64,6 +75,11 @@ private:
     // The host may take the view into its dialog and delete it there.
     QPointer<DrawView> m_view;
     QList<QList<QGraphicsItem *>> m_cells; // [column][row]
+    // Every cell item made so far, [column][row], in the scene; those
+    // beyond the grid are hidden. A smaller grid hides cells rather than
+    // deleting them, and a larger one shows them again where they were.
+    QList<QList<ArrayPreviewCell *>> m_pool;
+    std::shared_ptr<ArrayPreviewCellLook> m_look;
     QList<QPair<int, int>> m_selected; // (column, row)
     bool m_built = false;
 };

@@ -127,6 +127,11 @@ MarkItemView MarkItemAdapter::view(const QGraphicsItem *item)
     for (const fillParam &fill : shape->fillParams)
         view.fillParams.append(MarkLayerParams{fill.speed, fill.power, fill.freq, fill.pulse});
     view.isArray = shape->arrayRows >= 2 || shape->arrayCols >= 2;
+    // The copies share the cell's lists; the run places them.
+    view.arrayCopies = shape->arrayCopies;
+    view.arrayReversed = shape->arrayMode != 0;
+    if (view.isArray)
+        view.arrayBounds = shape->arrayPath.boundingRect();
 
     if (shape->shapeId == BarcodeShapeId) {
         // The extent pre-pass and the preview trace the bars' outline,

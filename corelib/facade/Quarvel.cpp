@@ -80,6 +80,9 @@ QGraphicsView *Quarvel::CreateGraphicsView()
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 
     auto *view = new DrawView(m_scene);
+    // Files imported into the canvas are kept in the project's folder from
+    // the moment they are imported.
+    view->ensureProjectFolder();
     view->setRenderHint(QPainter::Antialiasing);
     view->setCacheMode(QGraphicsView::CacheBackground);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -748,6 +751,16 @@ bool Quarvel::saveProject(QString path, QList<QGraphicsItem *> items)
     commitPendingEdits();
     m_view->setSaveItems(items);
     return m_view->saveFile(path);
+}
+
+QString Quarvel::projectSaveError() const
+{
+    return m_view ? m_view->lastSaveError() : QString();
+}
+
+bool Quarvel::projectChangedOnDisk() const
+{
+    return m_view && m_view->changedOnDisk();
 }
 
 QString Quarvel::getProjectFile() const

@@ -6,6 +6,7 @@
 #include "codes/CodeParams.h"
 #include "facade/GenDataParam.h"
 #include "facade/UnmarkedItems.h"
+#include "imported/DxfDrawing.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
@@ -129,6 +130,12 @@ public:
     // The items (groups descended) one of whose shapes lost its source file
     // when the project was opened, in item order.
     QList<s_lostSource> lostSources(QList<QGraphicsItem *> items) const;
+    // The items (groups descended) one of whose pictures or drawings holds
+    // nothing although its source was not lost: a picture or drawing that
+    // was never read whole (an object from an older version, which placed
+    // unreadable files as empty objects). Shapes that lost their source are
+    // left to lostSources. files: the names of the files they were made from.
+    QList<s_lostSource> emptySources(QList<QGraphicsItem *> items) const;
     // Where each item (groups as a whole) would land in galvo units, 0 to
     // 65535 across the field: its bounding box through the scale set of the
     // lens and of its laser source (the pointer's source for preview data),
@@ -187,8 +194,13 @@ public:
     // stops at the next item and fails.
     void setOpenStopFlag(const std::atomic_bool *flag) { m_openStopFlag = flag; }
     // Writes the items in the given order; the view takes the path only when
-    // the file was written whole.
+    // the file was written whole. projectSaveError() then says which file
+    // and why, in the operator's language.
     bool saveProject(QString path, QList<QGraphicsItem *> items);
+    QString projectSaveError() const;
+    // The project's file was written by something else since this program
+    // opened or last saved it; saving over it would lose that.
+    bool projectChangedOnDisk() const;
     // Asks every editor holding back what the operator typed (until a
     // pause in typing) to hand it to its object now: called before a job
     // or a save reads the objects.
@@ -227,6 +239,13 @@ public:
     void addImgToScene(QString path);
     void addCImgToScene(QString path);
     void addDxfToScene(QString path);
+    // Places a drawing readDxfDrawing read from path, as addDxfToScene(path)
+    // places the file.
+    void addDxfToScene(QString path, const DxfDrawing &drawing);
+    // Reads a drawing for addDxfToScene on any thread, and makes its shape
+    // there; feedback hears the progress and may cancel the read (the
+    // result then says so).
+    static DxfDrawing readDxfDrawing(const QString &path, GenerationFeedback *feedback);
     void addShapeToScene(QString path);
     void addDelayToScene(unsigned int delay);
     // A TrueType text at the canvas centre; an empty text adds nothing.
@@ -235,8 +254,13 @@ public:
     QGraphicsItem *addScenePathItem(QPainterPath path, bool announce);
     void addSceneItem(QGraphicsItem *item);
     // An image item of the file at the work-area centre, in no scene and
-    // owned by the caller; null when the file does not exist.
+    // owned by the caller; null, with importRefusal() saying why, when the
+    // picture cannot be read whole.
     QGraphicsItem *add3DRelief(QString path);
+    // Why the file last given to addImgToScene, addCImgToScene,
+    // addDxfToScene, addShapeToScene or add3DRelief was not placed, in the
+    // operator's language; empty when it was.
+    QString importRefusal() const { return m_importRefusal; }
 
     // --- Image items ------------------------------------------------------------
     // The outlines of the dark parts of the image item's file.
@@ -438,9 +462,14 @@ private:
     void wireCanvas();
     void placeWithTool(int shapeId);
     void placeFile(int shapeId, const QString &path);
+    bool fileTaken(const QString &path, const QStringList &suffixes);
     void selectTool(int shapeId);
     ItemArrayDialog *arrayPreview(QGraphicsItem *item);
     ItemArrayDialog *storePreview(ItemArrayDialog *preview);
+    // Frees the previews no host can show again: out of the map, their
+    // view deleted with the host's dialog. A preview of thousands of cells
+    // must not outlive the dialog that showed it.
+    void dropUnusedPreviews();
     void refreshItems(bool timeOnly);
 
     // Project operations: empties the undo history and the scene and
@@ -457,6 +486,7 @@ private:
     QByteArray m_previewData;
     double m_markTime = 0.0;
     QString m_projectOpenError;
+    QString m_importRefusal;
     const std::atomic_bool *m_openStopFlag = nullptr;
 
     struct Jobs;
@@ -476,6 +506,7 @@ private:
         void operator()(ItemArrayDialog *preview) const;
     };
     QMap<QGraphicsItem *, ItemArrayDialog *> m_arrayPreviews;
-    // Every preview made, kept in the map or not, lives until the facade goes.
+    // Every preview made, kept in the map or not, lives until the facade
+    // goes or its view has gone with the host's dialog.
     std::vector<std::unique_ptr<ItemArrayDialog, PreviewDeleter>> m_previewStore;
 };

@@ -8,7 +8,10 @@
 #include "facade/SetItemArrayParamCommand.h"
 
 #include <QLocale>
+#include <QTimer>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 // Reals reach the preview as text with six significant digits.
@@ -25,8 +28,17 @@ void Quarvel::PreviewDeleter::operator()(ItemArrayDialog *preview) const
 
 ItemArrayDialog *Quarvel::storePreview(ItemArrayDialog *preview)
 {
+    dropUnusedPreviews();
     m_previewStore.emplace_back(preview);
     return preview;
+}
+
+void Quarvel::dropUnusedPreviews()
+{
+    const auto unused = [this](const std::unique_ptr<ItemArrayDialog, PreviewDeleter> &preview) {
+        return !preview->view() && !m_arrayPreviews.values().contains(preview.get());
+    };
+    m_previewStore.erase(std::remove_if(m_previewStore.begin(), m_previewStore.end(), unused), m_previewStore.end());
 }
 
 ItemArrayDialog *Quarvel::arrayPreview(QGraphicsItem *item)
@@ -52,14 +64,18 @@ QGraphicsView *Quarvel::CreateItemArray(QGraphicsItem *item)
     m_arrayPreviews.insert(item, preview);
     connect(preview, &ItemArrayDialog::arrayItemSelectd, this,
             [this](QList<QPair<int, int>> cells) { emit arrayItemSelectd(cells); });
+    // Freed once the event that deleted the host's dialog has ended.
+    connect(preview->view(), &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { dropUnusedPreviews(); }); });
     return preview->view();
 }
 
 void Quarvel::DeleteItemArray(QGraphicsItem *item)
 {
     // The host may still hold the view in its dialog: the preview itself
-    // stays until the facade goes.
+    // stays until that view goes too.
     m_arrayPreviews.remove(item);
+    dropUnusedPreviews();
 }
 
 QList<QList<QGraphicsItem *>> Quarvel::getArrayItems(QGraphicsItem *item)

@@ -2,22 +2,24 @@
 #include "Quarvel.h"
 
 #include "canvas/items/CanvasItemCast.h"
-#include "canvas/scene/CanvasValues.h"
-#include "canvas/tools/DelayTool.h"
-#include "canvas/scene/DrawScene.h"
-#include "canvas/scene/DrawSceneModule.h"
-#include "canvas/tools/DrawTool.h"
-#include "canvas/scene/DrawView.h"
 #include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawScene.h"
+#include "canvas/scene/DrawSceneModule.h"
+#include "canvas/scene/DrawView.h"
+#include "canvas/tools/DXFTool.h"
+#include "canvas/tools/DelayTool.h"
+#include "canvas/tools/DrawTool.h"
 #include "canvas/tools/FileTool.h"
 #include "canvas/tools/PolygonTool.h"
+#include "imported/GraphicsColorImgShape.h"
+#include "imported/GraphicsDXFShape.h"
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
-#include "imported/GraphicsColorImgShape.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,6 +28,7 @@
 #include <QThread>
 #include <QtMath>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -180,41 +183,68 @@ void Quarvel::addLineToScene()
 
 void Quarvel::placeFile(int shapeId, const QString &path)
 {
+    auto *fileTool = dynamic_cast<FileTool *>(DrawTool::findTool(shapeId));
     if (DrawTool *tool = DrawTool::findTool(shapeId))
         tool->setToolData(path.toUtf8());
     placeWithTool(shapeId);
+    if (fileTool)
+        m_importRefusal = fileTool->refusal;
+}
+
+// The checks before a tool reads the file: a file that is not there, or
+// whose suffix the tool does not read, is refused here with the reason.
+bool Quarvel::fileTaken(const QString &path, const QStringList &suffixes)
+{
+    m_importRefusal.clear();
+    DrawTool::dropUnfinishedItems();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_importRefusal = tr("文件不存在");
+        return false;
+    }
+    if (!suffixes.isEmpty() && !suffixPasses(path, suffixes)) {
+        m_importRefusal = tr("不支持的文件类型");
+        return false;
+    }
+    return true;
 }
 
 void Quarvel::addImgToScene(QString path)
 {
-    DrawTool::dropUnfinishedItems();
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        placeFile(12, path);
+    if (fileTaken(path, {}))
+        placeFile(ImageShapeId, path);
 }
 
 void Quarvel::addCImgToScene(QString path)
 {
-    DrawTool::dropUnfinishedItems();
-    if (QImage(path).isNull()) {
-        qDebug() << "Failed to load image!";
-        return;
-    }
-    qDebug() << "Image loaded successfully!";
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        placeFile(20, path);
+    if (fileTaken(path, {}))
+        placeFile(ColorImageShapeId, path);
 }
 
 void Quarvel::addDxfToScene(QString path)
 {
-    DrawTool::dropUnfinishedItems();
     // A file the tool never reads must not carry the last drawing's report.
     if (auto *tool = dynamic_cast<FileTool *>(DrawTool::findTool(DxfShapeId))) {
         tool->refusal.clear();
         tool->leftOut = {};
     }
-    if (!path.isEmpty() && QFileInfo::exists(path)
-        && suffixPasses(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
-        placeFile(13, path);
+    if (fileTaken(path, {QStringLiteral("dwg"), QStringLiteral("dxf")}))
+        placeFile(DxfShapeId, path);
+}
+
+void Quarvel::addDxfToScene(QString path, const DxfDrawing &drawing)
+{
+    auto *tool = dynamic_cast<DXFTool *>(DrawTool::findTool(DxfShapeId));
+    if (tool)
+        tool->setReadDrawing(path, drawing);
+    addDxfToScene(path);
+    // Not placed (a path the tool refuses): no later placement takes it.
+    if (tool)
+        tool->forgetReadDrawing();
+}
+
+DxfDrawing Quarvel::readDxfDrawing(const QString &path, GenerationFeedback *feedback)
+{
+    return GraphicsDXFShape::readDrawing(path, feedback, true);
 }
 
 QString Quarvel::dxfRefusal() const
@@ -231,10 +261,8 @@ ImportLeftOut Quarvel::dxfLeftOut() const
 
 void Quarvel::addShapeToScene(QString path)
 {
-    DrawTool::dropUnfinishedItems();
-    if (!path.isEmpty() && QFileInfo::exists(path)
-        && suffixPasses(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
-        placeFile(14, path);
+    if (fileTaken(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
+        placeFile(VectorFileShapeId, path);
 }
 
 void Quarvel::addDelayToScene(unsigned int delay)
@@ -394,13 +422,13 @@ void Quarvel::setCIMGParam(QGraphicsItem *item, QList<int> params)
 QList<QPointF> Quarvel::getItemFillPoints(QGraphicsItem *item)
 {
     GraphicsItem *shape = shapeOf(item);
-    return shape ? shape->fillPoints : QList<QPointF>();
+    return shape ? shape->arrayFillPoints() : QList<QPointF>();
 }
 
 QList<QPolygonF> Quarvel::getItemPolygons(QGraphicsItem *item)
 {
     GraphicsItem *shape = shapeOf(item);
-    return shape ? shape->polygons() : QList<QPolygonF>();
+    return shape ? shape->arrayPolygons() : QList<QPolygonF>();
 }
 
 unsigned int Quarvel::getDelay(QGraphicsItem *item)
@@ -618,11 +646,18 @@ void Quarvel::setRectRoundRatio(QGraphicsItem *item, double ratio)
 
 QGraphicsItem *Quarvel::add3DRelief(QString path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    m_importRefusal.clear();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_importRefusal = tr("文件不存在");
         return nullptr;
-    auto *image = new GraphicsImgShape(path, true);
+    }
+    auto image = std::make_unique<GraphicsImgShape>(path, true);
+    if (image->rawImage().isNull()) {
+        m_importRefusal = image->readError();
+        return nullptr;
+    }
     image->setPos(canvasCentre(), canvasCentre());
-    return image;
+    return image.release();
 }
 
 QPainterPath Quarvel::imageToPolygons(QGraphicsItem *item, int threshold)

@@ -2,10 +2,12 @@
 
 #include "imported/DxfBinaryReader.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <charconv>
 #include <climits>
@@ -57,6 +59,35 @@ int parseCount(std::string_view text)
 bool startsEntity(const DxfGroup &group)
 {
     return group.code == 0 || group.code == 9;
+}
+
+// The entities that draw, whose real numbers the library reads without a
+// check: a value that is no finite number ("NaN", "inf", "1e999", a word)
+// would reach the outline as 0 or as infinity.
+bool drawsGeometry(std::string_view name)
+{
+    static constexpr std::string_view names[] = {
+        "LINE",  "CIRCLE", "ARC",  "ELLIPSE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SPLINE", "INSERT", "TEXT",  "MTEXT",
+        "SOLID", "TRACE",  "3DFACE", "POINT", "HATCH",      "DIMENSION", "LEADER", "RAY",   "XLINE",  "IMAGE"};
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// Codes of real numbers in an entity (extended data, 1000 and up, is not
+// drawn and is left as it is).
+bool realCode(int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239)
+           || (code >= 460 && code <= 469);
+}
+
+bool finiteReal(std::string_view text)
+{
+    // The library takes a decimal comma as a point.
+    QByteArray number(text.data(), qsizetype(text.size()));
+    number.replace(',', '.');
+    bool ok = false;
+    const double value = number.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -202,6 +233,15 @@ void DxfGroupReader::boundCounts()
 void DxfGroupReader::boundEntity(size_t begin, size_t end, std::vector<DxfGroup> &out)
 {
     const DxfGroup &head = m_groups[begin];
+    if (head.code == 0 && drawsGeometry(trimmed(head.value.substr(0, head.value.find('\0'))))) {
+        for (size_t i = begin + 1; i < end; ++i) {
+            if (realCode(m_groups[i].code) && !finiteReal(m_groups[i].value)) {
+                // Left out whole and counted, as the binary reader does.
+                ++m_droppedEntities;
+                return;
+            }
+        }
+    }
     out.push_back(head);
     if (!startsEntity(head)) {
         // Groups before the first entity start.

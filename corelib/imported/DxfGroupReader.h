@@ -47,8 +47,8 @@ public:
     QString error() const { return m_error; }
     // Values that were cut to MaxValueBytes.
     int cutValues() const { return m_cutValues; }
-    // Whether the drawing was binary, and how many of its entities were left
-    // out for a non-finite number.
+    // Whether the drawing was binary, and how many of its drawing entities
+    // were left out for a real number that is not a finite one.
     bool binary() const { return m_binary; }
     int droppedEntities() const { return m_droppedEntities; }
 

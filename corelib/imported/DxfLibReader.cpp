@@ -1,5 +1,6 @@
 #include "imported/DxfLibReader.h"
 
+#include "GenerationFeedback.h"
 #include "imported/DxfGroupReader.h"
 #include "imported/DxfTextDecoder.h"
 #include "imported/dx_ifaceData.h"
@@ -402,7 +403,8 @@ private:
 
 } // namespace
 
-bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error, int *skipped)
+bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QString *error, int *skipped,
+                        GenerationFeedback *feedback)
 {
     std::string text;
     for (const DxfGroup &group : groups.groups()) {
@@ -420,7 +422,14 @@ bool DxfLibReader::read(const DxfGroupReader &groups, dx_ifaceData &store, QStri
         // value reach the collector first, as the library's file reader does.
         std::istringstream empty;
         dxf.in(empty, &collector);
+        const qsizetype count = qsizetype(groups.groups().size());
+        qsizetype index = 0;
         for (const DxfGroup &group : groups.groups()) {
+            if (stopRequestedAt(feedback, index))
+                return false;
+            if (feedback && index % FeedbackPollInterval == 0)
+                feedback->setProgress(20 + int(40 * index / count));
+            ++index;
             collector.processCodeValuePair(unsigned(group.code), std::string(group.value));
             dxf.readDxfGroups(stream, &collector);
         }

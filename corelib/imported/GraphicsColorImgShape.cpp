@@ -6,8 +6,8 @@
 #include "canvas/items/ShapeXmlSections.h"
 #include "canvas/items/ItemXml.h"
 #include "canvas/scene/CanvasValues.h"
+#include "imported/PictureFileReader.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +26,6 @@
 
 namespace {
 
-// A file larger than this cannot hold a picture within the pixel limit in
-// any format worth reading.
-constexpr qint64 maxFileBytes = 512LL * 1024 * 1024;
-
 bool withinLimits(const QSize &size, const QString &path)
 {
     if (size.width() <= GraphicsColorImgShape::maxSide && size.height() <= GraphicsColorImgShape::maxSide
@@ -42,46 +38,39 @@ bool withinLimits(const QSize &size, const QString &path)
     return false;
 }
 
-// Reads with the size checked before any pixel memory is taken, where the
-// format declares it, and again afterwards. tooLarge tells a refusal from
-// a failure to decode.
-QImage readChecked(QImageReader &reader, const QString &path, bool &tooLarge)
+QString tooLargeForColours(const QSize &size)
 {
-    const QSize declared = reader.size();
-    tooLarge = declared.isValid() && !withinLimits(declared, path);
-    if (tooLarge)
-        return {};
-    const QImage image = reader.read();
-    tooLarge = !image.isNull() && !withinLimits(image.size(), path);
-    return tooLarge ? QImage() : image;
+    return GraphicsColorImgShape::tr("图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(GraphicsColorImgShape::maxPixels)
+        .arg(GraphicsColorImgShape::maxSide);
 }
 
-QImage decode(const QString &path)
+// The size is checked before any pixel memory is taken, where the format
+// declares it, and again afterwards; the picture itself is read whole or
+// refused with the reason.
+QImage decode(const QString &path, QString *error)
 {
-    bool tooLarge = false;
-    {
-        QImageReader reader(path);
-        const QImage image = readChecked(reader, path, tooLarge);
-        if (!image.isNull() || tooLarge)
-            return image;
-    }
-    // The reader may have gone by a misleading file name; the bytes may
-    // still hold a picture.
-    qDebug().noquote() << "can not load :" << path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "images file error :" << file.errorString();
+    QImageReader probe(path);
+    probe.setDecideFormatFromContent(true);
+    const QSize declared = probe.size();
+    if (declared.isValid() && !withinLimits(declared, path)) {
+        *error = tooLargeForColours(declared);
         return {};
     }
-    if (file.size() > maxFileBytes) {
-        qWarning().noquote() << QStringLiteral("Picture file %1 of %2 bytes is too large").arg(path).arg(file.size());
+    PictureFileReader reader;
+    const QImage image = reader.read(path);
+    if (image.isNull()) {
+        qDebug().noquote() << "can not load :" << path << reader.error();
+        *error = reader.error();
         return {};
     }
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return readChecked(reader, path, tooLarge);
+    if (!withinLimits(image.size(), path)) {
+        *error = tooLargeForColours(image.size());
+        return {};
+    }
+    return image;
 }
 
 // p in pixels of a picture of the given size, mapped to item coordinates:
@@ -118,19 +107,24 @@ GraphicsColorImgShape::GraphicsColorImgShape(const QString &path, bool build, QG
     std::copy(std::begin(identity), std::end(identity), matrix);
     if (!build)
         return;
-    const QImage picture = loadPicture(path);
+    // Read from the project's own copy, which a save packs.
+    const QString kept = ProjectPackage::keepSource(path);
+    const QImage picture = loadPicture(kept, &m_readError);
     if (picture.isNull())
         return;
-    m_imagePath = path;
+    m_imagePath = kept;
     m_loadedImage = picture;
     m_workingImage = picture;
     applyImage();
     updateHandles();
 }
 
-QImage GraphicsColorImgShape::loadPicture(const QString &path)
+QImage GraphicsColorImgShape::loadPicture(const QString &path, QString *error)
 {
-    QImage image = decode(path);
+    QString reason;
+    QImage image = decode(path, &reason);
+    if (error)
+        *error = reason;
     if (image.isNull()) {
         qDebug() << "images is null";
         return {};

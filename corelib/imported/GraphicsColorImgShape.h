@@ -30,8 +30,11 @@ public:
 
     // The picture at path made ready for display and tracing: a palette
     // becomes 32-bit RGB, transparency is composed over white. Null, with
-    // the reason logged, when it cannot be read or is too large.
-    static QImage loadPicture(const QString &path);
+    // the reason in error, when it cannot be read whole or is too large.
+    static QImage loadPicture(const QString &path, QString *error = nullptr);
+    // Why the picture given at construction could not be taken; empty
+    // when it was.
+    QString readError() const { return m_readError; }
 
     // Takes the loaded picture as the working one and derives size,
     // outline, baked geometry and transformed image from it.
@@ -88,4 +91,5 @@ private:
     QImage m_loadedImage;
     QImage m_transformedImage;
     QString m_imagePath;
+    QString m_readError;
 };

@@ -1,5 +1,6 @@
 #include "imported/GraphicsDXFShape.h"
 
+#include "GenerationFeedback.h"
 #include "canvas/document/ProjectPackage.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
@@ -7,6 +8,7 @@
 #include "canvas/items/ShapeXmlSections.h"
 #include "imported/dx_iface.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QPainter>
@@ -17,56 +19,90 @@
 
 GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
-    , m_reader(std::make_unique<dx_iface>())
 {
     shapeId = DxfShapeId;
     if (!build)
         return;
-    dxfPath = path;
+    // Read from the project's own copy, which a save packs.
+    dxfPath = ProjectPackage::keepSource(path);
     buildFromOutline(readOutline());
+}
+
+GraphicsDXFShape::GraphicsDXFShape(const QString &path, const DxfDrawing &drawing, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
+{
+    shapeId = DxfShapeId;
+    dxfPath = path;
+    buildFromOutline(takeDrawing(drawing));
 }
 
 GraphicsDXFShape::~GraphicsDXFShape() = default;
 
-QPainterPath GraphicsDXFShape::readOutline()
+DxfDrawing GraphicsDXFShape::readDrawing(const QString &path, GenerationFeedback *feedback, bool withShape)
 {
-    width = 0;
-    height = 0;
-    m_leftOut = {};
+    DxfDrawing result;
+    dx_iface reader;
     QPainterPath drawing;
-    const bool read = m_reader->readDrawing(dxfPath, drawing);
+    const bool read = reader.readDrawing(path, drawing, feedback);
+    if (stopRequested(feedback)) {
+        result.cancelled = true;
+        return result;
+    }
     // Entities past the canvas extent cannot be filled or marked: the reader
     // leaves each out on its own, and the rest of the drawing stays.
-    m_leftOut.nonFinite = m_reader->leftOutNonFinite();
-    m_leftOut.beyondExtent = m_reader->leftOutBeyondExtent();
+    result.leftOut.nonFinite = reader.leftOutNonFinite();
+    result.leftOut.beyondExtent = reader.leftOutBeyondExtent();
     if (!read) {
-        m_readError = m_reader->lastError();
-        const QByteArray line = "Error reading file " + dxfPath.toUtf8() + '\n';
+        result.error = reader.lastError();
+        const QByteArray line = "Error reading file " + path.toUtf8() + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
         std::fflush(stdout);
         // Standard output is gone in an installed program; the log tells the
         // user why the imported drawing is empty.
-        qWarning().noquote() << "DXF drawing" << dxfPath << "cannot be read:" << m_readError;
-        return {};
+        qWarning().noquote() << "DXF drawing" << path << "cannot be read:" << result.error;
+        return result;
     }
-    m_readError.clear();
-    if (m_leftOut.beyondExtent > 0)
-        qWarning().noquote() << "Drawing of" << dxfPath << "reaches beyond" << ItemXml::extentLimit << "units:"
-                             << m_leftOut.beyondExtent << "outlines left out";
+    if (result.leftOut.beyondExtent > 0)
+        qWarning().noquote() << "Drawing of" << path << "reaches beyond" << ItemXml::extentLimit
+                             << "units:" << result.leftOut.beyondExtent << "outlines left out";
     // Nothing left is a drawing that reads as nothing, not an empty object.
     // The reason may reach the operator as the import tool's refusal.
-    if (drawing.isEmpty() && m_leftOut.any()) {
-        if (m_leftOut.nonFinite == 0)
-            m_readError = tr("图纸的 %1 个轮廓全部超出坐标范围").arg(m_leftOut.beyondExtent);
-        else if (m_leftOut.beyondExtent == 0)
-            m_readError = tr("图纸的 %1 个轮廓全部含有无效数值").arg(m_leftOut.nonFinite);
+    if (drawing.isEmpty() && result.leftOut.any()) {
+        if (result.leftOut.nonFinite == 0)
+            result.error = tr("图纸的 %1 个轮廓全部超出坐标范围").arg(result.leftOut.beyondExtent);
+        else if (result.leftOut.beyondExtent == 0)
+            result.error = tr("图纸的 %1 个轮廓全部含有无效数值").arg(result.leftOut.nonFinite);
         else
-            m_readError = tr("图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值")
-                              .arg(m_leftOut.beyondExtent)
-                              .arg(m_leftOut.nonFinite);
+            result.error = tr("图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值")
+                               .arg(result.leftOut.beyondExtent)
+                               .arg(result.leftOut.nonFinite);
     }
     // The drawing's y axis points up, the canvas's down.
-    return QTransform::fromScale(1, -1).map(drawing);
+    result.outline = QTransform::fromScale(1, -1).map(drawing);
+    if (withShape && result.error.isEmpty() && !stopRequested(feedback)) {
+        auto *shape = new GraphicsDXFShape(path, result);
+        if (QCoreApplication *application = QCoreApplication::instance())
+            shape->moveToThread(application->thread());
+        result.shape = std::make_shared<DxfDrawing::Shape>();
+        result.shape->item = shape;
+    }
+    if (feedback)
+        feedback->setProgress(100);
+    return result;
+}
+
+QPainterPath GraphicsDXFShape::readOutline()
+{
+    return takeDrawing(readDrawing(dxfPath));
+}
+
+QPainterPath GraphicsDXFShape::takeDrawing(const DxfDrawing &drawing)
+{
+    width = 0;
+    height = 0;
+    m_leftOut = drawing.leftOut;
+    m_readError = drawing.error;
+    return drawing.outline;
 }
 
 void GraphicsDXFShape::buildFromOutline(const QPainterPath &drawing)
@@ -126,12 +162,17 @@ void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 {
     const PainterStateKeeper keeper(painter);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter->setPen(ItemPainting::layerPen(layerIndex));
-    if (fillParam1.enableOutline) {
-        for (const QPolygonF &polygon : std::as_const(m_polygons))
-            painter->drawPolyline(polygon);
-    }
-    ItemPainting::drawFillLines(painter, *this);
+    const QPen pen = ItemPainting::layerPen(layerIndex);
+    const QRectF cell = ItemPainting::cellBounds(*this);
+    const auto drawCell = [&](QPainter *p) {
+        p->setPen(pen);
+        if (fillParam1.enableOutline) {
+            for (const QPolygonF &polygon : std::as_const(m_polygons))
+                p->drawPolyline(polygon);
+        }
+        ItemPainting::drawFillLines(p, *this);
+    };
+    ItemPainting::paintArrayCopies(painter, arrayCopies, cell, [&](QPainter *p) { paintCellKept(p, cell, drawCell); });
     paintPreviews(painter);
     if (isSelected())
         ItemPainting::drawSelectionFrame(painter, boundingRect());

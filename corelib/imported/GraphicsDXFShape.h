@@ -1,13 +1,10 @@
 #pragma once
 
 #include "canvas/items/GraphicsBaseShape.h"
+#include "imported/DxfDrawing.h"
 #include "imported/ImportLeftOut.h"
 
 #include <QString>
-
-#include <memory>
-
-class dx_iface;
 
 // An imported DXF or DWG drawing on the canvas (id 13). The drawing is read
 // once when the shape is placed and again when a project holding it opens;
@@ -21,7 +18,15 @@ public:
     // true: the drawing at path is read where it lies and becomes the
     // outline; a drawing that cannot be read leaves a shape of size 0.
     GraphicsDXFShape(const QString &path, bool build, QGraphicsItem *parent = nullptr);
+    // The drawing at path as readDrawing read it.
+    GraphicsDXFShape(const QString &path, const DxfDrawing &drawing, QGraphicsItem *parent = nullptr);
     ~GraphicsDXFShape() override;
+
+    // Reads the drawing at path, on any thread; feedback, when given, hears
+    // the progress and may cancel the read. withShape: the drawing's shape
+    // is made too, on the calling thread, and handed to the user-interface
+    // thread's.
+    static DxfDrawing readDrawing(const QString &path, GenerationFeedback *feedback = nullptr, bool withShape = false);
 
     // Reads the drawing again from the open project's copy of the file that
     // dxfPath names; only its file name counts, so a project opened on
@@ -49,10 +54,11 @@ private:
     // The drawing at dxfPath, mirrored to y down; empty when it cannot be
     // read, with the reason kept and reported.
     QPainterPath readOutline();
+    // Takes what readDrawing made of the file.
+    QPainterPath takeDrawing(const DxfDrawing &drawing);
     void buildFromOutline(const QPainterPath &drawing);
     void readParam(QXmlStreamReader *xml);
 
-    std::unique_ptr<dx_iface> m_reader;
     QString m_readError;
     ImportLeftOut m_leftOut;
 };

@@ -8,6 +8,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawOrder.h"
 #include "imported/ImageAdjustment.h"
+#include "imported/PictureFileReader.h"
 #include "imported/RasterProcessing.h"
 
 #include <QDateTime>
@@ -65,10 +66,12 @@ GraphicsImgShape::GraphicsImgShape(const QString &imagePath, bool load, QGraphic
     fillParam1.enableFill = false;
     if (!load)
         return;
-    m_rawImage = loadImageFile(imagePath);
+    // Read from the project's own copy, which a save packs.
+    const QString kept = ProjectPackage::keepSource(imagePath);
+    m_rawImage = loadImageFile(kept, &m_readError);
     if (m_rawImage.isNull())
         return;
-    m_imgPath = imagePath;
+    m_imgPath = kept;
     m_baseImage = resolveTransparency();
     rebuildSourceImage();
     updateHandles();
@@ -76,22 +79,15 @@ GraphicsImgShape::GraphicsImgShape(const QString &imagePath, bool load, QGraphic
 
 GraphicsImgShape::~GraphicsImgShape() = default;
 
-QImage GraphicsImgShape::loadImageFile(const QString &path)
+QImage GraphicsImgShape::loadImageFile(const QString &path, QString *error)
 {
-    QImage image(path);
+    PictureFileReader reader;
+    const QImage image = reader.read(path);
+    if (error)
+        *error = reader.error();
     if (image.isNull()) {
-        qDebug() << "can not load :" << path;
-        // Some files load from their bytes where the file loader gives up.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qDebug() << "images file error :" << file.errorString();
-            return QImage();
-        }
-        image = QImage::fromData(file.readAll());
-        if (image.isNull()) {
-            qDebug() << "images is null";
-            return QImage();
-        }
+        qDebug() << "can not load :" << path << reader.error();
+        return QImage();
     }
     return withoutIndexedColours(image);
 }
@@ -186,7 +182,7 @@ bool GraphicsImgShape::reloadImage()
         noteSourceRead(m_imgPath, false);
         return false;
     }
-    const QImage loaded = loadImageFile(copy);
+    const QImage loaded = loadImageFile(copy, &m_readError);
     // A picture the package lacks keeps the path it was stored with, so
     // that saving writes the same reference again.
     noteSourceRead(m_imgPath, !loaded.isNull());

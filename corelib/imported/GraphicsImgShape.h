@@ -59,6 +59,8 @@ public:
     QImage sourceImage() const { return m_sourceImage; }
     QImage displayImage() const { return m_displayImage; }
     QString imagePath() const { return m_imgPath; }
+    // Why the picture last read could not be taken; empty when it was.
+    QString readError() const { return m_readError; }
     QPainterPath cropPath() const { return m_cropPath; }
     QList<QPolygonF> carriedPolygons() const { return m_carriedPolygons; }
 
@@ -86,8 +88,8 @@ public:
 
 private:
     // The file as an image, indexed colours already turned into RGB32; null
-    // with the log lines when it cannot be read.
-    static QImage loadImageFile(const QString &path);
+    // with the reason in error when it cannot be read whole.
+    static QImage loadImageFile(const QString &path, QString *error);
     // Where a crop of this image is saved: the open project's folder (the
     // temp folder without one), a name not yet taken, a suffix the writer
     // knows.
@@ -107,6 +109,7 @@ private:
     bool m_displayReduced = false;
     QImage m_rawImage;
     QString m_imgPath;
+    QString m_readError;
     QPainterPath m_cropPath; // local coordinates, centred on the origin
     ImageDotData m_dots;
     s_imageParam m_param;

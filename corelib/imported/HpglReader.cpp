@@ -1,5 +1,6 @@
 #include "imported/HpglReader.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <limits>
@@ -65,11 +66,12 @@ bool HpglReader::readFile(const QString &fileName)
     m_error.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_error = file.errorString();
+        qWarning().noquote() << "HPGL file" << fileName << "cannot be opened:" << file.errorString();
+        m_error = tr("无法读取该文件");
         return false;
     }
     if (file.size() > maxFileBytes) {
-        m_error = tr("the file is larger than %1 MiB").arg(maxFileBytes / (1024 * 1024));
+        m_error = tr("文件大于 %1 MiB").arg(maxFileBytes / (1024 * 1024));
         return false;
     }
     readText(QString::fromUtf8(file.readAll()));

@@ -1,5 +1,7 @@
 #include "imported/RasterProcessing.h"
 
+#include "FileWriter.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDebug>
@@ -376,10 +378,18 @@ bool saveImageFile(const QImage &image, const QString &path, int quality)
         return false;
     }
     const int q = qstrcmp(format, "JPG") == 0 ? qBound(0, quality, 100) : -1;
-    const bool saved = image.save(path, format, q);
-    if (!saved)
-        qWarning() << "保存失败：路径或权限问题" << path;
-    return saved;
+    // Encoded in memory, then written whole or not at all.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, q)) {
+        qWarning() << "保存失败：图像无法编码" << path;
+        return false;
+    }
+    const FileWriter::Result written = FileWriter::write(path, encoded);
+    if (!written)
+        qWarning().noquote() << "保存失败：" << written.message();
+    return written.ok();
 }
 
 void ditherAtkinson(QImage &image, int threshold)

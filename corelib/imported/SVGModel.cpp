@@ -164,8 +164,9 @@ bool isFinite(const QPolygonF &polygon)
 
 // The document copied with nested svg elements turned into scaled groups;
 // withoutText also leaves out text, which Qt Svg would paint as glyph
-// outlines but which is no drawing to mark.
-QString copyDocument(const QString &document, bool withoutText)
+// outlines but which is no drawing to mark. error, when given, says why the
+// copy stopped short of the document's end.
+QString copyDocument(const QString &document, bool withoutText, QString *error = nullptr)
 {
     QXmlStreamReader reader(document);
     QBuffer buffer;
@@ -182,6 +183,8 @@ QString copyDocument(const QString &document, bool withoutText)
         case QXmlStreamReader::StartElement: {
             if (++depth > maxDepth) {
                 reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(maxDepth));
+                if (error)
+                    *error = SVGModel::tr("元素嵌套超过 %1 层").arg(maxDepth);
                 break;
             }
             if (textDepth > 0)
@@ -222,8 +225,15 @@ QString copyDocument(const QString &document, bool withoutText)
             break;
         }
     }
-    if (reader.hasError())
+    if (reader.hasError()) {
         qWarning().noquote() << "flattenNestedSVGs XML error:" << reader.errorString();
+        if (error && error->isEmpty())
+            *error = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                ? SVGModel::tr("文件不完整（第 %1 行后中断）").arg(reader.lineNumber())
+                : SVGModel::tr("第 %1 行有 XML 错误").arg(reader.lineNumber());
+    } else if (error && !seenSvg) {
+        *error = SVGModel::tr("不是 SVG 图形文件");
+    }
     // Closing what is open lets the parser use everything read before an error.
     writer.writeEndDocument();
     return QString::fromUtf8(buffer.data());
@@ -236,13 +246,16 @@ SVGModel::SVGModel(QObject *parent) : QObject(parent) {}
 bool SVGModel::loadFile(const QString &filePath)
 {
     m_paths.clear();
+    m_error.clear();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning().noquote() << "Failed to open SVG file:" << filePath;
+        m_error = tr("无法读取该文件");
         return false;
     }
     if (file.size() > maxFileBytes) {
         qWarning().noquote() << "Failed to load SVG file:" << filePath << "- larger than" << maxFileBytes << "bytes";
+        m_error = tr("文件大于 %1 MiB").arg(maxFileBytes / (1024 * 1024));
         return false;
     }
     if (!loadData(file.readAll())) {
@@ -255,10 +268,14 @@ bool SVGModel::loadFile(const QString &filePath)
 bool SVGModel::loadData(const QByteArray &data)
 {
     m_paths.clear();
-    const QString document = copyDocument(QString::fromUtf8(data), true);
+    m_error.clear();
+    const QString document = copyDocument(QString::fromUtf8(data), true, &m_error);
     QSvgRenderer renderer;
-    if (!renderer.load(document.toUtf8()))
+    if (!renderer.load(document.toUtf8())) {
+        if (m_error.isEmpty())
+            m_error = tr("不是 SVG 图形文件");
         return false;
+    }
     PathRecordingDevice device;
     QPainter painter(&device);
     renderer.render(&painter, targetRect(document, renderer));

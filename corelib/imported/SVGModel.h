@@ -28,6 +28,11 @@ public:
     bool loadFile(const QString &filePath);
     // The same on a document's bytes; false, unlogged, when Qt Svg refuses it.
     bool loadData(const QByteArray &data);
+    // Why the last load failed, or what it passed over: after an XML error
+    // or elements nested too deep the part before is still loaded, and this
+    // says why the document was not read whole. In the operator's language;
+    // empty after a whole document.
+    QString lastError() const { return m_error; }
     // Every painted sub-path sampled as cubic segments (31 points each, a
     // straight segment being a cubic with its control points at the thirds)
     // and thinned at 0.01 pixel; a closed path ends on its start.
@@ -35,6 +40,7 @@ public:
 
 private:
     QList<QPainterPath> m_paths;
+    QString m_error;
 };
 
 // Rewrites every svg element after the document's first into a group scaled

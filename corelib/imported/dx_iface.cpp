@@ -1,5 +1,7 @@
 #include "imported/dx_iface.h"
 
+#include "GenerationFeedback.h"
+
 #include "UnitHelpers.h"
 #include "canvas/items/ItemXml.h"
 #include "imported/DxfBSpline.h"
@@ -100,7 +102,7 @@ bool dx_iface::fail(const QString &path, const QString &reason)
     return false;
 }
 
-bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
+bool dx_iface::readDrawing(const QString &path, QPainterPath &out, GenerationFeedback *feedback)
 {
     m_lastError.clear();
     m_leftOutNonFinite = 0;
@@ -122,6 +124,12 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     if (file.size() > DxfGroupReader::MaxFileBytes)
         return fail(path, DxfIfaceTexts::tr("图纸文件大于 %1 字节").arg(DxfGroupReader::MaxFileBytes));
     const QByteArray bytes = file.readAll();
+    // Reading the groups, then handing them to the library, then welding
+    // the entities: about a third of the time each.
+    if (feedback)
+        feedback->setProgress(5);
+    if (stopRequested(feedback))
+        return false;
 
     switch (DxfGroupReader::detect(bytes.left(4096))) {
     case DxfGroupReader::Format::Dwg: return fail(path, DxfIfaceTexts::dwgRefused());
@@ -134,6 +142,10 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
 
     DxfGroupReader groups;
     const bool whole = groups.parse(bytes);
+    if (feedback)
+        feedback->setProgress(20);
+    if (stopRequested(feedback))
+        return false;
     if (groups.binary())
         qDebug().noquote() << "[dx_iface::readDrawing] binary drawing:" << path;
     if (groups.droppedEntities() > 0)
@@ -146,7 +158,9 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     // is not drawn.
     QString libraryError;
     int skipped = 0;
-    const bool read = DxfLibReader::read(groups, *cData, &libraryError, &skipped);
+    const bool read = DxfLibReader::read(groups, *cData, &libraryError, &skipped, feedback);
+    if (stopRequested(feedback))
+        return false;
     m_leftOutNonFinite = groups.droppedEntities() + skipped;
     if (!whole)
         return fail(path, groups.error());
@@ -159,14 +173,23 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out)
     if (!anyEntity)
         return fail(path, DxfIfaceTexts::tr("图纸中没有图形"));
 
-    addWeldedContours(cData->mBlock.ent, out);
+    // Welded into a path of its own: a cancelled read leaves out as it was.
+    QPainterPath drawing;
+    addWeldedContours(cData->mBlock.ent, drawing, feedback);
+    if (stopRequested(feedback))
+        return false;
+    out.addPath(drawing);
+    // What the caller makes of the outline takes the rest.
+    if (feedback)
+        feedback->setProgress(90);
     return true;
 }
 
-void dx_iface::addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
+void dx_iface::addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out,
+                                 GenerationFeedback *feedback)
 {
     const int nonFiniteBefore = m_leftOutNonFinite;
-    weldContours(entities, out);
+    weldContours(entities, out, feedback);
     if (m_leftOutNonFinite > nonFiniteBefore)
         qWarning() << "DXF: outlines with coordinates out of range are left out:"
                    << m_leftOutNonFinite - nonFiniteBefore;
@@ -194,6 +217,31 @@ dx_iface::OutlineFit dx_iface::fitOf(const QPainterPath &path)
     return fitOf(points);
 }
 
+// A painter path passes over points it cannot hold in silence (a circle
+// whose radius overflows to infinity adds nothing): the numbers the entity
+// was drawn from are judged too, so that such an entity counts as left out
+// rather than vanishing.
+dx_iface::OutlineFit dx_iface::fitOf(const DxfEntity &e, const QPainterPath &drawn)
+{
+    const auto finite = [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    bool numbers = finite(e.basePoint) && finite(e.secPoint) && finite(e.thirdPoint) && finite(e.fourPoint)
+                   && finite(e.majorAxis) && std::isfinite(e.radius) && std::isfinite(e.ratio)
+                   && std::isfinite(e.scaleX) && std::isfinite(e.scaleY) && std::isfinite(e.angle);
+    for (const DxfVertex &v : e.vertices)
+        numbers = numbers && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.bulge);
+    if (!numbers)
+        return OutlineFit::NotFinite;
+    if (e.kind == DxfEntity::Circle) {
+        // The corners of the circle's square, as the path would have them.
+        const double side = toSceneUnit(2 * e.radius);
+        const QPointF corner(toSceneUnit(e.basePoint.x() - e.radius), toSceneUnit(e.basePoint.y() - e.radius));
+        const OutlineFit square = fitOf(QPolygonF{corner, corner + QPointF(side, side)});
+        if (square != OutlineFit::Within)
+            return square;
+    }
+    return fitOf(drawn);
+}
+
 // Each entity is judged on its own, before it can be welded to a neighbour
 // or joined to the lines before it: a far-off entity must not take the
 // good ones it touches with it.
@@ -207,11 +255,17 @@ bool dx_iface::admit(OutlineFit fit)
     return false;
 }
 
-void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out)
+void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out, GenerationFeedback *feedback)
 {
     m_insertedEntities = 0;
     std::vector<QPolygonF> contours;
-    for (const DxfEntity &e : entities) {
+    const qsizetype count = qsizetype(entities.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (stopRequestedAt(feedback, i))
+            return;
+        if (feedback && i % FeedbackPollInterval == 0)
+            feedback->setProgress(60 + int(25 * i / count));
+        const DxfEntity &e = entities[size_t(i)];
         QPolygonF contour;
         switch (e.kind) {
         case DxfEntity::Line: {
@@ -248,7 +302,7 @@ void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath
         default: {
             QPainterPath drawn;
             entityToPath(e, drawn);
-            if (admit(fitOf(drawn)))
+            if (admit(fitOf(e, drawn)))
                 out.addPath(drawn);
             continue;
         }
@@ -264,7 +318,6 @@ void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath
 
 void dx_iface::entityToPath(const DxfEntity &e, QPainterPath &path)
 {
-    qDebug() << "hte->eType:" << int(e.kind);
     switch (e.kind) {
     case DxfEntity::Arc: {
         const QRectF square(toSceneUnit(e.basePoint.x() - e.radius), toSceneUnit(e.basePoint.y() - e.radius),
@@ -394,7 +447,7 @@ void dx_iface::insertToPath(const DxfEntity &e, QPainterPath &path)
             }
             QPainterPath drawn;
             entityToPath(child, drawn);
-            if (admit(fitOf(placed.map(drawn))))
+            if (admit(fitOf(child, placed.map(drawn))))
                 blockPath.addPath(drawn);
         }
         path.addPath(placed.map(blockPath));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class GenerationFeedback;
 struct dx_ifaceData;
 
 // Reads a DXF drawing and turns it into one outline, in scene units with the
@@ -30,8 +31,10 @@ public:
 
     // Reads path (suffix "dxf" in any case) and appends its outline to out.
     // False, with out untouched and the reason in lastError(), when the file
-    // is not a readable ASCII DXF drawing, is cut off or holds no entities.
-    bool readDrawing(const QString &path, QPainterPath &out);
+    // is not a readable ASCII DXF drawing, is cut off or holds no entities,
+    // or when feedback was cancelled (no reason then). feedback, when
+    // given, hears the read's progress.
+    bool readDrawing(const QString &path, QPainterPath &out, GenerationFeedback *feedback = nullptr);
 
     // The store of the latest read; null before the first.
     const dx_ifaceData *data() const { return cData.get(); }
@@ -64,15 +67,17 @@ public:
     // rest; appends both to out. An entity whose outline is not finite or
     // reaches beyond the canvas's coordinates is left out on its own, and
     // counted, before anything is welded.
-    void addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
+    void addWeldedContours(const std::vector<DxfEntity> &entities, QPainterPath &out,
+                           GenerationFeedback *feedback = nullptr);
 
 private:
-    void weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out);
+    void weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out, GenerationFeedback *feedback);
     // Where one entity's outline falls against the canvas's coordinates;
     // admit counts what it refuses by cause and tells whether to keep it.
     enum class OutlineFit { Within, Beyond, NotFinite };
     static OutlineFit fitOf(const QPolygonF &points);
     static OutlineFit fitOf(const QPainterPath &path);
+    static OutlineFit fitOf(const DxfEntity &e, const QPainterPath &drawn);
     bool admit(OutlineFit fit);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);

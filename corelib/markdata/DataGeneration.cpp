@@ -1,11 +1,14 @@
 #include "DataGeneration.h"
 
+#include "MarkArrayCopies.h"
+
 #include "BitmapWords.h"
 #include "FillLimitSettings.h"
-#include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
+#include "GenerationFeedback.h"
+#include "MarkArrayCopies.h"
 #include "MarkRun.h"
 #include "MarkWord.h"
 #include "MarkWordBuffer.h"
@@ -484,7 +487,14 @@ MarkWordBuffer DataGeneration::genMarkData(QList<MarkItemView> &items, QJsonArra
     for (MarkItemView &item : items) {
         if (!item.canvasItem || !item.print)
             continue;
-        run.writeItem(item);
+        if (MarkArrayCopies::pending(item)) {
+            // The copies exist only while their words are written.
+            MarkItemView copies = MarkArrayCopies::placed(item);
+            run.writeItem(copies);
+            item.powerWord = copies.powerWord;
+        } else {
+            run.writeItem(item);
+        }
         if (!m_error.isEmpty() || stopped()) {
             if (m_error.isEmpty() && m_feedback->failed())
                 m_error = m_feedback->errorString();

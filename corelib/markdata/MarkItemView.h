@@ -110,6 +110,11 @@ struct MarkItemView
     QList<MarkLayerParams> fillParams; // fill settings 1..3
     bool isArray = false;              // more than one row or column
     QRectF arrayBounds;                // bounding rectangle of all copies
+    // An array's copies: the geometry here (outline, hatch and layer runs,
+    // a text's per-character lists) is one cell's, marked at each of these
+    // offsets in turn (MarkArrayCopies). Empty for an item marked once.
+    QList<QPointF> arrayCopies;
+    bool arrayReversed = false; // each copy's polygons (characters) last first
     // Fill setting 1 beyond its laser values.
     int fillIndex = 0;   // method: 0 one-way, 1..4 two-way kinds
     double fillAngle = 90.0;

@@ -1,9 +1,10 @@
 #include "MarkRun.h"
 
 #include "DataGeneration.h"
-#include "GenerationFeedback.h"
 #include "GCode.h"
 #include "GalvoMapping.h"
+#include "GenerationFeedback.h"
+#include "MarkArrayCopies.h"
 #include "MarkDataHeader.h"
 #include "MarkWord.h"
 
@@ -153,14 +154,16 @@ void MarkRun::reserveFor(const QList<MarkItemView> &items)
     qsizetype count = 8;
     for (const MarkItemView &item : items) {
         count += 24;
+        qsizetype cell = 0;
         for (const QPolygonF &p : item.polygons)
-            count += p.size() + 3;
-        count += item.fillPoints.size() + item.fillPoints.size() / 2;
+            cell += p.size() + 3;
+        cell += item.fillPoints.size() + item.fillPoints.size() / 2;
         for (const QList<QPolygonF> &ch : item.charPolygons)
             for (const QPolygonF &p : ch)
-                count += p.size() + 3;
+                cell += p.size() + 3;
         for (const QPolygonF &f : item.charFills)
-            count += f.size() + f.size() / 2;
+            cell += f.size() + f.size() / 2;
+        count += cell * MarkArrayCopies::copyCount(item);
     }
     m_words.reserve(count);
 }

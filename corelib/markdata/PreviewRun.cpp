@@ -4,6 +4,7 @@
 #include "DataGeneration.h"
 #include "GalvoMapping.h"
 #include "GenerationEnvironment.h"
+#include "MarkArrayCopies.h"
 #include "MarkDataHeader.h"
 #include "MarkWord.h"
 
@@ -20,7 +21,7 @@ constexpr int DelayId = 15;
 constexpr int Laps = 10;
 constexpr double Unbounded = 262140.0; // four fields either way
 
-bool isRotaryMode(int mode)
+bool isPointerRotaryMode(int mode)
 {
     return mode >= 1 && mode <= 3;
 }
@@ -210,7 +211,8 @@ void PreviewRun::outline(const QList<MarkItemView> &items)
         else
             parameterWords({MarkWord::OutputChannel, MarkWord::LaserSource, MarkWord::PulsePeriod,
                             MarkWord::AxisSpeed, MarkWord::MarkSpeed});
-        const QList<QList<QPolygonF>> units = outlineUnits(item);
+        const QList<QList<QPolygonF>> units =
+            outlineUnits(MarkArrayCopies::pending(item) ? MarkArrayCopies::placed(item) : item);
         const bool textUnits = item.shapeId == TextId && item.textType == 1;
         const QList<int> order = unitOrder(units, m_ltoR);
         for (int p = 1; p <= order.size(); ++p) {
@@ -344,7 +346,7 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
 void PreviewRun::closing()
 {
     QJsonObject segment = openSegment(1);
-    if (isRotaryMode(m_gen.mode())) {
+    if (isPointerRotaryMode(m_gen.mode())) {
         m_visited = QPointF(32767.0, 32767.0);
         m_last = m_visited;
     }
@@ -385,7 +387,7 @@ QList<quint64> PreviewRun::generate(const QList<MarkItemView> &items, bool frame
     GalvoMapping::selectSet(settings.hw05, 3);
 
     const int mode = m_gen.mode();
-    if (isRotaryMode(mode)) {
+    if (isPointerRotaryMode(mode)) {
         const QString p = QStringLiteral("$M%1").arg(mode + 2);
         const uint dir = GenerationEnvironment::devUInt(p + QStringLiteral("01"));
         m_gen.setRotaryAxis((dir & 2u) ? 0 : 1);

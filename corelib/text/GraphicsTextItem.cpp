@@ -4,6 +4,7 @@
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
 #include "facade/FacadeValues.h"
+#include "geometry/ArrayPlacement.h"
 #include "text/ArabicShaping.h"
 #include "text/DotMatrixTextLayout.h"
 #include "text/FontCoverage.h"
@@ -41,24 +42,6 @@ QPainterPath characterPath(const QFont &font, QChar character)
     return GlyphOutlineCache::outline(font, character);
 }
 
-// The part of the item a painter on the screen or an image can show, in
-// item coordinates with a margin for the cosmetic pens' antialiasing;
-// none for other devices (a recording must hold everything).
-std::optional<QRectF> paintableArea(const QPainter *painter)
-{
-    const QPaintDevice *device = painter->device();
-    if (!device)
-        return std::nullopt;
-    const int type = device->devType();
-    if (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
-        return std::nullopt;
-    bool invertible = false;
-    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    return toItem.mapRect(QRectF(-4, -4, device->width() + 8.0, device->height() + 8.0));
-}
-
 } // namespace
 
 GraphicsTextItem::GraphicsTextItem(const s_textParam &param, QGraphicsItem *parent)
@@ -92,6 +75,7 @@ void GraphicsTextItem::startBuild()
     cellPolygons.clear();
     cellFillPoints.clear();
     cellLayers.clear();
+    arrayCopies.clear();
 }
 
 void GraphicsTextItem::rebuild()
@@ -303,38 +287,6 @@ void GraphicsTextItem::combineCharacterLayers()
     }
 }
 
-void GraphicsTextItem::buildCharacterArray()
-{
-    const QList<QPoint> cells = arrayCellOrder();
-    qint64 cellPoints = fillPoints.size();
-    for (const QPolygonF &polygon : std::as_const(m_polygons))
-        cellPoints += polygon.size();
-    if (cellPoints * cells.size() > maxArrayPoints) {
-        qWarning() << "Text array of" << cells.size() << "cells with" << cellPoints
-                   << "points each not built: more than" << maxArrayPoints << "points";
-        arrayPath = bakedPath;
-        return;
-    }
-    QList<QList<QPointF>> hatches;
-    hatches.reserve(m_textPolygons.size());
-    for (const QPolygonF &hatch : std::as_const(m_textPolygons))
-        hatches.append(hatch);
-    const QList<QMap<int, QString>> maps = m_charMaps;
-    buildArrayFromCellPaths(m_charPolygons, hatches, m_charMaps);
-
-    m_textPolygons.clear();
-    for (const QList<QPointF> &hatch : std::as_const(hatches))
-        m_textPolygons.append(QPolygonF(hatch));
-    // A character's runs count its own hatch points, whichever cell it is
-    // in: every copy keeps the keys of its original, in placement order.
-    m_charMaps.clear();
-    for (qsizetype cell = 0; cell < cells.size(); ++cell) {
-        for (qsizetype g = 0; g < maps.size(); ++g)
-            m_charMaps.append(maps.at(arrayMode != 0 ? maps.size() - 1 - g : g));
-    }
-    combineCharacterLayers();
-}
-
 void GraphicsTextItem::finishStrokes(QList<QPolygonF> polygons)
 {
     prepareGeometryChange();
@@ -379,17 +331,97 @@ void GraphicsTextItem::finishStrokes(QList<QPolygonF> polygons)
 
 void GraphicsTextItem::placeArrayCopies(bool perCharacter)
 {
+    if (!perCharacter) {
+        arrayPath = QPainterPath();
+        saveCellAndBuildArray();
+        updateHandles();
+        return;
+    }
+    // The per-character lists stay one cell's, shared by every copy; the
+    // laser takes a copy's characters one after the other.
     cellPolygons = m_polygons;
     cellFillPoints = fillPoints;
     cellLayers = m_subPathLayers;
     arrayPath = QPainterPath();
+    arrayCopies.clear();
     if (arrayCols > 1 || arrayRows > 1) {
-        if (perCharacter)
-            buildCharacterArray();
-        else
-            buildArray();
+        qint64 cellPoints = fillPoints.size();
+        for (const QPolygonF &polygon : std::as_const(m_polygons))
+            cellPoints += polygon.size();
+        if (!arrayCellsAllowed(arrayCols, arrayRows)) {
+            // A grid past the cell limit leaves the text nothing to mark.
+            qWarning() << "Text array of" << arrayCols << "x" << arrayRows << "cells not built: more than"
+                       << maxArrayCells;
+            m_charPolygons.clear();
+            m_textPolygons.clear();
+            m_charMaps.clear();
+            m_subPathLayers.clear();
+        } else {
+            arrayCopies = arrayCopyOffsets(cellPoints);
+        }
+        arrayPath = arrayCopies.isEmpty() || m_polygons.isEmpty() ? bakedPath
+                                                                  : ArrayPlacement::boundsPath(m_polygons, arrayCopies);
     }
     updateHandles();
+}
+
+QList<QPolygonF> GraphicsTextItem::arrayPolygons() const
+{
+    if (arrayCopies.isEmpty() || m_charPolygons.isEmpty())
+        return GraphicsBaseShape::arrayPolygons();
+    QList<QPolygonF> all;
+    for (const QList<QPolygonF> &character : placedCharPolygons())
+        all += character;
+    return all.isEmpty() ? m_polygons : all;
+}
+
+QList<QPointF> GraphicsTextItem::arrayFillPoints() const
+{
+    if (arrayCopies.isEmpty() || m_charPolygons.isEmpty())
+        return GraphicsBaseShape::arrayFillPoints();
+    QList<QPointF> all;
+    for (const QPolygonF &hatch : placedTextPolygons())
+        all += hatch;
+    return all.isEmpty() ? fillPoints : all;
+}
+
+QMap<int, QString> GraphicsTextItem::arrayLayers() const
+{
+    if (arrayCopies.isEmpty() || m_charPolygons.isEmpty())
+        return GraphicsBaseShape::arrayLayers();
+    // Each character's runs move by the hatch points before it, copies and
+    // characters in marking order.
+    const QList<QMap<int, QString>> maps = placedCharMaps();
+    const QList<QPolygonF> hatches = placedTextPolygons();
+    QMap<int, QString> all;
+    int before = 0;
+    for (qsizetype i = 0; i < maps.size() && i < hatches.size(); ++i) {
+        for (auto it = maps.at(i).cbegin(); it != maps.at(i).cend(); ++it)
+            all.insert(it.key() + before, it.value());
+        before += int(hatches.at(i).size());
+    }
+    return all;
+}
+
+QList<QList<QPolygonF>> GraphicsTextItem::placedCharPolygons() const
+{
+    if (arrayCopies.isEmpty())
+        return m_charPolygons;
+    return ArrayPlacement::polygonGroups(m_charPolygons, arrayCopies, arrayMode != 0);
+}
+
+QList<QPolygonF> GraphicsTextItem::placedTextPolygons() const
+{
+    if (arrayCopies.isEmpty())
+        return m_textPolygons;
+    return ArrayPlacement::pointGroups(m_textPolygons, arrayCopies, arrayMode != 0);
+}
+
+QList<QMap<int, QString>> GraphicsTextItem::placedCharMaps() const
+{
+    if (arrayCopies.isEmpty())
+        return m_charMaps;
+    return ArrayPlacement::repeated(m_charMaps, arrayCopies.size(), arrayMode != 0);
 }
 
 void GraphicsTextItem::setTextParam(const s_textParam &param)
@@ -458,8 +490,7 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     const PainterStateKeeper keeper(painter);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->save();
-    painter->setPen(ItemPainting::layerPen(layerIndex));
+    const QPen layerPen = ItemPainting::layerPen(layerIndex);
     const QList<fillParam> fills = fillParams.isEmpty() ? QList<fillParam>{fillParam1} : fillParams;
     bool outlineOn = false;
     bool fillOn = false;
@@ -469,39 +500,40 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         fillOn = fillOn || fills.at(i).enableFill;
         customLayers = customLayers || (i < 3 && fills.at(i).useCustom);
     }
-    // An array of thousands of copies mostly lies beyond the view; drawing
-    // only what can show keeps repaints quick while the text is edited.
-    // Every polygon and hatch lies within one cell's size of its first
-    // point, so that point alone decides, against the area grown by it.
-    std::optional<QRectF> area = paintableArea(painter);
-    if (area) {
-        const QRectF cell = bakedPath.boundingRect();
-        const double reach = std::max(cell.width(), cell.height());
-        area = area->adjusted(-reach, -reach, reach, reach);
-    }
-    const auto mayShow = [&area](const QList<QPointF> &points) {
-        return !area || points.isEmpty() || area->contains(points.first());
-    };
-    if (outlineOn) {
-        for (const QPolygonF &polygon : std::as_const(m_polygons)) {
-            if (mayShow(polygon))
-                painter->drawPolyline(polygon);
+    ItemPainting::paintArrayCopies(painter, arrayCopies, ItemPainting::cellBounds(*this), [&](QPainter *p) {
+        p->setPen(layerPen);
+        // A long text mostly lies beyond a view zoomed in: every polygon and
+        // hatch lies within a character's size of its first point, so that
+        // point alone decides, against the area grown by the cell's size.
+        std::optional<QRectF> area = ItemPainting::paintableArea(p);
+        if (area) {
+            const QRectF cell = bakedPath.boundingRect();
+            const double reach = std::max(cell.width(), cell.height());
+            area = area->adjusted(-reach, -reach, reach, reach);
         }
-    }
-    if (fillOn) {
-        // SHX and dot-matrix text keep no per-character hatch: their hatch
-        // is the item's own.
-        if (m_textPolygons.isEmpty()) {
-            paintHatch(painter, fillPoints, m_subPathLayers, customLayers);
-        } else {
-            for (qsizetype i = 0; i < m_textPolygons.size(); ++i) {
-                const QPolygonF &hatch = m_textPolygons.at(i);
-                if (mayShow(hatch))
-                    paintHatch(painter, hatch, m_charMaps.value(i), customLayers);
+        const auto mayShow = [&area](const QList<QPointF> &points) {
+            return !area || points.isEmpty() || area->contains(points.first());
+        };
+        if (outlineOn) {
+            for (const QPolygonF &polygon : std::as_const(m_polygons)) {
+                if (mayShow(polygon))
+                    p->drawPolyline(polygon);
             }
         }
-    }
-    painter->restore();
+        if (fillOn) {
+            // SHX and dot-matrix text keep no per-character hatch: their
+            // hatch is the item's own.
+            if (m_textPolygons.isEmpty()) {
+                paintHatch(p, fillPoints, m_subPathLayers, customLayers);
+            } else {
+                for (qsizetype i = 0; i < m_textPolygons.size(); ++i) {
+                    const QPolygonF &hatch = m_textPolygons.at(i);
+                    if (mayShow(hatch))
+                        paintHatch(p, hatch, m_charMaps.value(i), customLayers);
+                }
+            }
+        }
+    });
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
     if (stretched) {

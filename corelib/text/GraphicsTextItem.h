@@ -49,10 +49,20 @@ public:
     s_textParam *getTextParam() { return &m_param; }
     const s_textParam *getTextParam() const { return &m_param; }
 
-    // Per character, TrueType text only (empty for the other families).
+    // Per character of one cell, TrueType text only (empty for the other
+    // families): outline, hatch points and their layer runs.
     QList<QList<QPolygonF>> getCharPolygons() const { return m_charPolygons; }
     QList<QPolygonF> getTextPolygons() const { return m_textPolygons; }
     QList<QMap<int, QString>> getCharMaps() const { return m_charMaps; }
+    // The same per character of every copy of an array, in marking order
+    // (the cell's own without copies). Every copy keeps its characters'
+    // layer runs, which count the character's own hatch points.
+    QList<QList<QPolygonF>> placedCharPolygons() const;
+    QList<QPolygonF> placedTextPolygons() const;
+    QList<QMap<int, QString>> placedCharMaps() const;
+    QList<QPolygonF> arrayPolygons() const override;
+    QList<QPointF> arrayFillPoints() const override;
+    QMap<int, QString> arrayLayers() const override;
     QList<double> getTextPosList() const { return m_textPositions; }
     QList<QList<QPolygonF>> charOutlineFills() const { return m_charOutlineFills; }
 
@@ -91,10 +101,10 @@ private:
     void buildTrueType();
     void finishStrokes(QList<QPolygonF> polygons);
     void combineCharacterLayers();
-    // Keeps the built text as the array's cell and places the copies; the
-    // per-character lists get their copies too when perCharacter is set.
+    // Keeps the built text as the array's cell and places its copies; a
+    // TrueType text (perCharacter) keeps its per-character lists as the
+    // cell's too.
     void placeArrayCopies(bool perCharacter);
-    void buildCharacterArray();
     void paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
                     bool customLayers) const;
 

@@ -14,6 +14,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -113,6 +114,8 @@ struct ModelFileLoader::Private
 
     void reset();
     bool fail(const QString &reason);
+    // A model the importer read that is still no model to work on.
+    bool refuse(const QString &reason);
     bool import(const QString &path);
     void convert();
     void readMaterials();
@@ -158,6 +161,16 @@ bool ModelFileLoader::Private::fail(const QString &reason)
     scene = nullptr;
     importer.FreeScene();
     lastError = ModelFileLoader::tr("Assimp加载失败: %1").arg(reason);
+    qWarning() << "[ModelFileLoader::loadModel]" << lastError;
+    return false;
+}
+
+bool ModelFileLoader::Private::refuse(const QString &reason)
+{
+    reset();
+    scene = nullptr;
+    importer.FreeScene();
+    lastError = reason;
     qWarning() << "[ModelFileLoader::loadModel]" << lastError;
     return false;
 }
@@ -556,6 +569,14 @@ bool ModelFileLoader::loadModel(const QString &filePath)
         // face; shown at 0 x 0 x 0 it could only be marked at nowhere.
         if (d->vertexTotal == 0)
             return d->fail(tr("文件中没有三角面"));
+        // Node transforms can carry finite points past what a float holds,
+        // and a model whose every vertex is one point has no size that any
+        // scale could make markable.
+        const QVector3D extent = d->boxMax - d->boxMin;
+        if (!std::isfinite(extent.x()) || !std::isfinite(extent.y()) || !std::isfinite(extent.z()))
+            return d->refuse(tr("模型的坐标超出了可以计算的范围"));
+        if (extent.x() <= 0.0f && extent.y() <= 0.0f && extent.z() <= 0.0f)
+            return d->refuse(tr("模型没有尺寸：所有顶点都在同一点上"));
     } catch (const std::exception &error) {
         // Out of memory on a huge model, or a throw from the importer's steps.
         return d->fail(QString::fromLocal8Bit(error.what()));

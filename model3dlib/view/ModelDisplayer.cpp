@@ -1,10 +1,12 @@
 #include "view/ModelDisplayer.h"
 
+#include "FileWriter.h"
 #include "view/ColorConversions.h"
 #include "view/MeshDrawPlan.h"
 #include "view/ModelDisplayerImpl.h"
 #include "view/ViewportFit.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QImage>
 #include <QMouseEvent>
@@ -375,6 +377,12 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &fileName, const QStri
     d->snapshotDepthStencil = 0;
     doneCurrent();
 
-    // GL rows run bottom-up.
-    return image.mirrored(false, true).save(fileName, format.toLatin1().constData());
+    // GL rows run bottom-up. Encoded in memory, then written whole or not
+    // at all.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.mirrored(false, true).save(&buffer, format.toLatin1().constData()))
+        return false;
+    return FileWriter::write(fileName, encoded).ok();
 }

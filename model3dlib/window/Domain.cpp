@@ -18,6 +18,7 @@
 #include "ui_Domain.h"
 
 #include <QDir>
+#include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaType>
@@ -186,18 +187,26 @@ void Domain::open3DFile(const QString &path)
 {
     if (path.isEmpty() || !d)
         return;
+    const QString name = QFileInfo(path).fileName();
     try {
-        // A file that cannot be read leaves the model shown, and the one
-        // the next extraction reads, as they were.
+        // A file that cannot be read, or a model the host cannot use,
+        // leaves the model shown, and the one the next extraction reads, as
+        // they were.
         const auto loader = std::make_shared<ModelFileLoader>();
-        if (loader->loadModel(path)) {
+        QString refusal;
+        if (!loader->loadModel(path))
+            refusal = loader->lastError();
+        else if (d->modelCheck)
+            refusal = d->modelCheck(loader->boundingBoxMax() - loader->boundingBoxMin());
+        if (refusal.isEmpty()) {
             d->loader = loader;
             initModelWidget();
             initConnections();
             updateCurrentFileLabel(path);
             refreshUI();
         } else {
-            ModelPrompt::box(this, QMessageBox::Warning, tr("错误"), loader->lastError());
+            qWarning().noquote() << "Model" << path << "refused:" << refusal;
+            ModelPrompt::box(this, QMessageBox::Warning, tr("错误"), tr("无法打开模型文件 %1：%2").arg(name, refusal));
         }
     } catch (const std::exception &error) {
         ModelPrompt::box(this, QMessageBox::Critical, tr("错误"),
@@ -212,6 +221,8 @@ bool Domain::open3DFileWithoutRendering(const QString &path)
     try {
         const auto loader = std::make_shared<ModelFileLoader>();
         if (!loader->loadModel(path))
+            return false;
+        if (d->modelCheck && !d->modelCheck(loader->boundingBoxMax() - loader->boundingBoxMin()).isEmpty())
             return false;
         d->loader = loader;
         initComponents();
@@ -523,6 +534,12 @@ void Domain::on_actionShowOBBFrame_triggered()
     if (d->displayer)
         d->displayer->setObbVisible(obbFrameShown);
     d->ui->actionShowOBBFrame->setText(obbFrameShown ? tr("隐藏水晶框") : tr("显示水晶框"));
+}
+
+void Domain::setModelCheck(std::function<QString(const QVector3D &unitSize)> check)
+{
+    if (d)
+        d->modelCheck = std::move(check);
 }
 
 void Domain::onViewTurnedByHand(std::function<void()> handler)

@@ -27,8 +27,9 @@ public:
     explicit Domain(QWidget *parent = nullptr);
     ~Domain() override;
 
-    // Loads synchronously and shows the model; a failure is reported in a
-    // box and the model shown before stays.
+    // Loads synchronously and shows the model; a failure, or a model the
+    // host's check refuses, is reported in a box naming the file and the
+    // reason, and the model shown before stays.
     void open3DFile(const QString &path);
     bool open3DFileWithoutRendering(const QString &path);
 
@@ -68,6 +69,11 @@ public:
     // view as it is, no longer along the preset last chosen. A call, not a
     // third signal, so the host's meta-object code keeps its places.
     void onViewTurnedByHand(std::function<void()> handler);
+
+    // The host's rule for a model just read, given its size at scale 1:
+    // the reason it cannot be the host's model, or empty when it can. A
+    // call, not a slot, so the host's meta-object code keeps its places.
+    void setModelCheck(std::function<QString(const QVector3D &unitSize)> check);
 
     // Asks every running extraction and relief run to stop; never waits.
     void stopExecutingAlgo();

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<ViewCamera> camera;
     std::shared_ptr<ModelDisplayer> displayer;
     std::function<void()> viewTurnedByHand;
+    std::function<QString(const QVector3D &)> modelCheck;
     std::shared_ptr<SnapShotSettingDialog> snapShotDialog;
     std::shared_ptr<ModelColorPalette> colorPalette;
     std::shared_ptr<PreviewDirectionSelector> previewSelector;

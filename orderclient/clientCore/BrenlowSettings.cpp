@@ -1,5 +1,7 @@
 #include "BrenlowSettings.h"
 
+#include "FileWriter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -20,15 +22,13 @@ QVariant readValue(const QString &key, const QVariant &fallback)
     return settings.value(key, fallback);
 }
 
-void writeValue(const QString &key, const QVariant &value)
+bool writeValue(const QString &key, const QVariant &value)
 {
-    const QString path = BrenlowSettings::filePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(Group);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
+    // The file writer logs the file and the reason of a failure.
+    return FileWriter::writeSettings(
+               BrenlowSettings::filePath(),
+               [&key, &value](QSettings &settings) { settings.setValue(Group + QLatin1Char('/') + key, value); }, true)
+        .ok();
 }
 } // namespace
 
@@ -56,9 +56,9 @@ QUrl BrenlowSettings::serviceEndpoint()
     return normalisedEndpoint(QUrl(readValue(EndpointKey, QString()).toString()));
 }
 
-void BrenlowSettings::setServiceEndpoint(const QUrl &endpoint)
+bool BrenlowSettings::setServiceEndpoint(const QUrl &endpoint)
 {
-    writeValue(EndpointKey, normalisedEndpoint(endpoint).toString());
+    return writeValue(EndpointKey, normalisedEndpoint(endpoint).toString());
 }
 
 QString BrenlowSettings::appKey()
@@ -71,10 +71,9 @@ QString BrenlowSettings::appSecret()
     return readValue(AppSecretKey, QString()).toString().trimmed();
 }
 
-void BrenlowSettings::setAppCredentials(const QString &key, const QString &secret)
+bool BrenlowSettings::setAppCredentials(const QString &key, const QString &secret)
 {
-    writeValue(AppKeyKey, key);
-    writeValue(AppSecretKey, secret);
+    return writeValue(AppKeyKey, key) && writeValue(AppSecretKey, secret);
 }
 
 int BrenlowSettings::downloadTimeoutMs()
@@ -83,7 +82,7 @@ int BrenlowSettings::downloadTimeoutMs()
     return ms > 0 ? ms : DefaultDownloadTimeoutMs;
 }
 
-void BrenlowSettings::setDownloadTimeoutMs(int ms)
+bool BrenlowSettings::setDownloadTimeoutMs(int ms)
 {
-    writeValue(TimeoutKey, ms);
+    return writeValue(TimeoutKey, ms);
 }

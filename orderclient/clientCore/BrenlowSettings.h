@@ -16,17 +16,17 @@ public:
 
     // Scheme, host and port only; anything else in the URL is dropped.
     static QUrl serviceEndpoint();
-    static void setServiceEndpoint(const QUrl &endpoint);
+    static bool setServiceEndpoint(const QUrl &endpoint);
 
     // Empty until the site sets them.
     static QString appKey();
     static QString appSecret();
-    static void setAppCredentials(const QString &key, const QString &secret);
+    static bool setAppCredentials(const QString &key, const QString &secret);
 
     // Transfer timeout of one file download; a stalled download fails after
     // this long without data instead of keeping its batch open for ever.
     static int downloadTimeoutMs();
-    static void setDownloadTimeoutMs(int ms);
+    static bool setDownloadTimeoutMs(int ms);
 
     static QUrl normalisedEndpoint(const QUrl &endpoint);
 };

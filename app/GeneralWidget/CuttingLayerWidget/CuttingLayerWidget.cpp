@@ -2,7 +2,9 @@
 
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "FileWriter.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QComboBox>
@@ -398,6 +400,21 @@ void CuttingLayerWidget::onTableSelectionChanged()
     m_editorGroup->setEnabled(true);
 }
 
+bool CuttingLayerWidget::writeLayerFile(const QString &path, const std::function<void(QSettings &)> &fill)
+{
+    const FileWriter::Result written = FileWriter::writeSettings(path, fill, true);
+    if (written) {
+        m_writeFailure.clear();
+        return true;
+    }
+    // Told once until a write succeeds again: the fields write at every step.
+    if (written.message() != m_writeFailure) {
+        m_writeFailure = written.message();
+        Prompt::message(this, QMessageBox::Warning, tr("保存失败"), m_writeFailure, QMessageBox::Ok);
+    }
+    return false;
+}
+
 void CuttingLayerWidget::onControlValueChanged()
 {
     if (currentLayerName.isEmpty())
@@ -408,16 +425,14 @@ void CuttingLayerWidget::onControlValueChanged()
         return;
     }
     const int source = m_source->currentData().toInt();
-    {
-        QSettings file(path, QSettings::IniFormat);
+    writeLayerFile(path, [this, source](QSettings &file) {
         file.setValue(QStringLiteral("Parameter/Source"), source);
         file.setValue(QStringLiteral("Parameter/CodingSpeed"), m_speed->value());
         file.setValue(QStringLiteral("Parameter/NumberMachining"), m_markTimes->value());
         file.setValue(QStringLiteral("Parameter/PowerSpeed"), m_power->value());
         file.setValue(QStringLiteral("Parameter/PulseWidth"), m_pulse->value());
         file.setValue(QStringLiteral("Parameter/Frequence"), m_frequence->value());
-        file.sync();
-    }
+    });
     const int row = selectedRow();
     if (row < 0)
         return;
@@ -449,13 +464,12 @@ void CuttingLayerWidget::onTableDoubleClicked(const QModelIndex &index)
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.beginGroup(QStringLiteral("Parameter"));
-        dialog.saveToLayerSettings(file);
-        file.endGroup();
-        file.sync();
-    }
+    if (!writeLayerFile(path, [&dialog](QSettings &file) {
+            file.beginGroup(QStringLiteral("Parameter"));
+            dialog.saveToLayerSettings(file);
+            file.endGroup();
+        }))
+        return;
     qDebug() << "图层参数已更新:" << name;
     loadLayerDataToTable();
 }
@@ -514,18 +528,17 @@ void CuttingLayerWidget::on_pasteBtn_clicked()
         qWarning() << "目标文件不存在:" << path;
         return;
     }
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.beginGroup(QStringLiteral("Parameter"));
-        for (auto it = copiedParams.cbegin(); it != copiedParams.cend(); ++it) {
-            // A layer keeps its own number and colour.
-            if (it.key() == QLatin1String("SerialNumber") || it.key() == QLatin1String("Color"))
-                continue;
-            file.setValue(it.key(), it.value());
-        }
-        file.endGroup();
-        file.sync();
-    }
+    if (!writeLayerFile(path, [this](QSettings &file) {
+            file.beginGroup(QStringLiteral("Parameter"));
+            for (auto it = copiedParams.cbegin(); it != copiedParams.cend(); ++it) {
+                // A layer keeps its own number and colour.
+                if (it.key() == QLatin1String("SerialNumber") || it.key() == QLatin1String("Color"))
+                    continue;
+                file.setValue(it.key(), it.value());
+            }
+            file.endGroup();
+        }))
+        return;
     qDebug() << "参数已粘贴到:" << name;
 
     loadEditorsFromFile(path);

@@ -4,11 +4,14 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QModelIndex;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 class QTableWidget;
 
@@ -45,6 +48,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Writes a layer file whole with fill's changes; a failure is told on
+    // screen (once until a write succeeds again) and returns false.
+    bool writeLayerFile(const QString &path, const std::function<void(QSettings &)> &fill);
     void buildForm();
     void initEditors();
     void initTable();
@@ -68,4 +74,5 @@ private:
     QDoubleSpinBox *m_power = nullptr;
     QSpinBox *m_pulse = nullptr;
     QDoubleSpinBox *m_frequence = nullptr;
+    QString m_writeFailure;
 };

@@ -92,7 +92,7 @@ QString withLibrarySuffix(const QString &fileName)
     return fileName + QStringLiteral(".cot");
 }
 
-bool writeLibrary(const QList<LibraryEntry> &entries, const QString &path)
+FileWriter::Result writeLibrary(const QList<LibraryEntry> &entries, const QString &path)
 {
     // QMap keeps the names in ascending code-unit order; each group keeps
     // the merged list's own order.
@@ -100,28 +100,26 @@ bool writeLibrary(const QList<LibraryEntry> &entries, const QString &path)
     for (const LibraryEntry &entry : entries)
         grouped[entry.material][entry.thickness].append(&entry);
 
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.setValue(QStringLiteral("Root/Count"), qint64(grouped.size()));
-    int i = 0;
-    for (auto material = grouped.cbegin(); material != grouped.cend(); ++material, ++i) {
-        const QString item = QStringLiteral("Root/Item%1").arg(i);
-        file.setValue(item + QStringLiteral("/Name"), material.key());
-        file.setValue(item + QStringLiteral("/Child1Count"), qint64(material->size()));
-        int j = 0;
-        for (auto thickness = material->cbegin(); thickness != material->cend(); ++thickness, ++j) {
-            const QString child = item + QStringLiteral("/Child1_%1").arg(j);
-            file.setValue(child + QStringLiteral("/Name"), thickness.key());
-            file.setValue(child + QStringLiteral("/Child2Count"), qint64(thickness->size()));
-            for (int k = 0; k < thickness->size(); ++k) {
-                const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
-                file.setValue(leaf + QStringLiteral("/Name"), thickness->at(k)->description);
-                file.setValue(leaf + QStringLiteral("/Params"), thickness->at(k)->params);
+    return FileWriter::writeSettings(path, [&grouped](QSettings &file) {
+        file.setValue(QStringLiteral("Root/Count"), qint64(grouped.size()));
+        int i = 0;
+        for (auto material = grouped.cbegin(); material != grouped.cend(); ++material, ++i) {
+            const QString item = QStringLiteral("Root/Item%1").arg(i);
+            file.setValue(item + QStringLiteral("/Name"), material.key());
+            file.setValue(item + QStringLiteral("/Child1Count"), qint64(material->size()));
+            int j = 0;
+            for (auto thickness = material->cbegin(); thickness != material->cend(); ++thickness, ++j) {
+                const QString child = item + QStringLiteral("/Child1_%1").arg(j);
+                file.setValue(child + QStringLiteral("/Name"), thickness.key());
+                file.setValue(child + QStringLiteral("/Child2Count"), qint64(thickness->size()));
+                for (int k = 0; k < thickness->size(); ++k) {
+                    const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
+                    file.setValue(leaf + QStringLiteral("/Name"), thickness->at(k)->description);
+                    file.setValue(leaf + QStringLiteral("/Params"), thickness->at(k)->params);
+                }
             }
         }
-    }
-    file.sync();
-    return file.status() == QSettings::NoError;
+    });
 }
 
 } // namespace LibraryMerge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "GeneralWidget/MaterialDepot/LibraryEntry.h"
 
 #include <QList>
@@ -28,6 +29,6 @@ QList<LibraryEntry> merge(const Split &parts, Policy policy);
 QString withLibrarySuffix(const QString &fileName);
 // Writes the entries as a library file, materials and thicknesses in
 // ascending name order; false when the file cannot be written.
-bool writeLibrary(const QList<LibraryEntry> &entries, const QString &path);
+FileWriter::Result writeLibrary(const QList<LibraryEntry> &entries, const QString &path);
 
 } // namespace LibraryMerge

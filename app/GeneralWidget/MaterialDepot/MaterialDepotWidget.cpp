@@ -323,19 +323,20 @@ void MaterialDepotWidget::onTreeSelectionChanged(const QItemSelection &selected,
     setEntryButtonsEnabled(description);
 }
 
-bool MaterialDepotWidget::saveTreeToFile(const QString &path)
+FileWriter::Result MaterialDepotWidget::saveTreeToFile(const QString &path)
 {
     return MaterialLibraryFile::saveTreeToFile(*m_treeModel, path);
 }
 
 bool MaterialDepotWidget::loadTreeFromFile(const QString &path)
 {
-    return MaterialLibraryFile::loadTreeFromFile(*m_treeModel, path);
+    m_lastLoad = MaterialLibraryFile::loadTreeFromFile(*m_treeModel, path);
+    return m_lastLoad.ok();
 }
 
 QList<LibraryEntry> MaterialDepotWidget::readLibraryEntries(const QString &path) const
 {
-    return MaterialLibraryFile::readLibraryEntries(path);
+    return MaterialLibraryFile::readLibraryEntries(path, &m_lastLoad);
 }
 
 QStandardItem *MaterialDepotWidget::findMaterialItem(const QString &name) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileImport.h"
+#include "FileWriter.h"
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
 #include "GeneralWidget/MaterialDepot/LibraryEntry.h"
 
@@ -37,9 +39,11 @@ public:
     ~MaterialDepotWidget() override;
 
     // The ".cot" operations on this panel's tree.
-    bool saveTreeToFile(const QString &path);
+    FileWriter::Result saveTreeToFile(const QString &path);
+    // False when the file is not a whole library; lastLoad() says why.
     bool loadTreeFromFile(const QString &path);
     QList<LibraryEntry> readLibraryEntries(const QString &path) const;
+    FileImport::Result lastLoad() const { return m_lastLoad; }
 
     // Tree item functions.
     QStandardItem *findMaterialItem(const QString &name) const;
@@ -66,7 +70,12 @@ public:
 
     QStandardItemModel *treeModel() const { return m_treeModel; }
     QString currentLibraryPath() const { return m_currentLibraryPath; }
+    // Changes that are only in the tree: made with no library linked, or
+    // kept when writing the linked library failed.
     bool isDirty() const { return m_isDirty; }
+    // Asked before the program ends: true when there is nothing unsaved, or
+    // the operator saved or discarded it; false to stay.
+    bool settleUnsaved();
     bool isRenaming() const { return m_isRenaming; }
 
 signals:
@@ -120,6 +129,8 @@ private:
     // Kept: cancelled, or the save failed; nothing changed.
     enum class UnsavedAnswer { Discarded, Saved, Kept };
     UnsavedAnswer askToSaveUnsaved();
+    // Shows a failed write of the library history, once until one succeeds.
+    void tellHistoryFailure(const FileWriter::Result &result);
     // Writes the entry now shown to the history when it differs, so that
     // the other panel and the next start open the library chosen last.
     void recordSelection();
@@ -153,6 +164,8 @@ private:
 
     QString m_currentLibraryPath;
     bool m_isDirty = false;
+    QString m_historyFailure;
+    mutable FileImport::Result m_lastLoad;
     bool m_ignoreIndexChange = false;
     bool m_isRenaming = false;
     QString m_renameOriginalName;

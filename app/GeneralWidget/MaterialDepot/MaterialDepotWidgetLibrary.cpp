@@ -67,7 +67,21 @@ QStringList MaterialDepotWidget::loadLibraryPaths() const
 
 void MaterialDepotWidget::saveLibraryPaths(const QStringList &paths)
 {
-    MaterialLibraryHistory::saveLibraryPaths(paths);
+    tellHistoryFailure(MaterialLibraryHistory::saveLibraryPaths(paths));
+}
+
+void MaterialDepotWidget::tellHistoryFailure(const FileWriter::Result &result)
+{
+    // Told once until a write of the history succeeds again: it is written
+    // at every change of the chosen library.
+    if (result) {
+        m_historyFailure.clear();
+        return;
+    }
+    if (result.message() == m_historyFailure)
+        return;
+    m_historyFailure = result.message();
+    Prompt::message(this, QMessageBox::Warning, tr("保存失败"), m_historyFailure, QMessageBox::Ok);
 }
 
 void MaterialDepotWidget::rememberPath(const QString &path)
@@ -155,7 +169,7 @@ void MaterialDepotWidget::recordSelection()
         return;
     const QString text = comboBox_depot->currentText();
     if (text != MaterialLibraryHistory::lastSelectedName(QString()))
-        MaterialLibraryHistory::setLastSelectedName(text);
+        tellHistoryFailure(MaterialLibraryHistory::setLastSelectedName(text));
 }
 
 void MaterialDepotWidget::loadLastSelectedLibrary()
@@ -187,13 +201,15 @@ void MaterialDepotWidget::loadLibrary()
         return;
     }
     qDebug() << "文件名后缀" << QFileInfo(path).suffix().toLower();
-    // The tree is the only copy of changes made while nothing was linked.
-    const bool unsaved = m_currentLibraryPath.isEmpty() && m_isDirty;
+    // The tree is the only copy of changes made while nothing was linked,
+    // or that the linked library could not take.
+    const bool unsaved = m_isDirty;
     if (unsaved && askToSaveUnsaved() == UnsavedAnswer::Kept)
         return;
     // Parse first: a file the store cannot read links nothing.
     if (!loadTreeFromFile(path)) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("加载库文件失败！"), QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                        tr("加载库文件失败！") + QLatin1Char('\n') + m_lastLoad.message(), QMessageBox::Ok);
         return;
     }
     // The changes were saved or discarded.
@@ -218,13 +234,16 @@ void MaterialDepotWidget::saveLibrary()
         saveLibraryAs();
         return;
     }
-    if (saveTreeToFile(m_currentLibraryPath)) {
+    const FileWriter::Result written = saveTreeToFile(m_currentLibraryPath);
+    if (written) {
+        m_isDirty = false;
         sortLibraryComboBox();
         return;
     }
-    Prompt::message(this, QMessageBox::Warning, tr("保存失败"),
-                    tr("无法保存到库文件：\n%1\n\n可能原因：文件被占用或无写入权限。").arg(m_currentLibraryPath),
-                    QMessageBox::Ok, QMessageBox::NoButton, [](QMessageBox &box) {
+    // The changes are now only in the tree, which exit asks about.
+    m_isDirty = true;
+    Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok,
+                    QMessageBox::NoButton, [](QMessageBox &box) {
                         box.setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
                         box.setMinimumSize(300, 100);
                         if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
@@ -248,8 +267,10 @@ void MaterialDepotWidget::saveLibraryAs()
     if (path.isEmpty())
         return;
     path = LibraryMerge::withLibrarySuffix(path);
-    if (!saveTreeToFile(path)) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("保存文件失败！"), QMessageBox::Ok);
+    const FileWriter::Result written = saveTreeToFile(path);
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                        tr("保存文件失败！") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
         return;
     }
     rememberPath(path);
@@ -257,6 +278,7 @@ void MaterialDepotWidget::saveLibraryAs()
     storeStartFolder(path);
     selectEntryQuietly(addEntryQuietly(baseName(path)));
     m_currentLibraryPath = path;
+    m_isDirty = false;
     showTipMessage(tr("保存成功！"));
 }
 
@@ -282,8 +304,10 @@ void MaterialDepotWidget::newLibrary()
                     return;
                 target = LibraryMerge::withLibrarySuffix(target);
             }
-            if (!saveTreeToFile(target)) {
-                Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("保存文件失败！"), QMessageBox::Ok);
+            const FileWriter::Result written = saveTreeToFile(target);
+            if (!written) {
+                Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                                tr("保存文件失败！") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
                 return;
             }
             rememberPath(target);
@@ -303,7 +327,12 @@ void MaterialDepotWidget::newLibrary()
     setEntryButtonsEnabled(false);
 }
 
-// Asked before an unlinked tree holding changes is replaced. The tree itself
+bool MaterialDepotWidget::settleUnsaved()
+{
+    return !m_isDirty || askToSaveUnsaved() != UnsavedAnswer::Kept;
+}
+
+// Asked before a tree holding unsaved changes is replaced. The tree itself
 // is left to the caller, which replaces it only once the other library is
 // read.
 MaterialDepotWidget::UnsavedAnswer MaterialDepotWidget::askToSaveUnsaved()
@@ -316,14 +345,19 @@ MaterialDepotWidget::UnsavedAnswer MaterialDepotWidget::askToSaveUnsaved()
         return UnsavedAnswer::Discarded;
     if (answer != QMessageBox::Save)
         return UnsavedAnswer::Kept;
-    QString path = Prompt::saveFileName(this, tr("保存库"),
-                                        dataFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot"),
-                                        tr("Material Library (*.cot)"));
+    // A linked library whose write failed is offered under its own name,
+    // in a folder the operator may change.
+    const QString suggested = m_currentLibraryPath.isEmpty()
+        ? dataFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot")
+        : m_currentLibraryPath;
+    QString path = Prompt::saveFileName(this, tr("保存库"), suggested, tr("Material Library (*.cot)"));
     if (path.isEmpty())
         return UnsavedAnswer::Kept;
     path = LibraryMerge::withLibrarySuffix(path);
-    if (!saveTreeToFile(path)) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("保存文件失败！"), QMessageBox::Ok);
+    const FileWriter::Result written = saveTreeToFile(path);
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                        tr("保存文件失败！") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
         return UnsavedAnswer::Kept;
     }
     rememberPath(path);
@@ -344,7 +378,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
     const auto recordAtEnd = qScopeGuard([this] { recordSelection(); });
     const QString text = comboBox_depot->itemText(index);
     // Choosing "<无库>" also asks: it empties the tree, the only copy.
-    if (m_currentLibraryPath.isEmpty() && m_isDirty) {
+    if (m_isDirty) {
         const UnsavedAnswer answer = askToSaveUnsaved();
         if (answer == UnsavedAnswer::Kept) {
             m_ignoreIndexChange = true;
@@ -397,7 +431,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
                                : comboBox_depot->findText(baseName(m_currentLibraryPath),
                                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
         selectEntryQuietly(qMax(0, linked));
-        showTipMessage(tr("加载库文件失败！"));
+        showTipMessage(tr("加载库文件失败！") + QLatin1Char('\n') + m_lastLoad.message());
         return;
     }
     m_currentLibraryPath = path;
@@ -599,7 +633,16 @@ void MaterialDepotWidget::mergeLibrary()
     if (chosen.isEmpty() || QFileInfo(chosen) == QFileInfo(m_currentLibraryPath))
         return;
     const QList<LibraryEntry> current = readLibraryEntries(m_currentLibraryPath);
+    if (!m_lastLoad) {
+        showTipMessage(tr("加载库文件失败！") + QLatin1Char('\n') + m_lastLoad.message());
+        return;
+    }
     const QList<LibraryEntry> imported = readLibraryEntries(chosen);
+    // A file that is not a whole library is merged into nothing.
+    if (!m_lastLoad) {
+        showTipMessage(tr("加载库文件失败！") + QLatin1Char('\n') + m_lastLoad.message());
+        return;
+    }
     MergeDepotWidget dialog(this);
     dialog.setLibraryEntries(current, imported);
     if (dialog.exec() != QDialog::Accepted)

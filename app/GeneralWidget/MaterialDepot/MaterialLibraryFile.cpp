@@ -1,9 +1,11 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 
+#include "FileImport.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMetaEnum>
 #include <QSettings>
 #include <QStandardItemModel>
 
@@ -43,32 +45,81 @@ struct Visitor
     std::function<void(const QString &name, const QVariantMap &params)> description;
 };
 
-// Walks the file's three levels in row order; false when the store could
-// not parse the file.
-bool walk(const QString &path, const Visitor &visit)
+// Walks the file's three levels in row order, once the whole file was read
+// and checked: every item its counts announce must be there, with its name,
+// or nothing is visited at all. A missing file is an empty library.
+FileImport::Result walk(const QString &path, const Visitor &visit)
 {
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() == QSettings::FormatError)
-        return false;
-    ItemBudget budget(int(file.allKeys().size()));
-    const int materials = budget.take(file, QStringLiteral("Root/Count"));
-    for (int i = 0; i < materials; ++i) {
-        const QString item = QStringLiteral("Root/Item%1").arg(i);
-        visit.material(file.value(item + QStringLiteral("/Name")).toString());
-        const int thicknesses = budget.take(file, item + QStringLiteral("/Child1Count"));
-        for (int j = 0; j < thicknesses; ++j) {
-            const QString child = item + QStringLiteral("/Child1_%1").arg(j);
-            visit.thickness(file.value(child + QStringLiteral("/Name")).toString());
-            const int descriptions = budget.take(file, child + QStringLiteral("/Child2Count"));
-            for (int k = 0; k < descriptions; ++k) {
-                const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
-                const QVariant params = file.value(leaf + QStringLiteral("/Params"));
-                visit.description(file.value(leaf + QStringLiteral("/Name")).toString(),
-                                  params.canConvert<QVariantMap>() ? params.toMap() : QVariantMap());
+    if (!QFileInfo::exists(path))
+        return {path, QString()};
+    struct Level
+    {
+        enum Kind { Material, Thickness, Description } kind;
+        QString name;
+        QVariantMap params;
+    };
+    QList<Level> levels;
+    const FileImport::Result read = FileImport::readSettings(path, [&levels](QSettings &file) -> QString {
+        ItemBudget budget(int(file.allKeys().size()));
+        const auto named = [&file](const QString &item, QString &name) {
+            const QVariant value = file.value(item + QStringLiteral("/Name"));
+            name = value.toString();
+            return value.isValid();
+        };
+        const auto incomplete = [](const QString &item) {
+            // Told by the panel that shows it, in its own context.
+            return QCoreApplication::translate("MaterialDepotWidget", "材料库文件不完整或已损坏（缺少 %1）").arg(item);
+        };
+        // A count below zero or beyond what the file holds announces items
+        // that are not there.
+        const auto counted = [&file, &budget](const QString &key, int &count) {
+            const qlonglong declared = file.value(key, 0).toLongLong();
+            count = budget.take(file, key);
+            return declared == count;
+        };
+        const QString countKey = QStringLiteral("Root/Count");
+        int materials = 0;
+        if (!file.contains(countKey) || !counted(countKey, materials))
+            return incomplete(countKey);
+        for (int i = 0; i < materials; ++i) {
+            const QString item = QStringLiteral("Root/Item%1").arg(i);
+            QString name;
+            if (!named(item, name))
+                return incomplete(item);
+            levels.append({Level::Material, name, {}});
+            int thicknesses = 0;
+            if (!counted(item + QStringLiteral("/Child1Count"), thicknesses))
+                return incomplete(item + QStringLiteral("/Child1Count"));
+            for (int j = 0; j < thicknesses; ++j) {
+                const QString child = item + QStringLiteral("/Child1_%1").arg(j);
+                if (!named(child, name))
+                    return incomplete(child);
+                levels.append({Level::Thickness, name, {}});
+                int descriptions = 0;
+                if (!counted(child + QStringLiteral("/Child2Count"), descriptions))
+                    return incomplete(child + QStringLiteral("/Child2Count"));
+                for (int k = 0; k < descriptions; ++k) {
+                    const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
+                    if (!named(leaf, name))
+                        return incomplete(leaf);
+                    const QVariant params = file.value(leaf + QStringLiteral("/Params"));
+                    levels.append(
+                        {Level::Description, name, params.canConvert<QVariantMap>() ? params.toMap() : QVariantMap()});
+                }
             }
         }
+        return {};
+    });
+    if (!read)
+        return read;
+    for (const Level &level : std::as_const(levels)) {
+        switch (level.kind) {
+        case Level::Material: visit.material(level.name); break;
+        case Level::Thickness: visit.thickness(level.name); break;
+        case Level::Description: visit.description(level.name, level.params); break;
+        }
     }
-    return true;
+    return read;
 }
 
 } // namespace
@@ -142,83 +193,81 @@ QStandardItem *findChildByText(const QStandardItem *parent, const QString &text)
     return nullptr;
 }
 
-bool saveTreeToFile(const QStandardItemModel &model, const QString &path)
+FileWriter::Result saveTreeToFile(const QStandardItemModel &model, const QString &path)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.setValue(QStringLiteral("Root/Count"), model.rowCount());
-    for (int i = 0; i < model.rowCount(); ++i) {
-        const QStandardItem *material = model.item(i, 0);
-        const QString item = QStringLiteral("Root/Item%1").arg(i);
-        file.setValue(item + QStringLiteral("/Name"), material->text());
-        file.setValue(item + QStringLiteral("/Child1Count"), material->rowCount());
-        for (int j = 0; j < material->rowCount(); ++j) {
-            const QStandardItem *thickness = material->child(j, 0);
-            const QString child = item + QStringLiteral("/Child1_%1").arg(j);
-            file.setValue(child + QStringLiteral("/Name"), thickness->text());
-            file.setValue(child + QStringLiteral("/Child2Count"), thickness->rowCount());
-            for (int k = 0; k < thickness->rowCount(); ++k) {
-                const QStandardItem *description = thickness->child(k, 0);
-                const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
-                file.setValue(leaf + QStringLiteral("/Name"), description->text());
-                file.setValue(leaf + QStringLiteral("/Params"), itemParams(description).dataMap);
+    return FileWriter::writeSettings(path, [&model](QSettings &file) {
+        file.setValue(QStringLiteral("Root/Count"), model.rowCount());
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QStandardItem *material = model.item(i, 0);
+            const QString item = QStringLiteral("Root/Item%1").arg(i);
+            file.setValue(item + QStringLiteral("/Name"), material->text());
+            file.setValue(item + QStringLiteral("/Child1Count"), material->rowCount());
+            for (int j = 0; j < material->rowCount(); ++j) {
+                const QStandardItem *thickness = material->child(j, 0);
+                const QString child = item + QStringLiteral("/Child1_%1").arg(j);
+                file.setValue(child + QStringLiteral("/Name"), thickness->text());
+                file.setValue(child + QStringLiteral("/Child2Count"), thickness->rowCount());
+                for (int k = 0; k < thickness->rowCount(); ++k) {
+                    const QStandardItem *description = thickness->child(k, 0);
+                    const QString leaf = child + QStringLiteral("/Child2_%1").arg(k);
+                    file.setValue(leaf + QStringLiteral("/Name"), description->text());
+                    file.setValue(leaf + QStringLiteral("/Params"), itemParams(description).dataMap);
+                }
             }
         }
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        qDebug() << "【保存失败】路径:" << path << "错误码:"
-                 << QMetaEnum::fromType<QSettings::Status>().valueToKey(file.status());
-        return false;
-    }
-    return true;
+    });
 }
 
-bool loadTreeFromFile(QStandardItemModel &model, const QString &path)
+FileImport::Result loadTreeFromFile(QStandardItemModel &model, const QString &path)
 {
     QList<QStandardItem *> materials;
     QStandardItem *material = nullptr;
     QStandardItem *thickness = nullptr;
-    const bool ok = walk(path, {[&](const QString &name) {
-                                    material = new QStandardItem(name);
-                                    materials.append(material);
-                                },
-                                [&](const QString &name) {
-                                    thickness = new QStandardItem(name);
-                                    material->appendRow(thickness);
-                                },
-                                [&](const QString &name, const QVariantMap &map) {
-                                    auto *description = new QStandardItem(name);
-                                    const CuttingParams params{map};
-                                    setItemParams(description, params);
-                                    updateIcon(description, params);
-                                    thickness->appendRow(description);
-                                }});
+    const FileImport::Result ok = walk(path,
+                                       {[&](const QString &name) {
+                                            material = new QStandardItem(name);
+                                            materials.append(material);
+                                        },
+                                        [&](const QString &name) {
+                                            thickness = new QStandardItem(name);
+                                            material->appendRow(thickness);
+                                        },
+                                        [&](const QString &name, const QVariantMap &map) {
+                                            auto *description = new QStandardItem(name);
+                                            const CuttingParams params{map};
+                                            setItemParams(description, params);
+                                            updateIcon(description, params);
+                                            thickness->appendRow(description);
+                                        }});
     if (!ok) {
         qDeleteAll(materials);
-        return false;
+        return ok;
     }
     model.clear();
     for (QStandardItem *item : materials)
         model.appendRow(item);
-    return true;
+    return ok;
 }
 
-QList<LibraryEntry> readLibraryEntries(const QString &path)
+QList<LibraryEntry> readLibraryEntries(const QString &path, FileImport::Result *read)
 {
     QList<LibraryEntry> entries;
     QString material;
     QString thickness;
-    walk(path, {[&](const QString &name) { material = name; }, [&](const QString &name) { thickness = name; },
-                [&](const QString &name, const QVariantMap &map) {
-                    LibraryEntry entry;
-                    entry.material = material;
-                    entry.thickness = thickness;
-                    entry.description = name;
-                    entry.params = map;
-                    entry.path = LibraryEntry::pathOf(material, thickness, name);
-                    entries.append(entry);
-                }});
+    const FileImport::Result walked =
+        walk(path,
+             {[&](const QString &name) { material = name; }, [&](const QString &name) { thickness = name; },
+              [&](const QString &name, const QVariantMap &map) {
+                  LibraryEntry entry;
+                  entry.material = material;
+                  entry.thickness = thickness;
+                  entry.description = name;
+                  entry.params = map;
+                  entry.path = LibraryEntry::pathOf(material, thickness, name);
+                  entries.append(entry);
+              }});
+    if (read)
+        *read = walked;
     return entries;
 }
 

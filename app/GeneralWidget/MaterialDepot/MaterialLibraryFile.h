@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileImport.h"
+#include "FileWriter.h"
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
 #include "GeneralWidget/MaterialDepot/LibraryEntry.h"
 
@@ -33,14 +35,16 @@ void updateIcon(QStandardItem *item, const CuttingParams &params);
 QStandardItem *findMaterialItem(const QStandardItemModel &model, const QString &name);
 QStandardItem *findChildByText(const QStandardItem *parent, const QString &text);
 
-// Writes the whole tree; false (and a log line) when the store reports an
-// error after the flush.
-bool saveTreeToFile(const QStandardItemModel &model, const QString &path);
-// Reads the file into a fresh tree and only then replaces the model's rows,
-// so a file the store cannot parse leaves the model as it was (false). A
-// missing file reads as an empty library.
-bool loadTreeFromFile(QStandardItemModel &model, const QString &path);
-// Every description of the file, in file order.
-QList<LibraryEntry> readLibraryEntries(const QString &path);
+// Writes the whole tree through the file writer: the file is the new tree or
+// stays the old one, and the result says why.
+FileWriter::Result saveTreeToFile(const QStandardItemModel &model, const QString &path);
+// Reads and checks the whole file into a fresh tree and only then replaces
+// the model's rows, so a file that is not a whole library leaves the model as
+// it was, and the result names the file and the reason. A missing file reads
+// as an empty library.
+FileImport::Result loadTreeFromFile(QStandardItemModel &model, const QString &path);
+// Every description of the file, in file order; none when the file is not a
+// whole library (read, when given, says why).
+QList<LibraryEntry> readLibraryEntries(const QString &path, FileImport::Result *read = nullptr);
 
 } // namespace MaterialLibraryFile

@@ -35,11 +35,10 @@ QStringList loadLibraryPaths()
     return paths.toStringList();
 }
 
-void saveLibraryPaths(const QStringList &paths)
+FileWriter::Result saveLibraryPaths(const QStringList &paths)
 {
-    QSettings history(filePath(), QSettings::IniFormat);
-    history.setValue(QStringLiteral("Library/Paths"), paths);
-    history.sync();
+    return FileWriter::writeSettings(
+        filePath(), [&paths](QSettings &history) { history.setValue(QStringLiteral("Library/Paths"), paths); }, true);
 }
 
 QString lastSelectedName(const QString &fallback)
@@ -48,11 +47,11 @@ QString lastSelectedName(const QString &fallback)
     return history.value(QStringLiteral("LastState/SelectedLibraryName"), fallback).toString();
 }
 
-void setLastSelectedName(const QString &name)
+FileWriter::Result setLastSelectedName(const QString &name)
 {
-    QSettings history(filePath(), QSettings::IniFormat);
-    history.setValue(QStringLiteral("LastState/SelectedLibraryName"), name);
-    history.sync();
+    return FileWriter::writeSettings(
+        filePath(),
+        [&name](QSettings &history) { history.setValue(QStringLiteral("LastState/SelectedLibraryName"), name); }, true);
 }
 
 QString baseName(const QString &path)

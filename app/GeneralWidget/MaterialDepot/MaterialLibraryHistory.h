@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,9 @@ constexpr qint64 maxFileSize = 1048576;
 // Creates the "MarkConfig" folder when missing.
 QString filePath();
 QStringList loadLibraryPaths();
-void saveLibraryPaths(const QStringList &paths);
+FileWriter::Result saveLibraryPaths(const QStringList &paths);
 QString lastSelectedName(const QString &fallback);
-void setLastSelectedName(const QString &name);
+FileWriter::Result setLastSelectedName(const QString &name);
 
 // Complete base name: file name without folder and last suffix.
 QString baseName(const QString &path);

@@ -121,8 +121,10 @@ void MergeDepotWidget::on_saveBtn_clicked()
     const QString path = LibraryMerge::withLibrarySuffix(chosen);
     // A result that never reached the file must not end the merge as done:
     // the panel would load an older file and call it merged.
-    if (!LibraryMerge::writeLibrary(m_merged, path)) {
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("保存文件失败！"), QMessageBox::Ok);
+    const FileWriter::Result written = LibraryMerge::writeLibrary(m_merged, path);
+    if (!written) {
+        Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                        tr("保存文件失败！") + QLatin1Char('\n') + written.message(), QMessageBox::Ok);
         return;
     }
     m_mergedPath = path;

@@ -6,8 +6,6 @@
 #include "GeneralWidget/ResLibrary/LibraryThumbnails.h"
 #include "GeneralWidget/ResLibrary/ThumbDelegate.h"
 #include "ObjectRegistry.h"
-#include "TopCommonWindows/GcodeImport.h"
-#include "facade/Quarvel.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -152,24 +150,8 @@ void ImgRCLibrary::on_listView_doubleClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const QString path = index.data(Qt::UserRole).toString();
-    if (path.isEmpty())
-        return;
-    auto *quarvel = qobject_cast<Quarvel *>(ObjectRegistry::findObject(QStringLiteral("Quarvel")));
-    if (!quarvel)
-        return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    qDebug() << "加载文件后缀" << suffix;
-    if (suffix == QLatin1String("dxf") || suffix == QLatin1String("cad")) {
-        // The facade takes only DXF and DWG, so a ".cad" file adds nothing.
-        quarvel->addDxfToScene(path);
-    } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai")) {
-        quarvel->addShapeToScene(path);
-    } else if (suffix == QLatin1String("nc")) {
-        // The facade adds nothing for the empty path of an unreadable file.
-        quarvel->addScenePathItem(GcodeImport::polyline(GcodeImport::filePoints(path)), true);
-    } else {
-        quarvel->addImgToScene(path);
-    }
+    if (!path.isEmpty())
+        emit fileChosen(path);
 }
 
 void ImgRCLibrary::onCustomContextMenu(const QPoint &pos)

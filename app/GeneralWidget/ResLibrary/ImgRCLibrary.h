@@ -16,8 +16,9 @@ class QModelIndex;
 class ThumbDelegate;
 
 // The resource library: the artwork files of one folder as a grid of
-// thumbnails over the canvas' left edge. A double-click adds the file to the
-// canvas through the facade; "添加" lists one more file from anywhere,
+// thumbnails over the canvas' left edge. A double-click hands the file to
+// the main window, which imports it as the drawing tool bar imports any
+// file (and refuses it the same way); "添加" lists one more file from anywhere,
 // "位置" chooses the folder, which is remembered in the system settings.
 class ImgRCLibrary : public QWidget
 {
@@ -38,6 +39,8 @@ public:
 signals:
     // A mouse press anywhere else in the application while the panel shows.
     void clickedOutside();
+    // A file was double-clicked to be added to the canvas.
+    void fileChosen(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -181,9 +181,10 @@ void ExportMaterialTestingWidget::exportChecked()
     if (chosen.isEmpty())
         return;
     const QString target = MaterialPresetExchange::withPelkSuffix(chosen);
-    if (!MaterialPresetExchange::writeFile(target, paths)) {
+    const FileWriter::Result written = MaterialPresetExchange::writeFile(target, paths);
+    if (!written) {
         // The operator may pick another target, so the dialog stays.
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法打开文件"), QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), written.message(), QMessageBox::Ok);
         return;
     }
     storeLastFolder(target);
@@ -197,9 +198,11 @@ void ExportMaterialTestingWidget::importChecked()
         presets << m_importPresets.at(item->data(Qt::UserRole).toInt()).toObject();
     if (presets.isEmpty())
         return;
-    const QStringList written = MaterialPresetExchange::importPresets(MaterialPresetFile::folder(), presets, m_clock());
-    if (written.size() < presets.size())
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法打开文件"), QMessageBox::Ok);
+    QStringList failures;
+    const QStringList written =
+        MaterialPresetExchange::importPresets(MaterialPresetFile::folder(), presets, m_clock(), &failures);
+    if (!failures.isEmpty())
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), failures.join(QLatin1Char('\n')), QMessageBox::Ok);
     emit importFinished(written);
     close();
 }

@@ -254,14 +254,14 @@ void MaterialMatrixProcessWidget::savePreset(const QString &name)
         }
     }
     const MaterialPresetPage page = presetPage();
-    const bool written = MaterialPresetFile::write(path, [&](QSettings &settings) {
+    const FileWriter::Result written = MaterialPresetFile::write(path, [&](QSettings &settings) {
         MaterialPresetFile::writeDisplayName(settings, name);
         MaterialPresetFile::writePage(settings, page);
         m_cuttingSettings->saveToSettings(settings);
     });
     if (!written) {
         // An entry without its file would vanish when chosen.
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), tr("无法打开文件"), QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Warning, tr("错误"), written.message(), QMessageBox::Ok);
         return;
     }
     if (!replaced.isEmpty()) {
@@ -329,7 +329,8 @@ void MaterialMatrixProcessWidget::on_ImportPresetBtn_clicked()
     if (read.status != MaterialPresetExchange::ReadStatus::Ok) {
         const QString text = read.status == MaterialPresetExchange::ReadStatus::CannotOpen ? tr("无法打开文件")
                                                                                            : tr("文件格式不正确");
-        Prompt::message(this, QMessageBox::Warning, tr("错误"), text, QMessageBox::Ok);
+        Prompt::message(this, QMessageBox::Warning, tr("错误"),
+                        text + QLatin1Char('\n') + QDir::toNativeSeparators(path), QMessageBox::Ok);
         return;
     }
     auto *dialog = new ExportMaterialTestingWidget(this);

@@ -1,5 +1,6 @@
 #include "LaserTool/MaterialTest/MaterialPresetExchange.h"
 
+#include "FileImport.h"
 #include "LaserTool/MaterialTest/MaterialPresetFile.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <cmath>
@@ -163,9 +163,9 @@ MaterialPresetExchange::ReadResult MaterialPresetExchange::readFile(const QStrin
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
         return result;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() > MaxPresets)
+    // A member named twice would be read as its last value alone.
+    QJsonDocument document;
+    if (!FileImport::checkJson(path, bytes, &document) || !document.isArray() || document.array().size() > MaxPresets)
         return result;
     result.status = ReadStatus::Ok;
     result.presets = document.array();
@@ -197,16 +197,12 @@ QJsonObject MaterialPresetExchange::presetObject(const QString &presetPath)
                        {QStringLiteral("cutting"), cutting}};
 }
 
-bool MaterialPresetExchange::writeFile(const QString &target, const QStringList &presetPaths)
+FileWriter::Result MaterialPresetExchange::writeFile(const QString &target, const QStringList &presetPaths)
 {
     QJsonArray presets;
     for (const QString &path : presetPaths)
         presets.append(presetObject(path));
-    const QByteArray bytes = QJsonDocument(presets).toJson(QJsonDocument::Indented);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return FileWriter::write(target, QJsonDocument(presets).toJson(QJsonDocument::Indented));
 }
 
 QString MaterialPresetExchange::nameOf(const QJsonValue &element)
@@ -232,8 +228,8 @@ MaterialPresetExchange::ImportTarget MaterialPresetExchange::importTarget(const 
     return target;
 }
 
-bool MaterialPresetExchange::writePresetFile(const QString &path, const QString &displayName,
-                                             const QJsonObject &preset)
+FileWriter::Result MaterialPresetExchange::writePresetFile(const QString &path, const QString &displayName,
+                                                           const QJsonObject &preset)
 {
     MaterialPresetPage page;
     page.vertical = axisOf(preset.value(QStringLiteral("vertical")), "Height", "YCenter");
@@ -250,15 +246,17 @@ bool MaterialPresetExchange::writePresetFile(const QString &path, const QString 
 }
 
 QStringList MaterialPresetExchange::importPresets(const QString &folder, const QList<QJsonObject> &presets,
-                                                  const QDateTime &now)
+                                                  const QDateTime &now, QStringList *failures)
 {
     QStringList written;
-    if (!QDir().mkpath(folder))
-        return written;
+    QDir().mkpath(folder);
     for (const QJsonObject &preset : presets) {
         const ImportTarget target = importTarget(folder, nameOf(preset), now);
-        if (writePresetFile(target.path, target.displayName, preset))
+        const FileWriter::Result result = writePresetFile(target.path, target.displayName, preset);
+        if (result)
             written << target.displayName;
+        else if (failures)
+            *failures << result.message();
     }
     return written;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,9 +34,9 @@ public:
     // One preset file as an exchange object; missing keys give 0, false, and
     // true for the two fill switches.
     static QJsonObject presetObject(const QString &presetPath);
-    // The files' objects, in order, as one indented array. False, with the
-    // target untouched, when it cannot be written.
-    static bool writeFile(const QString &target, const QStringList &presetPaths);
+    // The files' objects, in order, as one indented array, through the file
+    // writer: the target is untouched when it cannot be written.
+    static FileWriter::Result writeFile(const QString &target, const QStringList &presetPaths);
 
     // "name" of an element; empty for a non-object or a missing name.
     static QString nameOf(const QJsonValue &element);
@@ -54,9 +56,12 @@ public:
     static ImportTarget importTarget(const QString &folder, const QString &name, const QDateTime &now);
     // A fresh preset file from an exchange object; missing or mistyped
     // members give the export's defaults, an integer with a fraction 0.
-    static bool writePresetFile(const QString &path, const QString &displayName, const QJsonObject &preset);
+    static FileWriter::Result writePresetFile(const QString &path, const QString &displayName,
+                                              const QJsonObject &preset);
     // Writes each object into the folder (made when missing) and returns
     // the display names of the files written, in order; a file that could
-    // not be written is left out.
-    static QStringList importPresets(const QString &folder, const QList<QJsonObject> &presets, const QDateTime &now);
+    // not be written is left out, and failures, when given, receives the
+    // file and the reason.
+    static QStringList importPresets(const QString &folder, const QList<QJsonObject> &presets, const QDateTime &now,
+                                     QStringList *failures = nullptr);
 };

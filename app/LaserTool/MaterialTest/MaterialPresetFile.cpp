@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -147,28 +146,7 @@ void MaterialPresetFile::writeDisplayName(QSettings &settings, const QString &di
     settings.setValue(kDisplayNameKey, displayName);
 }
 
-bool MaterialPresetFile::write(const QString &path, const std::function<void(QSettings &)> &fill)
+FileWriter::Result MaterialPresetFile::write(const QString &path, const std::function<void(QSettings &)> &fill)
 {
-    // QSettings keeps unsynced keys of a failed write in its per-path cache,
-    // where a later reader of the same path would find them. So the INI text
-    // is made in a scratch file and moved into place in one step.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const QString scratchPath = scratch.filePath(QStringLiteral("preset.ini"));
-    {
-        QSettings settings(scratchPath, QSettings::IniFormat);
-        fill(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    QFile text(scratchPath);
-    if (!text.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = text.readAll();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return FileWriter::writeSettings(path, fill);
 }

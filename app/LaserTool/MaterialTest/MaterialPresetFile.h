@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QFileInfo>
 #include <QList>
 #include <QString>
@@ -61,7 +63,7 @@ public:
     static void writeDisplayName(QSettings &settings, const QString &displayName);
 
     // Writes a fresh preset file whose keys fill sets, replacing any earlier
-    // one as a whole or, on failure, leaving it as it was. False when the
-    // file could not be written.
-    static bool write(const QString &path, const std::function<void(QSettings &)> &fill);
+    // one as a whole or, on failure, leaving it as it was; the result says
+    // why then.
+    static FileWriter::Result write(const QString &path, const std::function<void(QSettings &)> &fill);
 };

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -58,6 +57,19 @@ bool readLength(QDataStream &in, const QIODevice &device, qint32 &length)
     return in.status() == QDataStream::Ok && length >= 0 && length <= device.bytesAvailable();
 }
 
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(copyChunk) != second.read(copyChunk))
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<QTemporaryDir> createProjectFolder()
 {
     const QString temp = ProjectPackage::tempFolder();
@@ -99,75 +111,62 @@ QString ProjectPackage::documentName(const QString &packagePath)
     return name + documentSuffix;
 }
 
-bool ProjectPackage::packFiles(const QStringList &files, const QString &packagePath)
+FileWriter::Result ProjectPackage::packFiles(const QStringList &files, const QString &packagePath)
 {
     return packFiles(files, packagePath, {});
 }
 
-bool ProjectPackage::packFiles(const QStringList &files, const QString &packagePath, const QStringList &entryNames)
+FileWriter::Result ProjectPackage::packFiles(const QStringList &files, const QString &packagePath,
+                                             const QStringList &entryNames)
 {
     // Written beside the package and renamed over it only when complete, so a
     // failed save never leaves a damaged package behind.
-    QSaveFile package(packagePath);
-    if (!package.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "Cannot create package" << packagePath << package.errorString();
-        return false;
-    }
-    QDataStream out(&package);
-    out << qint32(files.size());
-
-    QByteArray buffer;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString &path = files.at(i);
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << "Failed to open input file:" << path << source.errorString();
-            package.cancelWriting();
-            return false;
-        }
-        const QString fileName = i < entryNames.size() ? entryNames.at(i) : QFileInfo(path).fileName();
-        const QString reason = refusalReason(fileName);
-        if (!reason.isEmpty()) {
-            // The reader would refuse the entry, so the package could never be
-            // opened again.
-            qWarning().noquote() << "Cannot pack file" << path << "-" << reason;
-            package.cancelWriting();
-            return false;
-        }
-        const qint64 size = source.size();
-        if (size > std::numeric_limits<qint32>::max()) {
-            qWarning().noquote() << "File too large for a project package:" << path << size << "bytes";
-            package.cancelWriting();
-            return false;
-        }
-        const QByteArray name = fileName.toUtf8();
-        out << qint32(name.size());
-        out.writeRawData(name.constData(), int(name.size()));
-        out << qint32(size);
-        // Exactly the announced number of bytes, even if the file changes
-        // while it is being read.
-        for (qint64 left = size; left > 0;) {
-            buffer.resize(int(qMin(left, copyChunk)));
-            const qint64 got = source.read(buffer.data(), buffer.size());
-            if (got <= 0) {
-                qWarning().noquote() << "Failed to read input file:" << path << source.errorString();
-                package.cancelWriting();
-                return false;
+    return FileWriter::write(packagePath, [&](QIODevice &device) -> FileWriter::Result {
+        QDataStream out(&device);
+        out << qint32(files.size());
+        QByteArray buffer;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString &path = files.at(i);
+            QFile source(path);
+            if (!source.open(QIODevice::ReadOnly)) {
+                qWarning().noquote() << "Failed to open input file:" << path << source.errorString();
+                return FileWriter::Result::missingSource(path);
             }
-            out.writeRawData(buffer.constData(), int(got));
-            left -= got;
+            const QString fileName = i < entryNames.size() ? entryNames.at(i) : QFileInfo(path).fileName();
+            const QString reason = refusalReason(fileName);
+            if (!reason.isEmpty()) {
+                // The reader would refuse the entry, so the package could never
+                // be opened again.
+                qWarning().noquote() << "Cannot pack file" << path << "-" << reason;
+                return FileWriter::Result::refused(tr("文件名 %1 不能放入工程包").arg(fileName));
+            }
+            const qint64 size = source.size();
+            if (size > std::numeric_limits<qint32>::max()) {
+                qWarning().noquote() << "File too large for a project package:" << path << size << "bytes";
+                return FileWriter::Result::refused(tr("文件 %1 太大，无法放入工程包").arg(fileName));
+            }
+            const QByteArray name = fileName.toUtf8();
+            out << qint32(name.size());
+            out.writeRawData(name.constData(), int(name.size()));
+            out << qint32(size);
+            // Exactly the announced number of bytes, even if the file changes
+            // while it is being read.
+            for (qint64 left = size; left > 0;) {
+                buffer.resize(int(qMin(left, copyChunk)));
+                const qint64 got = source.read(buffer.data(), buffer.size());
+                if (got <= 0) {
+                    qWarning().noquote() << "Failed to read input file:" << path << source.errorString();
+                    return FileWriter::Result::missingSource(path);
+                }
+                out.writeRawData(buffer.constData(), int(got));
+                left -= got;
+            }
+            // A failed write of the package itself is the writer's to tell.
+            if (out.status() != QDataStream::Ok)
+                return {};
         }
-        if (out.status() != QDataStream::Ok) {
-            qWarning().noquote() << "Failed to write package" << packagePath << package.errorString();
-            package.cancelWriting();
-            return false;
-        }
-    }
-    if (!package.commit()) {
-        qWarning().noquote() << "Failed to write package" << packagePath << package.errorString();
-        return false;
-    }
-    return true;
+        return {};
+    });
 }
 
 bool ProjectPackage::refuse(const QString &reason)
@@ -181,9 +180,8 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
     m_error.clear();
     if (!QFileInfo::exists(packagePath))
         return refuse(tr("文件不存在"));
-    // The suffix is compared with its letter case: "job.PVKX" is not opened.
-    if (!packagePath.endsWith(packageSuffix))
-        return refuse(tr("不是工程包（扩展名须为 .pvkx）"));
+    // Any file holding a package is opened, whatever its name: a project
+    // once saved under another extension stays the operator's work.
     QFile package(packagePath);
     if (!package.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "Cannot open package" << packagePath << package.errorString();
@@ -196,6 +194,11 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
         qWarning().noquote() << "Failed to read file count" << packagePath;
         return refuse(tr("工程包已损坏：开头不完整"));
     }
+    // Each entry takes at least its two lengths. A file whose first entry
+    // cannot be read and whose count is far beyond what it could hold is no
+    // package at all (those are the first bytes of a text or a picture),
+    // rather than a damaged one.
+    const bool noPackage = quint32(count) >= (1u << 16) && quint32(count) > quint64(package.bytesAvailable()) / 8;
     std::unique_ptr<QTemporaryDir> folder = createProjectFolder();
     if (!folder)
         return refuse(tr("无法创建工程的临时文件夹"));
@@ -207,7 +210,11 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
     // The count is unsigned on disk; a huge one simply runs into the end.
     for (quint32 i = 0; i < quint32(count); ++i) {
         // Entries are counted from 1 for the operator.
-        const auto damaged = [this, i] { return refuse(tr("工程包已损坏：第 %1 项不完整").arg(qulonglong(i) + 1)); };
+        const auto damaged = [this, i, noPackage] {
+            if (i == 0 && noPackage)
+                return refuse(tr("不是工程包"));
+            return refuse(tr("工程包已损坏：第 %1 项不完整").arg(qulonglong(i) + 1));
+        };
         qint32 nameLength = 0;
         if (!readLength(in, package, nameLength)) {
             qWarning().noquote() << "Failed to read file name data" << packagePath << "entry" << i;
@@ -226,6 +233,8 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
             qWarning().noquote() << QStringLiteral("Refused package entry %1 \"%2\" of %3: %4")
                                         .arg(i)
                                         .arg(shown, packagePath, reason);
+            if (i == 0 && noPackage)
+                return refuse(tr("不是工程包"));
             return refuse(tr("工程包第 %1 项的文件名不可用").arg(qulonglong(i) + 1));
         }
         if (name.toLower().endsWith(documentSuffix))
@@ -236,7 +245,12 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
             qWarning().noquote() << "Failed to read file data" << packagePath << "entry" << i;
             return damaged();
         }
-        const QString target = folder->filePath(name);
+        // A name packed twice (two shapes of one source) holds the same
+        // bytes twice; other bytes under a name already unpacked would
+        // silently take the first file's place.
+        const QString unpacked = folder->filePath(name);
+        const bool repeated = QFileInfo::exists(unpacked);
+        const QString target = repeated ? unpacked + QStringLiteral(".repeated") : unpacked;
         const auto unwritable = [this, &name] { return refuse(tr("无法写入临时文件 %1").arg(name)); };
         QFile output(target);
         if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -258,6 +272,16 @@ bool ProjectPackage::unpackFiles(const QString &packagePath)
         if (!output.flush()) {
             qWarning().noquote() << "Failed to write output file:" << target << output.errorString();
             return unwritable();
+        }
+        output.close();
+        if (repeated) {
+            const bool same = sameContent(unpacked, target);
+            QFile::remove(target);
+            if (!same) {
+                qWarning().noquote() << "Package" << packagePath << "entry" << i << "repeats" << name
+                                     << "with other content";
+                return refuse(tr("工程包第 %1 项与前面的同名项内容不同").arg(qulonglong(i) + 1));
+            }
         }
     }
     adopt(std::move(folder));
@@ -281,6 +305,17 @@ QString ProjectPackage::documentPath(const QString &packagePath)
 QString ProjectPackage::folder() const
 {
     return m_folder ? m_folder->path() : QString();
+}
+
+bool ProjectPackage::ensureFolder()
+{
+    if (m_folder)
+        return true;
+    std::unique_ptr<QTemporaryDir> folder = createProjectFolder();
+    if (!folder)
+        return false;
+    adopt(std::move(folder));
+    return true;
 }
 
 void ProjectPackage::close()
@@ -327,4 +362,30 @@ void ProjectPackage::adopt(std::unique_ptr<QTemporaryDir> folder)
     }
     // The previous folder goes with its QTemporaryDir.
     m_folder = std::move(folder);
+}
+
+QString ProjectPackage::keepSource(const QString &path)
+{
+    const QString folder = currentFolder();
+    const QFileInfo source(path);
+    // A compiled-in resource stays where it is.
+    if (folder.isEmpty() || path.isEmpty() || path.startsWith(QLatin1Char(':')) || !source.isFile())
+        return path;
+    if (QFileInfo(source.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath())
+        return path;
+    const QDir dir(folder);
+    const QString base = source.completeBaseName();
+    const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
+    QString name = source.fileName();
+    // Another import may have the name already.
+    for (int n = 1; QFileInfo::exists(dir.filePath(name)); ++n)
+        name = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+    const QString kept = dir.filePath(name);
+    if (!QFile::copy(path, kept)) {
+        qWarning().noquote() << "Cannot keep a copy of" << path << "in" << folder;
+        return path;
+    }
+    // The copy is the project's own, whatever the original's permissions.
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner);
+    return kept;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -31,12 +33,13 @@ public:
     // File name of the canvas document inside a package: the package's file
     // name with ".pvkx" (any letter case) replaced by ".prj".
     static QString documentName(const QString &packagePath);
-    // Writes the package atomically: on any failure the previous package is
-    // left as it was and false is returned.
-    static bool packFiles(const QStringList &files, const QString &packagePath);
+    // Writes the package through the file writer: on any failure the
+    // previous package is left as it was and the result says why.
+    static FileWriter::Result packFiles(const QStringList &files, const QString &packagePath);
     // The same with each file packed under the entry name at its index
     // (its own file name where the list is shorter).
-    static bool packFiles(const QStringList &files, const QString &packagePath, const QStringList &entryNames);
+    static FileWriter::Result packFiles(const QStringList &files, const QString &packagePath,
+                                        const QStringList &entryNames);
 
     // Unpacks into a new project folder. On success that folder replaces this
     // project's previous one (which is removed) and becomes the current one;
@@ -48,8 +51,12 @@ public:
     // project's folder (created for a project that has none yet) followed by
     // documentName(). Empty when the folder cannot be created.
     QString documentPath(const QString &packagePath);
-    // This project's folder; empty before the first save or open.
+    // This project's folder; empty before the first save or open, unless
+    // ensureFolder() made one.
     QString folder() const;
+    // Gives a project without a folder one, which becomes the current one:
+    // the canvas keeps the files imported into it there from the start.
+    bool ensureFolder();
     // Removes this project's folder.
     void close();
     // Makes this project's folder the one sourcePath() answers with again
@@ -61,6 +68,12 @@ public:
     // The current project's copy of a source file, from the stored path or
     // file name of that file; empty when no project is open.
     static QString sourcePath(const QString &fileName);
+    // Copies a file being imported into the current project's folder, under
+    // its own name or a free one beside it, and returns the copy's path: the
+    // shape reads and later packs what was imported, whatever becomes of the
+    // file outside. The path itself when there is no project folder, the file
+    // is in it already, or it cannot be copied (logged).
+    static QString keepSource(const QString &path);
 
 private:
     void adopt(std::unique_ptr<QTemporaryDir> folder);

@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -44,6 +45,36 @@ int vectorShapeId(QStringView name)
     return id != VectorFileShapeId || name == QLatin1String("plt") ? id : -1;
 }
 
+// Whether every point of an array's copies lies within the canvas extent,
+// for an item the scene only moves: p + d + pos grows with p and with d, so
+// the cell's extremes moved by the copies' extremes and the item's place
+// are the extremes of every point. Each point and offset is checked to be
+// finite first, as a NaN would drop out of a minimum.
+bool movedArrayWithinExtent(const GraphicsItem &shape)
+{
+    const auto finite = [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    QList<QPointF> cell = shape.fillPoints;
+    for (const QPolygonF &polygon : shape.m_polygons)
+        cell += polygon;
+    if (cell.isEmpty())
+        return true;
+    if (!std::all_of(cell.cbegin(), cell.cend(), finite)
+        || !std::all_of(shape.arrayCopies.cbegin(), shape.arrayCopies.cend(), finite))
+        return false;
+    const auto extremes = [](const QList<QPointF> &points, QPointF &low, QPointF &high) {
+        low = high = points.first();
+        for (const QPointF &p : points) {
+            low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+            high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+        }
+    };
+    QPointF cellLow, cellHigh, copyLow, copyHigh;
+    extremes(cell, cellLow, cellHigh);
+    extremes(shape.arrayCopies, copyLow, copyHigh);
+    const QPointF at = shape.scenePos();
+    return ItemXml::withinExtent(QPolygonF({cellLow + copyLow + at, cellHigh + copyHigh + at}));
+}
+
 // Whether the item and every point it marks lie within the canvas extent.
 // The points are checked one by one: a non-finite point drops out of a
 // bounding rectangle instead of widening it.
@@ -54,12 +85,14 @@ bool marksWithinExtent(const QGraphicsItem *item)
     if (!CanvasItemCast::isShape(item))
         return true;
     const auto *shape = static_cast<const GraphicsItem *>(item);
-    const QList<QPolygonF> polygons = shape->polygons();
+    if (!shape->arrayCopies.isEmpty() && shape->sceneTransform().type() <= QTransform::TxTranslate)
+        return movedArrayWithinExtent(*shape);
+    const QList<QPolygonF> polygons = shape->arrayPolygons();
     for (const QPolygonF &polygon : polygons) {
         if (!ItemXml::withinExtent(shape->mapToScene(polygon)))
             return false;
     }
-    return ItemXml::withinExtent(shape->mapToScene(QPolygonF(shape->fillPoints)));
+    return ItemXml::withinExtent(shape->mapToScene(QPolygonF(shape->arrayFillPoints())));
 }
 
 // Items made on the loading task belong to it until handed over.

@@ -1,11 +1,12 @@
 #include "canvas/items/GraphicsBaseShape.h"
 
-#include "canvas/scene/CanvasValues.h"
-#include "canvas/scene/DrawOrder.h"
+#include "GenerationFeedback.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/scene/CanvasValues.h"
+#include "canvas/scene/DrawOrder.h"
+#include "geometry/ArrayPlacement.h"
 #include "geometry/FillPolygonDry.h"
-#include "GenerationFeedback.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
 {
@@ -277,6 +277,8 @@ void GraphicsBaseShape::updateCoordinate(bool force)
 
 void GraphicsBaseShape::updateHandles()
 {
+    // Every change of the geometry ends here.
+    ++m_geometryVersion;
     GraphicsItem::updateHandles();
     QTransform turn;
     turn.rotate(handleAngle);
@@ -322,12 +324,6 @@ QPainterPath GraphicsBaseShape::shape() const
     return widened.united(widened);
 }
 
-bool GraphicsBaseShape::arrayCellsAllowed(qint64 columns, qint64 rows)
-{
-    // No columns or no rows: no copies, which is always allowed.
-    return columns <= 0 || rows <= 0 || columns * rows <= maxArrayCells;
-}
-
 QList<QPoint> GraphicsBaseShape::arrayCellOrder() const
 {
     QList<QPoint> cells;
@@ -358,172 +354,43 @@ QPointF GraphicsBaseShape::arrayCellOffset(int column, int row) const
     return QPointF(column * arrayColMargin + offset(arrayOffsetX), row * arrayRowMargin + offset(arrayOffsetY));
 }
 
-namespace {
-
-// Smallest and largest coordinates of a cell's points, kept as four numbers
-// (a QRectF would keep a width and round its right edge).
-struct ArrayCellBox
+QList<QPointF> GraphicsBaseShape::arrayCopyOffsets(qint64 cellPoints) const
 {
-    double left;
-    double top;
-    double right;
-    double bottom;
-};
-
-std::optional<ArrayCellBox> arrayCellBox(const QList<QPolygonF> &polygons)
-{
-    std::optional<ArrayCellBox> box;
-    for (const QPolygonF &polygon : polygons) {
-        for (const QPointF &p : polygon) {
-            if (!box) {
-                box = ArrayCellBox{p.x(), p.y(), p.x(), p.y()};
-                continue;
-            }
-            box->left = std::min(box->left, p.x());
-            box->right = std::max(box->right, p.x());
-            box->top = std::min(box->top, p.y());
-            box->bottom = std::max(box->bottom, p.y());
-        }
+    const QList<QPoint> cells = arrayCellOrder();
+    if (cellPoints * qint64(cells.size()) > maxArrayPoints) {
+        qWarning() << "Array of" << cells.size() << "cells with" << cellPoints << "points each not built: more than"
+                   << maxArrayPoints << "points";
+        return {};
     }
-    return box;
+    QList<QPointF> copies;
+    copies.reserve(cells.size());
+    for (const QPoint &cell : cells)
+        copies.append(arrayCellOffset(cell.x(), cell.y()));
+    return copies;
 }
-
-// The array path serves for the array's bounds alone: a copy adds the two
-// corners of its cell's box rather than all its points. The bounds come
-// out the same (rounding p + d is monotonic in p) at a fraction of the cost
-// for thousands of copies.
-void addArrayCellBox(QPainterPath &path, const ArrayCellBox &box, const QPointF &d)
-{
-    path.addPolygon(QPolygonF({QPointF(box.left, box.top) + d, QPointF(box.right, box.bottom) + d}));
-}
-
-} // namespace
 
 void GraphicsBaseShape::buildArray()
 {
     m_polygons = cellPolygons;
     fillPoints = cellFillPoints;
-    const QMap<int, QString> layers = cellLayers;
-    arrayPath = QPainterPath();
-
-    QList<QPoint> cells = arrayCellOrder();
+    m_subPathLayers = cellLayers;
     qint64 cellPoints = fillPoints.size();
     for (const QPolygonF &polygon : std::as_const(m_polygons))
         cellPoints += polygon.size();
-    if (cellPoints * cells.size() > maxArrayPoints) {
-        qWarning() << "Array of" << cells.size() << "cells with" << cellPoints << "points each not built: more than"
-                   << maxArrayPoints << "points";
-        cells.clear();
-    }
-    QList<QPolygonF> polygons;
-    QList<QPointF> points;
-    polygons.reserve(cells.size() * m_polygons.size());
-    points.reserve(cells.size() * fillPoints.size());
-    const std::optional<ArrayCellBox> cellBox = arrayCellBox(m_polygons);
-    for (const QPoint &cell : cells) {
-        const QPointF d = arrayCellOffset(cell.x(), cell.y());
-        for (int i = 0; i < m_polygons.size(); ++i) {
-            const QPolygonF &source = m_polygons.at(arrayMode != 0 ? m_polygons.size() - 1 - i : i);
-            polygons.append(source.translated(d));
-        }
-        if (cellBox)
-            addArrayCellBox(arrayPath, *cellBox, d);
-        for (const QPointF &p : std::as_const(fillPoints))
-            points.append(p + d);
-    }
+    arrayCopies = arrayCopyOffsets(cellPoints);
 
-    if (!polygons.isEmpty())
-        m_polygons = polygons;
-    if (polygons.isEmpty()) {
-        if (points.isEmpty()) {
-            arrayPath = bakedPath;
-        } else {
-            double left = points.first().x(), right = left, top = points.first().y(), bottom = top;
-            for (const QPointF &p : std::as_const(points)) {
-                left = std::min(left, p.x());
-                right = std::max(right, p.x());
-                top = std::min(top, p.y());
-                bottom = std::max(bottom, p.y());
-            }
-            arrayPath.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-        }
-    }
-    if (!points.isEmpty()) {
-        fillPoints = points;
-        if (!layers.isEmpty()) {
-            // Cell i's points sit at i * n ... (i + 1) * n - 1 of the new list,
-            // so each layer run's end index moves by i * n.
-            const int n = cellFillPoints.size();
-            m_subPathLayers.clear();
-            for (int i = 0; i < cells.size(); ++i) {
-                for (auto it = layers.cbegin(); it != layers.cend(); ++it)
-                    m_subPathLayers.insert(it.key() + i * n, it.value());
-            }
-        }
-    }
-}
-
-void GraphicsBaseShape::buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups,
-                                                QList<QList<QPointF>> &pointGroups,
-                                                QList<QMap<int, QString>> &layerMaps)
-{
-    const QList<QList<QPolygonF>> groups = polygonGroups;
-    const QList<QList<QPointF>> pointSets = pointGroups;
-    const QList<QMap<int, QString>> maps = layerMaps;
-    polygonGroups.clear();
-    pointGroups.clear();
+    // The bounds of every copy's outline; a cell of hatch alone is framed
+    // by its points, one of neither by its own outline.
     arrayPath = QPainterPath();
-
-    QList<QPolygonF> allPolygons;
-    QList<QPointF> allPoints;
-    const QList<QPoint> cells = arrayCellOrder();
-    QList<QPolygonF> cellPolygonList;
-    for (const QList<QPolygonF> &group : groups)
-        cellPolygonList += group;
-    const std::optional<ArrayCellBox> cellBox = arrayCellBox(cellPolygonList);
-    for (const QPoint &cell : cells) {
-        const QPointF d = arrayCellOffset(cell.x(), cell.y());
-        for (int g = 0; g < groups.size(); ++g) {
-            const QList<QPolygonF> &source = groups.at(arrayMode != 0 ? groups.size() - 1 - g : g);
-            QList<QPolygonF> placed;
-            placed.reserve(source.size());
-            for (const QPolygonF &polygon : source) {
-                placed.append(polygon.translated(d));
-                allPolygons.append(placed.constLast());
-            }
-            polygonGroups.append(placed);
-        }
-        if (cellBox)
-            addArrayCellBox(arrayPath, *cellBox, d);
-        for (int g = 0; g < pointSets.size(); ++g) {
-            const QList<QPointF> &source = pointSets.at(arrayMode != 0 ? pointSets.size() - 1 - g : g);
-            QList<QPointF> placed;
-            placed.reserve(source.size());
-            for (const QPointF &p : source) {
-                placed.append(p + d);
-                allPoints.append(placed.constLast());
-            }
-            pointGroups.append(placed);
-        }
-    }
-
-    if (!allPolygons.isEmpty())
-        m_polygons = allPolygons;
-    else
+    if (arrayCopies.isEmpty()) {
         arrayPath = bakedPath;
-    if (!allPoints.isEmpty())
-        fillPoints = allPoints;
-    if (!pointSets.isEmpty() && !maps.isEmpty()) {
-        layerMaps.clear();
-        const int t = pointSets.first().size();
-        for (int i = 0; i < cells.size(); ++i) {
-            for (const QMap<int, QString> &map : maps) {
-                QMap<int, QString> shifted;
-                for (auto it = map.cbegin(); it != map.cend(); ++it)
-                    shifted.insert(it.key() + i * t, it.value());
-                layerMaps.append(shifted);
-            }
-        }
+    } else if (!m_polygons.isEmpty()) {
+        arrayPath = ArrayPlacement::boundsPath(m_polygons, arrayCopies);
+    } else if (fillPoints.isEmpty()) {
+        arrayPath = bakedPath;
+    } else {
+        const QPainterPath points = ArrayPlacement::boundsPath({QPolygonF(fillPoints)}, arrayCopies);
+        arrayPath.addRect(points.boundingRect());
     }
 }
 
@@ -560,11 +427,32 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->arrayRowMargin = arrayRowMargin;
     copy->arrayOffsetX = arrayOffsetX;
     copy->arrayOffsetY = arrayOffsetY;
+    copy->arrayCopies = arrayCopies;
+    copy->arrayPath = arrayPath;
     copy->layerIndex = layerIndex;
     copy->shapeId = shapeId;
     copy->setProperty("useLayer", property("useLayer").toBool());
     // A copy of an empty shape is just as empty.
     copy->m_lostSource = m_lostSource;
+}
+
+quint64 GraphicsBaseShape::lookKey() const
+{
+    size_t key = qHashMulti(0, m_geometryVersion, layerIndex, fillParam1.enableOutline, fillGroupSize);
+    for (const fillParam &fill : fillParams)
+        key = qHashMulti(key, fill.useCustom, fill.fillLayer);
+    for (const QColor &colour : std::as_const(layerColorList))
+        key = qHashMulti(key, colour.rgba());
+    return quint64(key);
+}
+
+void GraphicsBaseShape::paintCellKept(QPainter *painter, const QRectF &cell,
+                                      const std::function<void(QPainter *)> &paintCell)
+{
+    qsizetype points = fillPoints.size();
+    for (const QPolygonF &polygon : std::as_const(m_polygons))
+        points += polygon.size();
+    ItemPainting::paintKept(painter, m_keptPicture, lookKey(), cell, points, paintCell);
 }
 
 void GraphicsBaseShape::noteSourceRead(const QString &path, bool read)
@@ -588,12 +476,19 @@ void GraphicsBaseShape::rebuildOutline()
 
 void GraphicsBaseShape::rebuildOutlineArray()
 {
+    saveCellAndBuildArray();
+    updateHandles();
+}
+
+void GraphicsBaseShape::saveCellAndBuildArray()
+{
     cellPolygons = m_polygons;
     cellFillPoints = fillPoints;
     cellLayers = m_subPathLayers;
     if (arrayCols > 1 || arrayRows > 1)
         buildArray();
-    updateHandles();
+    else
+        arrayCopies.clear();
 }
 
 void GraphicsBaseShape::writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst) const

@@ -2,7 +2,13 @@
 
 #include "canvas/items/GraphicsRectItem.h"
 
+#include <functional>
+#include <memory>
+
 class GenerationFeedback;
+namespace ItemPainting {
+struct KeptPicture;
+}
 
 // Base of every shape the laser marks: the laser parameters and the geometry
 // all marking shapes share. A shape sets its outline (setPath) and bakes it
@@ -43,25 +49,32 @@ public:
     // pulseFirst: "PLUSE" before "FREQ", as the vector-file element has it.
     void writeMarkParamXml(QXmlStreamWriter *xml, bool pulseFirst = false) const;
 
-    // Array copies: rebuild polygons, hatch points, layer runs and arrayPath
-    // for every cell from the saved cell (cellPolygons, cellFillPoints,
-    // cellLayers), in the order the laser marks the cells.
+    // Array copies: the marking geometry becomes the saved cell
+    // (cellPolygons, cellFillPoints, cellLayers) again, shared by every
+    // copy; arrayCopies gets the copies' offsets in the order the laser
+    // marks them, and arrayPath their bounds.
     void buildArray();
-    // The same placement for content handed in as groups (the text shape):
-    // the groups come back with one copy per cell, cell by cell.
-    void buildArrayFromCellPaths(QList<QList<QPolygonF>> &polygonGroups, QList<QList<QPointF>> &pointGroups,
-                                 QList<QMap<int, QString>> &layerMaps);
     // (column, row) of every cell in marking order; none for a grid that
     // arrayCellsAllowed refuses.
     QList<QPoint> arrayCellOrder() const;
-    // A thousand by a thousand copies; a grid beyond it would take minutes
-    // and gigabytes to build, and no work area has room for it.
+    // The offsets of the grid's copies in marking order for a cell of
+    // cellPoints points (outline and hatch); none, with a log line, for a
+    // grid beyond maxArrayCells or whose copies would hold more than
+    // maxArrayPoints points in all.
+    QList<QPointF> arrayCopyOffsets(qint64 cellPoints) const;
+    // A thousand by a thousand copies; no work area has room for more.
     static constexpr qint64 maxArrayCells = 1000000;
-    // Points (outline and hatch) all copies of an array may hold together.
-    static constexpr qint64 maxArrayPoints = 20000000;
+    // Points (outline and hatch) all copies of an array may mark together:
+    // a job of that many words (400 MB) is as much as a run should hold.
+    // The copies share one cell, so the canvas holds them at no cost; only
+    // the job spells them out.
+    static constexpr qint64 maxArrayPoints = 50000000;
     // Whether a grid's cell count, taken in 64 bits, stays within
     // maxArrayCells (a grid without columns or rows has none).
-    static bool arrayCellsAllowed(qint64 columns, qint64 rows);
+    static constexpr bool arrayCellsAllowed(qint64 columns, qint64 rows)
+    {
+        return columns <= 0 || rows <= 0 || columns * rows <= maxArrayCells;
+    }
     // Offset of cell (column, row) from the first cell, in item coordinates.
     QPointF arrayCellOffset(int column, int row) const;
 
@@ -100,14 +113,28 @@ protected:
     // first.
     void rebuildOutline();
     void rebuildOutlineArray();
+    // Keeps the geometry just built as the array's cell, then places the
+    // copies of a grid of more than one cell, or drops an earlier grid's.
+    void saveCellAndBuildArray();
 
     // Called by a shape each time it rebuilds from its source file: `path`
     // names the file, `read` says whether it gave the shape its content.
     void noteSourceRead(const QString &path, bool read);
 
+    // Paints the cell (paintCell) of a shape that may hold tens of
+    // thousands of outlines, a drawing or a vector file, through a picture
+    // kept while the shape looks the same (ItemPainting::paintKept).
+    void paintCellKept(QPainter *painter, const QRectF &cell, const std::function<void(QPainter *)> &paintCell);
+
 private:
+    // What the shape shows: its geometry's version, bumped at every change
+    // of its bounds, with its layer and fill colours.
+    quint64 lookKey() const;
+
     QString m_fillLeftOut;
     QString m_lostSource;
+    quint64 m_geometryVersion = 0;
+    std::shared_ptr<ItemPainting::KeptPicture> m_keptPicture;
 };
 
 // Reads the mark-parameter group and the position from the current element

@@ -3,6 +3,7 @@
 #include "canvas/items/ItemXml.h"
 #include "canvas/scene/DrawOrder.h"
 #include "canvas/scene/SceneNeighbourIndex.h"
+#include "geometry/ArrayPlacement.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -41,6 +42,31 @@ void GraphicsItem::resetArrayOffsets()
     const QList<double> column(std::max(arrayRows, 0), 0.0);
     arrayOffsetX = QList<QList<double>>(std::max(arrayCols, 0), column);
     arrayOffsetY = arrayOffsetX;
+}
+
+QList<QPolygonF> GraphicsItem::arrayPolygons() const
+{
+    if (arrayCopies.isEmpty())
+        return m_polygons;
+    // A cell without outline keeps the item's (empty) list.
+    const QList<QPolygonF> all = ArrayPlacement::polygons(m_polygons, arrayCopies, arrayMode != 0);
+    return all.isEmpty() ? m_polygons : all;
+}
+
+QList<QPointF> GraphicsItem::arrayFillPoints() const
+{
+    if (arrayCopies.isEmpty())
+        return fillPoints;
+    const QList<QPointF> all = ArrayPlacement::points(fillPoints, arrayCopies);
+    return all.isEmpty() ? fillPoints : all;
+}
+
+QMap<int, QString> GraphicsItem::arrayLayers() const
+{
+    // Runs move with the points: a cell without hatch keeps its runs.
+    if (arrayCopies.isEmpty() || fillPoints.isEmpty() || m_subPathLayers.isEmpty())
+        return m_subPathLayers;
+    return ArrayPlacement::layers(m_subPathLayers, fillPoints.size(), arrayCopies.size());
 }
 
 QPixmap GraphicsItem::image()

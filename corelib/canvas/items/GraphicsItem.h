@@ -46,8 +46,17 @@ public:
 
     QString indexLayer() const { return layerIndex; }
     void setIndexLayer(const QString &layer);
+    // The marking geometry of one cell: the whole shape when it has no array.
     QList<QPolygonF> polygons() const { return m_polygons; }
     QMap<int, QString> subPathLayers() const { return m_subPathLayers; }
+    // An array's copies spelled out in marking order: every copy's marking
+    // polygons, hatch points and hatch layer runs, as the laser meets them.
+    // The shape keeps one cell and its copies' offsets (arrayCopies); these
+    // place the cell at each, which for thousands of copies is slow and
+    // large. Without copies they are the cell's own.
+    virtual QList<QPolygonF> arrayPolygons() const;
+    virtual QList<QPointF> arrayFillPoints() const;
+    virtual QMap<int, QString> arrayLayers() const;
     QList<QString> netTexts() const { return m_netTexts; }
     // The queue must not be empty.
     QString popNetText() { return m_netTexts.takeFirst(); }
@@ -76,10 +85,10 @@ public:
     void setItemHeight(qreal value);
 
     // Hatch points, two per hatch line, and their layer runs (key: index one
-    // past the run's last point).
+    // past the run's last point), of one cell.
     QList<QPointF> fillPoints;
     QMap<int, QString> m_subPathLayers;
-    QList<QPolygonF> m_polygons; // marking polygons: the baked outline, or all array cells
+    QList<QPolygonF> m_polygons; // marking polygons of one cell: the baked outline
     QList<QPolygonF> indentOutlines;
     QPainterPath bakedPath; // outline through the transform, centred on the origin
     QPainterPath displayPath; // what the canvas shows and stretches
@@ -115,7 +124,12 @@ public:
     double arrayRowMargin = 400.0;
     QList<QList<double>> arrayOffsetX; // [column][row]
     QList<QList<double>> arrayOffsetY;
-    QPainterPath arrayPath;
+    // Where the array's copies lie, from the shape's last build: their
+    // offsets from the cell in the order the laser marks them. Every copy
+    // shares the cell's geometry. Empty when the shape is marked once (no
+    // array, or a grid too large to build).
+    QList<QPointF> arrayCopies;
+    QPainterPath arrayPath; // its bounding rectangle is every copy's
     bool print = true;
     bool shown = true;
     bool interval = false;

@@ -34,13 +34,22 @@ QString lowerSuffix(const QString &fileName)
     return QFileInfo(fileName).suffix().toLower();
 }
 
-// Empty when the file cannot be loaded (the reason is logged).
-QPainterPath svgDrawing(const QString &fileName, bool *loaded)
+// Empty when the file cannot be loaded (the reason is logged and, when
+// error is given, kept there). whole: a document the reader could not read
+// to its end (an XML error, elements nested too deep) is refused rather
+// than drawn in part.
+QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QString *error = nullptr)
 {
     SVGModel model;
     *loaded = model.loadFile(fileName);
+    if (error)
+        *error = model.lastError();
     if (!*loaded) {
         qWarning().noquote() << "Failed to load SVG file:" << fileName;
+        return {};
+    }
+    if (whole && !model.lastError().isEmpty()) {
+        qWarning().noquote() << "SVG file" << fileName << "not read whole:" << model.lastError();
         return {};
     }
     QPainterPath drawing;
@@ -52,12 +61,16 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded)
 
 // At construction, paths that cannot make a usable outline (a bare line, a
 // non-finite or far-off one) are left out; a reopened project keeps every
-// non-empty path so that it shows what was saved.
-QPainterPath illustratorDrawing(const QString &fileName, bool checked)
+// non-empty path so that it shows what was saved. error, when given, says
+// why nothing is left.
+QPainterPath illustratorDrawing(const QString &fileName, bool checked, QString *error = nullptr)
 {
     VectorFileImporter importer;
     const ImportedPathList paths = importer.importVectorFile(fileName);
+    if (error)
+        *error = importer.lastError();
     QPainterPath drawing;
+    int unusable = 0;
     for (const ImportedPath &imported : paths) {
         if (imported.path.isEmpty())
             continue;
@@ -67,10 +80,13 @@ QPainterPath illustratorDrawing(const QString &fileName, bool checked)
                             && std::abs(r.y()) < 1e6;
         if (checked && !usable) {
             qWarning() << "Skipping invalid polygon";
+            ++unusable;
             continue;
         }
         drawing.addPath(imported.path);
     }
+    if (error && drawing.isEmpty() && unusable > 0)
+        *error = GraphicsPLTShape::tr("文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积").arg(unusable);
     return sourceScaled(drawing);
 }
 
@@ -101,26 +117,37 @@ GraphicsPLTShape::GraphicsPLTShape(const QString &fileName, bool build, const QP
         HpglReader reader;
         if (!reader.readFile(fileName)) {
             qWarning().noquote() << "plt file error :" << reader.errorString();
+            m_readError = reader.errorString();
             return;
         }
         m_commands = reader.commands();
         drawing = reader.drawing();
         m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
-        m_svgPath = fileName;
+        // Read from the project's own copy, which a save packs.
+        m_svgPath = ProjectPackage::keepSource(fileName);
         bool loaded = false;
-        drawing = svgDrawing(fileName, &loaded);
+        drawing = svgDrawing(m_svgPath, &loaded, true, &m_readError);
     } else if (suffix.contains(QLatin1String("ai"))) {
-        m_svgPath = fileName;
-        drawing = illustratorDrawing(fileName, true);
+        m_svgPath = ProjectPackage::keepSource(fileName);
+        drawing = illustratorDrawing(m_svgPath, true, &m_readError);
     } else if (fileName.isEmpty() && !path.isEmpty()) {
         drawing = mirroredY(path);
         m_sourcePolygons = drawing.toSubpathPolygons();
     }
-    if (drawing.isEmpty() || !withinExtent(drawing, fileName)) {
+    const bool fromFile = !fileName.isEmpty();
+    if (drawing.isEmpty()) {
         m_sourcePolygons.clear();
+        if (fromFile && m_readError.isEmpty())
+            m_readError = tr("文件中没有可添加的图形");
         return;
     }
+    if (!withinExtent(drawing, fileName)) {
+        m_sourcePolygons.clear();
+        m_readError = tr("图形超出 %1 个单位的坐标范围").arg(ItemXml::extentLimit);
+        return;
+    }
+    m_readError.clear();
     buildFromDrawing(drawing);
 }
 
@@ -131,6 +158,7 @@ void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing)
     height = r.height();
     setPath(mirroredY(drawing));
     rebuild();
+    m_hasOutline = true;
 }
 
 void GraphicsPLTShape::reloadSourceFile()
@@ -152,7 +180,7 @@ void GraphicsPLTShape::reloadSourceFile()
         // packs a file that exists.
         m_svgPath = source;
         bool loaded = true;
-        drawing = svg ? svgDrawing(source, &loaded) : illustratorDrawing(source, false);
+        drawing = svg ? svgDrawing(source, &loaded, false) : illustratorDrawing(source, false);
         noteSourceRead(m_svgPath, loaded);
         if (!loaded)
             return;
@@ -180,12 +208,17 @@ void GraphicsPLTShape::rebuildArray()
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const PainterStateKeeper keeper(painter);
-    painter->setPen(ItemPainting::layerPen(layerIndex));
-    if (fillParam1.enableOutline) {
-        for (const QPolygonF &polygon : std::as_const(m_polygons))
-            painter->drawPolyline(polygon);
-    }
-    ItemPainting::drawFillLines(painter, *this);
+    const QPen pen = ItemPainting::layerPen(layerIndex);
+    const QRectF cell = ItemPainting::cellBounds(*this);
+    const auto drawCell = [&](QPainter *p) {
+        p->setPen(pen);
+        if (fillParam1.enableOutline) {
+            for (const QPolygonF &polygon : std::as_const(m_polygons))
+                p->drawPolyline(polygon);
+        }
+        ItemPainting::drawFillLines(p, *this);
+    };
+    ItemPainting::paintArrayCopies(painter, arrayCopies, cell, [&](QPainter *p) { paintCellKept(p, cell, drawCell); });
 
     const QPen magenta(QBrush(QColor(255, 0, 255)), 0);
     ItemPainting::drawEditFeedback(painter, *this, magenta);

@@ -32,6 +32,12 @@ public:
     void setSourcePolygons(const QList<QPolygonF> &polygons) { m_sourcePolygons = polygons; }
     QStringList commandList() const { return m_commands; }
     QString svgPath() const { return m_svgPath; }
+    // Whether an outline was built from a file or path, as the shape was
+    // made or its file reread; a shape read from a project says false.
+    bool hasOutline() const { return m_hasOutline; }
+    // Why the file given at construction gave no outline, in the operator's
+    // language; empty when it gave one, or when no file was given.
+    QString readError() const { return m_readError; }
 
     QString displayName() const override { return tr("vector"); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -54,5 +60,7 @@ private:
 
     QStringList m_commands;
     QString m_svgPath;
+    QString m_readError;
     QList<QPolygonF> m_sourcePolygons;
+    bool m_hasOutline = false;
 };

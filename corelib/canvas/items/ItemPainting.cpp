@@ -4,7 +4,11 @@
 #include "canvas/items/SelectionFrameBatch.h"
 #include "canvas/scene/CanvasValues.h"
 
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ItemPainting {
 
@@ -109,6 +113,165 @@ void drawEditFeedback(QPainter *painter, const GraphicsItem &item, const QPen &p
     } else if (item.isSelected()) {
         drawSelectionFrame(painter, item.boundingRect());
     }
+}
+
+std::optional<QRectF> paintableArea(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device)
+        return std::nullopt;
+    const int type = device->devType();
+    if (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    return toItem.mapRect(QRectF(-4, -4, device->width() + 8.0, device->height() + 8.0));
+}
+
+QRectF cellBounds(const GraphicsItem &item)
+{
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    const auto take = [&](const QPointF &p) {
+        if (!any) {
+            left = right = p.x();
+            top = bottom = p.y();
+            any = true;
+            return;
+        }
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    };
+    for (const QPolygonF &polygon : item.m_polygons) {
+        for (const QPointF &p : polygon)
+            take(p);
+    }
+    for (const QPointF &p : item.fillPoints)
+        take(p);
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+namespace {
+// A cell no wider or higher than this on the screen is drawn once into a
+// picture for all its copies; a larger one shows few copies at a time.
+constexpr double PictureCellPixels = 128.0;
+// Below this many copies on show, drawing each costs less than a picture.
+constexpr qsizetype PictureCopies = 24;
+// Room round the cell's picture for antialiased edges.
+constexpr int PictureMargin = 2;
+} // namespace
+
+void paintArrayCopies(QPainter *painter, const QList<QPointF> &copies, const QRectF &cell,
+                      const std::function<void(QPainter *)> &paintCell)
+{
+    if (copies.isEmpty()) {
+        paintCell(painter);
+        return;
+    }
+    // A copy of thousands mostly lies beyond the view: only those whose cell
+    // meets the paintable area are drawn. A cell of no width or height
+    // (a line) still meets it.
+    const std::optional<QRectF> area = paintableArea(painter);
+    const QRectF reach = cell.normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    QList<QPointF> shown;
+    if (!area) {
+        shown = copies;
+    } else {
+        for (const QPointF &d : copies) {
+            if (area->intersects(reach.translated(d)))
+                shown.append(d);
+        }
+    }
+    if (shown.isEmpty())
+        return;
+
+    const QTransform t = painter->combinedTransform();
+    const QRectF device = t.mapRect(cell);
+    const bool picture = area && t.type() <= QTransform::TxScale && shown.size() >= PictureCopies
+        && device.width() <= PictureCellPixels && device.height() <= PictureCellPixels;
+    const QTransform world = painter->worldTransform();
+    if (!picture) {
+        for (const QPointF &d : std::as_const(shown)) {
+            painter->setWorldTransform(QTransform::fromTranslate(d.x(), d.y()) * world);
+            paintCell(painter);
+        }
+        painter->setWorldTransform(world);
+        return;
+    }
+
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QPoint origin(int(std::floor(device.left())) - PictureMargin, int(std::floor(device.top())) - PictureMargin);
+    const QSize size(int(std::ceil(device.right())) - origin.x() + PictureMargin,
+                     int(std::ceil(device.bottom())) - origin.y() + PictureMargin);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter cellPainter(&image);
+        cellPainter.setRenderHints(painter->renderHints());
+        cellPainter.setPen(painter->pen());
+        cellPainter.setBrush(painter->brush());
+        cellPainter.setWorldTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+        paintCell(&cellPainter);
+    }
+    painter->save();
+    painter->resetTransform();
+    const QPointF zero = t.map(QPointF(0, 0));
+    for (const QPointF &d : std::as_const(shown)) {
+        const QPointF shift = t.map(d) - zero;
+        painter->drawImage(QPointF(origin.x() + std::round(shift.x()), origin.y() + std::round(shift.y())), image);
+    }
+    painter->restore();
+}
+
+namespace {
+// Pixels a kept picture may hold: a 2048 x 2048 screen's worth.
+constexpr qint64 KeptPicturePixels = qint64(2048) * 2048;
+} // namespace
+
+void paintKept(QPainter *painter, std::shared_ptr<KeptPicture> &kept, quint64 look, const QRectF &cell,
+               qsizetype points, const std::function<void(QPainter *)> &paintCell)
+{
+    const QPaintDevice *device = painter->device();
+    const QTransform t = painter->combinedTransform();
+    const bool raster = device
+        && (device->devType() == QInternal::Widget || device->devType() == QInternal::Image
+            || device->devType() == QInternal::Pixmap);
+    const QTransform scale(t.m11(), 0, 0, t.m22(), 0, 0);
+    const QRectF scaled = scale.mapRect(cell).adjusted(-PictureMargin, -PictureMargin, PictureMargin, PictureMargin);
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    if (!raster || points < HeavyCellPoints || t.type() > QTransform::TxScale || cell.isNull()
+        || scaled.width() * scaled.height() * ratio * ratio > double(KeptPicturePixels)) {
+        kept.reset();
+        paintCell(painter);
+        return;
+    }
+    if (!kept || kept->look != look || kept->scale != scale || kept->image.devicePixelRatio() != ratio) {
+        auto picture = std::make_shared<KeptPicture>();
+        picture->origin = QPointF(std::floor(scaled.left()), std::floor(scaled.top()));
+        const QSize size(int(std::ceil(scaled.right() - picture->origin.x())),
+                         int(std::ceil(scaled.bottom() - picture->origin.y())));
+        picture->image = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture->image.setDevicePixelRatio(ratio);
+        picture->image.fill(Qt::transparent);
+        QPainter cellPainter(&picture->image);
+        cellPainter.setRenderHints(painter->renderHints());
+        cellPainter.setWorldTransform(scale * QTransform::fromTranslate(-picture->origin.x(), -picture->origin.y()));
+        paintCell(&cellPainter);
+        cellPainter.end();
+        picture->scale = scale;
+        picture->look = look;
+        kept = std::move(picture);
+    }
+    const QPointF at = t.map(QPointF(0, 0)) + kept->origin;
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(std::round(at.x()), std::round(at.y())), kept->image);
+    painter->restore();
 }
 
 } // namespace ItemPainting

@@ -95,12 +95,12 @@ GraphicsPLTShape *pathItem(const QPainterPath &path, const QPointF &position)
 }
 
 // Outline polygons of a shape as combining and splitting take them: a
-// barcode's outline, the marking polygons of any other shape.
+// barcode's outline, the marking polygons of every copy of any other shape.
 QList<QPolygonF> outlinePolygons(GraphicsItem *shape)
 {
     if (shape->shapeId == BarcodeShapeId)
         return shape->bakedPath.toSubpathPolygons();
-    return shape->polygons();
+    return shape->arrayPolygons();
 }
 
 void collectShapes(QGraphicsItem *item, QList<GraphicsItem *> &shapes)

@@ -109,6 +109,7 @@ void DrawView::updateRulers()
 void DrawView::setCurrentProject(const QString &path)
 {
     m_filePath = QFileInfo(path).canonicalFilePath();
+    m_diskStamp = DiskStamp::of(m_filePath);
     m_untitled = false;
     setWindowTitle(QFileInfo(m_filePath).fileName() + QStringLiteral("[*]"));
     markUnmodified();
@@ -307,68 +308,77 @@ void collectSources(QGraphicsItem *item, PackedSources &sources, bool lostPass)
 
 bool DrawView::saveFile(const QString &path)
 {
+    m_lastSaveError.clear();
     const QString documentPath = m_package->documentPath(path);
     qDebug().noquote() << "tempPath:" << m_package->folder();
     qDebug().noquote() << "prjPath:" << documentPath;
-    if (documentPath.isEmpty())
+    if (documentPath.isEmpty()) {
+        m_lastSaveError =
+            FileWriter::Result(path, FileWriter::Cause::Refused, ProjectPackage::tr("无法创建工程的临时文件夹"))
+                .message();
         return false;
+    }
     PackedSources sources(QFileInfo(documentPath).fileName());
-    if (!writeDocument(documentPath, sources))
+    const FileWriter::Result document = writeDocument(documentPath, sources);
+    if (!document) {
+        // Told of the project's file: the document is only its working copy.
+        m_lastSaveError = FileWriter::Result(path, document.cause(), document.detail()).message();
         return false;
+    }
     const QStringList files = sources.files() << documentPath;
     const QStringList names = sources.entryNames() << QFileInfo(documentPath).fileName();
     // A package that was not written whole is not the project's file.
-    if (!ProjectPackage::packFiles(files, path, names))
+    const FileWriter::Result packed = ProjectPackage::packFiles(files, path, names);
+    if (!packed) {
+        m_lastSaveError = packed.message();
         return false;
+    }
     setCurrentProject(path);
     return true;
 }
 
-bool DrawView::writeDocument(const QString &documentPath, PackedSources &sources)
+FileWriter::Result DrawView::writeDocument(const QString &documentPath, PackedSources &sources)
 {
-    QFile file(documentPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
-    xml.writeStartElement(QStringLiteral("canvas"));
-    const QRectF rect = scene() ? scene()->sceneRect() : QRectF();
-    xml.writeAttribute(QStringLiteral("width"), QString::number(rect.width(), 'g', 6));
-    xml.writeAttribute(QStringLiteral("height"), QString::number(rect.height(), 'g', 6));
-    xml.writeAttribute(QStringLiteral("planeType"), QString::number(m_dataMode));
-    xml.writeAttribute(QStringLiteral("plate"), QString::number(m_dataCycle));
-    xml.writeAttribute(QStringLiteral("plateDiam"), QString::number(m_dataDiam, 'g', 6));
-
     if (m_saveItems.isEmpty() && scene())
         m_saveItems = scene()->items();
-    for (const bool lostPass : {true, false}) {
+    return FileWriter::write(documentPath, [&](QIODevice &file) -> FileWriter::Result {
+        QXmlStreamWriter xml(&file);
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
+        xml.writeStartElement(QStringLiteral("canvas"));
+        const QRectF rect = scene() ? scene()->sceneRect() : QRectF();
+        xml.writeAttribute(QStringLiteral("width"), QString::number(rect.width(), 'g', 6));
+        xml.writeAttribute(QStringLiteral("height"), QString::number(rect.height(), 'g', 6));
+        xml.writeAttribute(QStringLiteral("planeType"), QString::number(m_dataMode));
+        xml.writeAttribute(QStringLiteral("plate"), QString::number(m_dataCycle));
+        xml.writeAttribute(QStringLiteral("plateDiam"), QString::number(m_dataDiam, 'g', 6));
+
+        for (const bool lostPass : {true, false}) {
+            for (QGraphicsItem *item : std::as_const(m_saveItems)) {
+                if (isTopLevelSaved(item))
+                    collectSources(item, sources, lostPass);
+            }
+        }
         for (QGraphicsItem *item : std::as_const(m_saveItems)) {
             if (isTopLevelSaved(item))
-                collectSources(item, sources, lostPass);
+                sources.writeElement(xml, [item](QXmlStreamWriter *writer) {
+                    CanvasItemCast::visit(item, [writer](auto *shape) { shape->saveToXml(writer); });
+                });
         }
-    }
-    for (QGraphicsItem *item : std::as_const(m_saveItems)) {
-        if (isTopLevelSaved(item))
-            sources.writeElement(xml, [item](QXmlStreamWriter *writer) {
-                CanvasItemCast::visit(item, [writer](auto *shape) { shape->saveToXml(writer); });
-            });
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    // A short document must not be packed as if it were complete.
-    if (xml.hasError() || !file.flush()) {
-        qWarning().noquote() << tr("Cannot write file %1:\n%2.").arg(documentPath, file.errorString());
-        return false;
-    }
-    file.close();
-    return true;
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        // A failed write of the device is the writer's to tell.
+        return {};
+    });
 }
 
-bool DrawView::packFiles(const QStringList &files, const QString &path)
+bool DrawView::ensureProjectFolder()
+{
+    return m_package->ensureFolder();
+}
+
+FileWriter::Result DrawView::packFiles(const QStringList &files, const QString &path)
 {
     return ProjectPackage::packFiles(files, path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "QuarvelGlobal.h"
+#include "canvas/document/DiskStamp.h"
 
 #include <QGraphicsView>
 #include <QList>
@@ -64,9 +66,24 @@ public:
     bool maybeSave() const { return !isModified(); }
 
     // Project file: the ".pvkx" package holding the ".prj" canvas document.
-    // Saving binds the view to the package only when it was written whole.
+    // Saving binds the view to the package only when it was written whole;
+    // lastSaveError() then says which file and why, for the program to show.
     bool saveFile(const QString &path);
-    bool packFiles(const QStringList &files, const QString &path);
+    FileWriter::Result packFiles(const QStringList &files, const QString &path);
+    QString lastSaveError() const { return m_lastSaveError; }
+    // Gives the project a working folder now, where files imported into it
+    // are kept (ProjectPackage::keepSource).
+    bool ensureProjectFolder();
+    // The project's file was written by someone else (another program, a
+    // copy over it) since this view opened or saved it. A file removed
+    // meanwhile holds nobody's work that a save could overwrite.
+    bool changedOnDisk() const
+    {
+        if (m_untitled)
+            return false;
+        const DiskStamp now = DiskStamp::of(m_filePath);
+        return now.exists && now != m_diskStamp;
+    }
     // A package that cannot be read leaves the scene and the project as
     // they were; only a complete read replaces them (projectReplacing first).
     // The reason of a refusal is kept in lastReadError() for the program to
@@ -111,7 +128,7 @@ protected:
 
 private:
     // Names the source files to pack in sources as the items are written.
-    bool writeDocument(const QString &documentPath, PackedSources &sources);
+    FileWriter::Result writeDocument(const QString &documentPath, PackedSources &sources);
     void replaceItems(const QList<QGraphicsItem *> &items);
     // Marks the project unmodified, the history clean included.
     void markUnmodified();
@@ -127,6 +144,9 @@ private:
     QtCornerBox *m_corner;
     QString m_filePath;
     QString m_lastReadError;
+    QString m_lastSaveError;
+    // The project's file as this view last read or wrote it.
+    DiskStamp m_diskStamp;
     QStringList m_lastReadRepairs;
     const std::atomic_bool *m_stopFlag = nullptr;
     bool m_untitled = true;

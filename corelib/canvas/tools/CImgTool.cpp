@@ -13,7 +13,9 @@ CImgTool::CImgTool() : FileTool(ColorImageShapeId) {}
 QGraphicsItem *CImgTool::createItem()
 {
     auto shape = std::make_unique<GraphicsColorImgShape>(takePath(), true);
-    if (shape->loadedImage().isNull())
+    if (shape->loadedImage().isNull()) {
+        refusal = shape->readError();
         return nullptr;
+    }
     return shape.release();
 }

@@ -2,6 +2,8 @@
 
 #include "imported/GraphicsImgShape.h"
 
+#include <memory>
+
 namespace {
 ImgTool registeredImgTool;
 }
@@ -10,5 +12,11 @@ ImgTool::ImgTool() : FileTool(ImageShapeId) {}
 
 QGraphicsItem *ImgTool::createItem()
 {
-    return new GraphicsImgShape(takePath(), true);
+    auto shape = std::make_unique<GraphicsImgShape>(takePath(), true);
+    // A picture that cannot be read whole is not placed as an empty object.
+    if (shape->rawImage().isNull()) {
+        refusal = shape->readError();
+        return nullptr;
+    }
+    return shape.release();
 }

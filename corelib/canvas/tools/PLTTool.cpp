@@ -2,6 +2,8 @@
 
 #include "canvas/items/GraphicsPLTShape.h"
 
+#include <memory>
+
 namespace {
 PLTTool pltTool;
 }
@@ -10,5 +12,11 @@ PLTTool::PLTTool() : FileTool(VectorFileShapeId) {}
 
 QGraphicsItem *PLTTool::createItem()
 {
-    return new GraphicsPLTShape(takePath(), true, QPainterPath());
+    auto shape = std::make_unique<GraphicsPLTShape>(takePath(), true, QPainterPath());
+    // A drawing that gives no outline is not placed as an empty object.
+    if (!shape->readError().isEmpty()) {
+        refusal = shape->readError();
+        return nullptr;
+    }
+    return shape.release();
 }

@@ -12,12 +12,13 @@ void PlacingTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *sc
 {
     if (event->button() != Qt::LeftButton || (needsScene() && !scene))
         return;
-    if (scene)
-        scene->clearSelection();
     pressPoint = lastPoint = event->scenePos();
     item = createItem();
+    // A refused file leaves the canvas as it was, its selection included.
     if (!item)
         return;
+    if (scene)
+        scene->clearSelection();
     item->setPos(placement(event->scenePos()));
     item->setSelected(true);
     if (scene)

@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>3D-Modelldateien (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Die Modelldatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Datei %1 kann nicht geschrieben werden:
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>Die DXF-Bibliothek kann die Zeichnung nicht lesen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>die Datei ist zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>keine Einstellungsdatei (der Inhalt ist kein Text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>die Datei ist unvollständig (die letzte Zeile ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>Zeile %1 ist kein Einstellungsinhalt</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>Zeile %1: der Abschnitt [%2] kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>Zeile %1: der Schlüssel %2 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>die Datei enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>falsches Format (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>das Element %1 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>ein temporärer Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>keine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>die Datei ist schreibgeschützt oder gesperrt</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>die Quelldatei %1 fehlt oder ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>es gibt keinen Inhalt zum Schreiben</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>das Schreiben wurde vor dem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Der Wert colorNum kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>das Bild hat %1 × %2 Pixel; ein Farbbild darf höchstens %3 Pixel und %4 Pixel je Seite haben</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>seine Transformation trägt die Kontur über %1 Einheiten hinaus</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>alle %1 Pfad(e) der Datei enthalten ungültige Zahlen, liegen außerhalb des Koordinatenbereichs oder haben keine Fläche</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>die Datei enthält keine Zeichnung, die hinzugefügt werden kann</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>die Zeichnung reicht über den Koordinatenbereich von %1 Einheiten hinaus</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>die Datei ist größer als %1 MiB</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>die Datei enthält keine Dreiecke</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>die Koordinaten des Modells liegen außerhalb des berechenbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>das Modell hat keine Größe: alle seine Eckpunkte liegen auf einem Punkt</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Größe Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>dies ist keine lesbare Bilddatei</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>die Bilddatei ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>das Bild gibt eine Größe von %1 × %2 Pixeln an, weit mehr, als eine Datei von %3 Bytes fassen kann; die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>das Bild hat %1 × %2 Pixel und braucht etwa %3 MiB Speicher, das System hat aber nur %4 MiB frei</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>das Bild braucht etwa %1 MiB Speicher, mehr als die Grenze von %2 MiB aus der Umgebungsvariablen QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>kein Projektpaket (die Endung muss .pvkx sein)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>die temporäre Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>der Dateiname %1 kann nicht in ein Projektpaket aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>die Datei %1 ist für ein Projektpaket zu groß</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>kein Projektpaket</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>Eintrag %1 des Projektpakets trägt den Namen eines früheren Eintrags, aber anderen Inhalt</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>dieser Dateityp wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Erzeugung abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>die Elemente sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>die Datei ist unvollständig (sie bricht nach Zeile %1 ab)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>Zeile %1 enthält einen XML-Fehler</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>dies ist keine SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
     </message>
 </context>
 <context>

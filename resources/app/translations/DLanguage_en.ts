@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>3D model files (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;All files (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Could not open the model file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Cannot write file %1:
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>The DXF library cannot read the drawing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Could not import the file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>the file is too large (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>not a settings file (the content is not text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>the file is incomplete (its last line is cut off)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>line %1 is not settings content</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>line %1: the section [%2] appears twice</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>line %1: the key %2 appears twice</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>the file holds no settings</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>the format is wrong (at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>the member %1 appears twice</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>a temporary folder cannot be created</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>not a settings file</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>the file is read-only or locked</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no permission to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>the source file %1 is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>there is nothing to write</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>writing was interrupted before it finished</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>the written file is incomplete</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>writing failed (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>a folder of that name exists</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>The colorNum value cannot be read</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>the picture has %1 × %2 pixels; a colour picture may have at most %3 pixels and %4 pixels a side</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>its transform carries the outline beyond %1 units</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>all %1 path(s) of the file contain invalid numbers, lie beyond the coordinate range or have no area</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>the file holds no drawing that can be added</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>the drawing reaches beyond the coordinate range of %1 units</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>the file is larger than %1 MiB</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>the file holds no triangles</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>the model&apos;s coordinates are beyond the range that can be computed</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>the model has no size: all its vertices lie on one point</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Size Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>this is not a picture file that can be read</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>the picture file is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>the picture declares a size of %1 × %2 pixels, far more than a file of %3 bytes can hold; the file is damaged</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>the picture has %1 × %2 pixels and needs about %3 MiB of memory, but the system has only %4 MiB free</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>the picture needs about %1 MiB of memory, more than the %2 MiB limit set by the environment variable QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>the file does not exist</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>not a project package (the extension must be .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>the temporary file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>the file name %1 cannot be put into a project package</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>the file %1 is too large for a project package</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>not a project package</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>entry %1 of the project package has the name of an earlier entry but other content</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>this kind of file is not supported</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Generation finished</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>its elements are nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>the file is incomplete (it breaks off after line %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>line %1 holds an XML error</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>this is not an SVG drawing</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>the file is larger than %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Archivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>No se pudo abrir el archivo de modelo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>La biblioteca DXF no puede leer el dibujo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>No se pudo importar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>el archivo es demasiado grande (más de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>no es un archivo de configuración (el contenido no es texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>el archivo está incompleto (la última línea está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la línea %1 no es contenido de configuración</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>línea %1: la sección [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>línea %1: la clave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>el archivo no contiene ninguna configuración</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorrecto (en el byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>el miembro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>no se puede crear una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>el archivo es de solo lectura o está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>el archivo de origen %1 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>no hay contenido que escribir</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la escritura se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>el archivo escrito está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>error de escritura (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ya existe una carpeta con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>No se puede leer el valor de colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>la imagen tiene %1 × %2 píxeles; una imagen en color puede tener como máximo %3 píxeles y %4 píxeles por lado</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>su transformación lleva el contorno más allá de %1 unidades</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>los %1 trazado(s) del archivo contienen valores no válidos, superan el rango de coordenadas o no tienen área</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>el archivo no contiene ningún dibujo que se pueda añadir</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>el dibujo supera el rango de coordenadas de %1 unidades</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>el archivo no contiene triángulos</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>las coordenadas del modelo superan el rango que se puede calcular</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>el modelo no tiene tamaño: todos sus vértices están en el mismo punto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Tamaño Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>no es un archivo de imagen que se pueda leer</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>el archivo de imagen está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>la imagen declara un tamaño de %1 × %2 píxeles, mucho más de lo que cabe en un archivo de %3 bytes; el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>la imagen tiene %1 × %2 píxeles y necesita unos %3 MiB de memoria, pero el sistema solo tiene %4 MiB libres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>la imagen necesita unos %1 MiB de memoria, más que el límite de %2 MiB fijado por la variable de entorno QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>no es un paquete de proyecto (la extensión debe ser .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>no se puede leer el archivo</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>no se puede escribir el archivo temporal %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>el nombre de archivo %1 no puede incluirse en un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>el archivo %1 es demasiado grande para un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>no es un paquete de proyecto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>la entrada %1 del paquete de proyecto tiene el nombre de una entrada anterior pero otro contenido</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de archivo no es compatible</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Generación terminada</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>sus elementos están anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>el archivo está incompleto (se interrumpe después de la línea %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la línea %1 contiene un error de XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>no es un dibujo SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
 </context>
 <context>

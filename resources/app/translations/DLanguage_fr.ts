@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Fichiers de modèle 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de modèle %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 :
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>La bibliothèque DXF ne peut pas lire le dessin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossible d&apos;importer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>le fichier est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>le fichier est trop volumineux (plus de %1 Mo)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>ce n&apos;est pas un fichier de paramètres (le contenu n&apos;est pas du texte)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>le fichier est incomplet (sa dernière ligne est tronquée)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la ligne %1 n&apos;est pas un contenu de paramètres</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>ligne %1 : la section [%2] apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>ligne %1 : la clé %2 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>le fichier ne contient aucun paramètre</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>format incorrect (à l&apos;octet %1 : %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>le membre %1 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossible de créer un dossier temporaire</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>ce n&apos;est pas un fichier de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>le fichier est en lecture seule ou verrouillé</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>pas d&apos;autorisation d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>le fichier source %1 est introuvable ou illisible</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>il n&apos;y a rien à écrire</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>l&apos;écriture a été interrompue avant la fin</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>le fichier écrit est incomplet</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>échec de l&apos;écriture (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>un dossier de ce nom existe déjà</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Valeur colorNum illisible</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>l&apos;image compte %1 × %2 pixels ; une image couleur peut avoir au plus %3 pixels et %4 pixels de côté</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>sa transformation porte le contour au-delà de %1 unités</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>les %1 tracé(s) du fichier contiennent des valeurs invalides, dépassent la plage de coordonnées ou n&apos;ont pas de surface</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>le fichier ne contient aucun dessin à ajouter</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>le dessin dépasse la plage de coordonnées de %1 unités</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>le fichier ne contient aucun triangle</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>les coordonnées du modèle dépassent la plage calculable</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>le modèle n&apos;a pas de taille : tous ses sommets sont au même point</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Taille Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>ce n&apos;est pas un fichier d&apos;image lisible</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>le fichier d&apos;image est incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>l&apos;image annonce une taille de %1 × %2 pixels, bien plus que ce qu&apos;un fichier de %3 octets peut contenir ; le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>l&apos;image compte %1 × %2 pixels et demande environ %3 Mio de mémoire, mais le système n&apos;en a que %4 Mio de libres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>l&apos;image demande environ %1 Mio de mémoire, plus que la limite de %2 Mio fixée par la variable d&apos;environnement QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>ce n&apos;est pas un paquet de projet (l&apos;extension doit être .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>impossible d&apos;écrire le fichier temporaire %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>le nom de fichier %1 ne peut pas entrer dans un paquet de projet</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>le fichier %1 est trop volumineux pour un paquet de projet</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>ce n&apos;est pas un paquet de projet</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>l&apos;entrée %1 du paquet de projet porte le nom d&apos;une entrée précédente mais un autre contenu</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>ce type de fichier n&apos;est pas pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Génération terminée</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>ses éléments sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>le fichier est incomplet (il s&apos;interrompt après la ligne %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la ligne %1 contient une erreur XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>ce n&apos;est pas un dessin SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
     </message>
 </context>
 <context>

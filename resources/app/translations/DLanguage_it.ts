@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>File modello 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tutti i file (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Impossibile aprire il file del modello %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossibile scrivere il file %1:
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>La libreria DXF non può leggere il disegno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossibile importare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>il file non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>il file è troppo grande (oltre %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>non è un file di impostazioni (il contenuto non è testo)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>il file è incompleto (l&apos;ultima riga è troncata)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la riga %1 non è contenuto di impostazioni</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>riga %1: la sezione [%2] compare due volte</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>riga %1: la chiave %2 compare due volte</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>il file non contiene impostazioni</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato errato (al byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>il membro %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossibile creare una cartella temporanea</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>non è un file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>il file è di sola lettura o bloccato</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>nessuna autorizzazione a scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>il file di origine %1 non esiste o non è leggibile</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>non c&apos;è nulla da scrivere</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la scrittura è stata interrotta prima del termine</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>il file scritto è incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossibile salvare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>esiste già una cartella con questo nome</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Impossibile leggere il valore colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>l&apos;immagine ha %1 × %2 pixel; un&apos;immagine a colori può avere al massimo %3 pixel e %4 pixel per lato</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>la sua trasformazione porta il contorno oltre %1 unità</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>tutti i %1 tracciati del file contengono valori non validi, superano l&apos;intervallo di coordinate o non hanno area</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>il file non contiene disegni da aggiungere</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>il disegno supera l&apos;intervallo di coordinate di %1 unità</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>il file supera %1 MiB</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>il file non contiene triangoli</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>le coordinate del modello superano l&apos;intervallo calcolabile</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>il modello non ha dimensioni: tutti i suoi vertici sono nello stesso punto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Dimensione Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>non è un file immagine leggibile</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>il file immagine è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>l&apos;immagine dichiara una dimensione di %1 × %2 pixel, molto più di quanto possa contenere un file di %3 byte; il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>l&apos;immagine ha %1 × %2 pixel e richiede circa %3 MiB di memoria, ma il sistema ne ha liberi solo %4 MiB</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>l&apos;immagine richiede circa %1 MiB di memoria, più del limite di %2 MiB impostato dalla variabile d&apos;ambiente QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>il file non esiste</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>non è un pacchetto di progetto (l&apos;estensione deve essere .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>impossibile leggere il file</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>impossibile scrivere il file temporaneo %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>il nome file %1 non può essere inserito in un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>il file %1 è troppo grande per un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>non è un pacchetto di progetto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>la voce %1 del pacchetto di progetto ha il nome di una voce precedente ma un contenuto diverso</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>questo tipo di file non è supportato</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Generazione completata</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>gli elementi sono annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>il file è incompleto (si interrompe dopo la riga %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>la riga %1 contiene un errore XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>non è un disegno SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>il file supera %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>3Dモデルファイル (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;すべてのファイル (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>モデルファイル %1 を開けませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>ファイル %1 に書き込めません:
-%2。</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>DXF ライブラリが図面を読み込めません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>ファイル %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>ファイルを読み取れません（%1）</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>ファイルが大きすぎます（%1 MB 超）</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>設定ファイルではありません（内容がテキストではありません）</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>ファイルが不完全です（最後の行が途中で切れています）</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>%1 行目は設定ファイルの内容ではありません</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>%1 行目：セクション [%2] が重複しています</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>%1 行目：キー %2 が重複しています</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>ファイルに設定が含まれていません</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>形式が正しくありません（%1 バイト目：%2）</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>メンバー %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>設定ファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>ファイルが読み取り専用か、ロックされています</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>フォルダー %1 への書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>元のファイル %1 が存在しないか、読み取れません</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>書き込む内容がありません</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>書き込みが完了前に中断されました</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>書き込まれたファイルが不完全です</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>書き込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>ファイル %1 を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>同じ名前のフォルダーがあります</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>colorNum の値を読み取れません</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>画像は %1 × %2 ピクセルです。カラー画像は最大 %3 ピクセル、一辺最大 %4 ピクセルまでです</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>変換により輪郭が %1 単位の範囲を超えています</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>ファイルの %1 本のパスすべてが、無効な数値を含むか、座標範囲を超えているか、面積がありません</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>ファイルに追加できる図形がありません</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>図形が %1 単位の座標範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>ファイルが %1 MiB を超えています</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>ファイルに三角形の面がありません</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>モデルの座標が計算できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>モデルに大きさがありません：すべての頂点が同じ点にあります</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>サイズZ</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>読み込める画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>画像ファイルが不完全か破損しています</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>画像は %1 × %2 ピクセルと宣言していますが、%3 バイトのファイルに収まる量をはるかに超えています。ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>画像は %1 × %2 ピクセルで約 %3 MiB のメモリが必要ですが、システムの空きメモリは %4 MiB しかありません</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>画像には約 %1 MiB のメモリが必要で、環境変数 QT_IMAGEIO_MAXALLOC で設定された上限 %2 MiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>プロジェクトパッケージではありません（拡張子は .pvkx である必要があります）</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>ファイルを読み込めません</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>一時ファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>ファイル名 %1 はプロジェクトパッケージに入れられません</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>ファイル %1 はプロジェクトパッケージに入れるには大きすぎます</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>プロジェクトパッケージではありません</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>プロジェクトパッケージの %1 番目の項目は前の項目と同名ですが内容が異なります</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>サポートされていないファイル形式です</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>生成完了</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>ファイルが不完全です（%1 行目の後で途切れています）</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>%1 行目に XML のエラーがあります</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>SVG 図形ファイルではありません</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>ファイルが %1 MiB を超えています</translation>
     </message>
 </context>
 <context>

@@ -337,18 +337,16 @@
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
         <translation>Arquivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos os arquivos (*.*)</translation>
     </message>
+    <message>
+        <source>无法打开模型文件 %1：%2</source>
+        <translation>Não foi possível abrir o arquivo de modelo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
         <translation>drawing%1.xml</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não é possível gravar o arquivo %1:
-%2.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +388,124 @@
     <message>
         <source>DXF 读取库无法读取该图纸：%1</source>
         <translation>A biblioteca DXF não consegue ler o desenho: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Não foi possível importar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>o arquivo não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>o arquivo é grande demais (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>não é um arquivo de configurações (o conteúdo não é texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>o arquivo está incompleto (a última linha está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>a linha %1 não é conteúdo de configurações</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>linha %1: a seção [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>linha %1: a chave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>o arquivo não contém nenhuma configuração</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorreto (no byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>o membro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>não é possível criar uma pasta temporária</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>não é um arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>o arquivo é somente leitura ou está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>sem permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>o arquivo de origem %1 não existe ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>não há conteúdo para gravar</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>a gravação foi interrompida antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>o arquivo gravado está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>falha na gravação (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>já existe uma pasta com esse nome</translation>
     </message>
 </context>
 <context>
@@ -464,6 +580,10 @@
         <source>colorNum 数值解析错误</source>
         <translation>Não é possível ler o valor de colorNum</translation>
     </message>
+    <message>
+        <source>图片有 %1 × %2 像素，彩色图片最多 %3 像素、每边最多 %4 像素</source>
+        <translation>a imagem tem %1 × %2 pixels; uma imagem colorida pode ter no máximo %3 pixels e %4 pixels por lado</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDXFShape</name>
@@ -512,6 +632,18 @@
         <source>其变换使轮廓超出 %1 个单位的范围</source>
         <translation>a transformação leva o contorno além de %1 unidades</translation>
     </message>
+    <message>
+        <source>文件中的 %1 条路径全部含有无效数值、超出坐标范围或没有面积</source>
+        <translation>todos os %1 caminho(s) do arquivo contêm valores inválidos, ultrapassam o intervalo de coordenadas ou não têm área</translation>
+    </message>
+    <message>
+        <source>文件中没有可添加的图形</source>
+        <translation>o arquivo não contém nenhum desenho que possa ser adicionado</translation>
+    </message>
+    <message>
+        <source>图形超出 %1 个单位的坐标范围</source>
+        <translation>o desenho ultrapassa o intervalo de coordenadas de %1 unidades</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
@@ -544,7 +676,11 @@
 <context>
     <name>HpglReader</name>
     <message>
-        <source>the file is larger than %1 MiB</source>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
         <translation>o arquivo é maior que %1 MiB</translation>
     </message>
 </context>
@@ -631,6 +767,14 @@
         <source>文件中没有三角面</source>
         <translation>o arquivo não contém triângulos</translation>
     </message>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>as coordenadas do modelo ultrapassam o intervalo que pode ser calculado</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>o modelo não tem tamanho: todos os seus vértices estão no mesmo ponto</translation>
+    </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
@@ -685,6 +829,41 @@
     <message>
         <source>尺寸Z</source>
         <translation>Tamanho Z</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileReader</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>不是可以读取的图片文件</source>
+        <translation>não é um arquivo de imagem legível</translation>
+    </message>
+    <message>
+        <source>图片文件不完整或已损坏</source>
+        <translation>o arquivo de imagem está incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>图片声明的尺寸 %1 × %2 像素远大于文件（%3 字节）所能容纳的数据，文件已损坏</source>
+        <translation>a imagem declara um tamanho de %1 × %2 pixels, muito mais do que um arquivo de %3 bytes pode conter; o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB</source>
+        <translation>a imagem tem %1 × %2 pixels e precisa de cerca de %3 MiB de memória, mas o sistema só tem %4 MiB livres</translation>
+    </message>
+    <message>
+        <source>图片需要约 %1 MiB 内存，超过了环境变量 QT_IMAGEIO_MAXALLOC 设定的 %2 MiB 上限</source>
+        <translation>a imagem precisa de cerca de %1 MiB de memória, mais do que o limite de %2 MiB definido pela variável de ambiente QT_IMAGEIO_MAXALLOC</translation>
     </message>
 </context>
 <context>
@@ -753,10 +932,6 @@
         <translation>o arquivo não existe</translation>
     </message>
     <message>
-        <source>不是工程包（扩展名须为 .pvkx）</source>
-        <translation>não é um pacote de projeto (a extensão deve ser .pvkx)</translation>
-    </message>
-    <message>
         <source>文件无法读取</source>
         <translation>não é possível ler o arquivo</translation>
     </message>
@@ -779,6 +954,22 @@
     <message>
         <source>无法写入临时文件 %1</source>
         <translation>não é possível gravar o arquivo temporário %1</translation>
+    </message>
+    <message>
+        <source>文件名 %1 不能放入工程包</source>
+        <translation>o nome de arquivo %1 não pode entrar em um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>文件 %1 太大，无法放入工程包</source>
+        <translation>o arquivo %1 é grande demais para um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>不是工程包</source>
+        <translation>não é um pacote de projeto</translation>
+    </message>
+    <message>
+        <source>工程包第 %1 项与前面的同名项内容不同</source>
+        <translation>o item %1 do pacote de projeto tem o nome de um item anterior, mas outro conteúdo</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1081,17 @@
     </message>
 </context>
 <context>
+    <name>Quarvel</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型</source>
+        <translation>este tipo de arquivo não é suportado</translation>
+    </message>
+</context>
+<context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>路径生成进度</source>
@@ -902,6 +1104,33 @@
     <message>
         <source>生成完毕</source>
         <translation>Geração concluída</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>os seus elementos estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>文件不完整（第 %1 行后中断）</source>
+        <translation>o arquivo está incompleto (interrompe-se após a linha %1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行有 XML 错误</source>
+        <translation>a linha %1 contém um erro de XML</translation>
+    </message>
+    <message>
+        <source>不是 SVG 图形文件</source>
+        <translation>não é um desenho SVG</translation>
+    </message>
+    <message>
+        <source>无法读取该文件</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>文件大于 %1 MiB</source>
+        <translation>o arquivo é maior que %1 MiB</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,8 @@
         <translation>Einstellungsordner erstellt: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Einstellungsdatei erstellt:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Einstellungsdatei kann nicht erstellt werden</translation>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Erweiterte Parameter</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Einstellungsdatei erstellt</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Einstellungsdatei kann nicht erstellt werden</translation>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Quellentyp nicht festgelegt</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>„%1“ enthält Werte, die die Steuerung nicht annimmt; die Datei wurde nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>die Farbgruppe %1 hat keine gültige Nummer</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>Parameter %2 der Farbe %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>der Farbwert der Farbe %1 ist ungültig</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>die Datei enthält keine Farben</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Modell: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Kein Controller verbunden; die Firmware wurde nicht gesendet. Bitte zuerst ein Gerät verbinden</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Modell: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Modell: %3</translation>
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Modell: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3), nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>错误</source>
         <translation>Fehler</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Die Datei kann nicht geöffnet werden</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>die Datei ist zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>keine Einstellungsdatei (der Inhalt ist kein Text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>die Datei ist unvollständig (die letzte Zeile ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>Zeile %1 ist kein Einstellungsinhalt</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>Zeile %1: der Abschnitt [%2] kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>Zeile %1: der Schlüssel %2 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>die Datei enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>falsches Format (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>das Element %1 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>ein temporärer Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>keine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>die Datei ist schreibgeschützt oder gesperrt</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>die Quelldatei %1 fehlt oder ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>es gibt keinen Inhalt zum Schreiben</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>das Schreiben wurde vor dem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Zu viele Kopien im Array: %1 Spalten × %2 Zeilen ergeben %3; höchstens %4 sind möglich.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Fortfahren?</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Legen Sie ihn unter „Einstellungen &gt; Laser“ fest und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>Das Bild oder die Zeichnung der folgenden Objekte wurde nie vollständig gelesen; diese Objekte haben nichts zu markieren. Es wurde nichts gesendet:</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Fortfahren?</translation>
         <translation>Einstellungsdatei exportiert!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Export fehlgeschlagen; prüfen Sie die Rechte des Zielordners.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Farbeinstellungen importieren</translation>
     </message>
@@ -2604,6 +2772,14 @@ Fortfahren?</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Die aktuellen Farbeinstellungen wurden nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ Ebene</translation>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Speichern in die Bibliotheksdatei nicht möglich:
-%1
-
-Die Datei ist möglicherweise in Gebrauch oder schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Speichern unter</translation>
     </message>
@@ -3490,6 +3656,10 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>未命名库</source>
         <translation>Unbenannte Bibliothek</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>die Materialbibliotheksdatei ist unvollständig oder beschädigt (%1 fehlt)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Keine Ebeneneinstellungen zum Exportieren!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Export fehlgeschlagen: Die Datei kann nicht erstellt werden; prüfen Sie die Ordnerrechte!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ Aus der Liste entfernen?</translation>
         <translation>Stiftfarbe wählen</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Die Ebenenparameter konnten nicht gespeichert werden; prüfen Sie die Dateirechte!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Standard</translation>
     </message>
@@ -4074,6 +4236,28 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Die Ebenenparameter wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>die Koordinaten des Modells liegen außerhalb des berechenbaren Bereichs</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>das Modell hat keine Größe: alle seine Eckpunkte liegen auf einem Punkt</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>die längste Seite des Modells misst %1 mm; selbst im kleinsten Maßstab, %2, misst sie noch %3 mm, mehr als die %4 mm, die die Markierdaten darstellen können</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>对象列表</source>
         <translation>Objekte</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Das Projekt konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>连续模式</source>
         <translation>Dauerbetrieb</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>闪烁间隔（ms）</source>
         <translation>Blinkintervall (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
         <source>比例必须在0~100之间！</source>
         <translation>Das Verhältnis muss zwischen 0 und 100 liegen!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparamet
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Diese Objekte bleiben im Projekt und werden mit ihm gespeichert. Importieren Sie diese Dateien erneut oder löschen Sie diese Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Die Projektdatei %1 wurde nach dem Öffnen oder letzten Speichern von einem anderen Programm geändert. Beim Speichern werden diese Änderungen überschrieben. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 ist %2: %3 Absenkungen zwischen den Schichten ergeben %4 mm, mehr als der Z-Achsen-Verfahrweg von %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Der Relief-Schnappschuss %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Das Bild %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Das Reliefbild des Modells konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
         <source>频率(kHz)</source>
         <translation>Frequenz (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Standard: %3</translation>
         <translation>Z-Achse verfahren (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Nach oben</translation>
     </message>
@@ -7637,6 +7879,10 @@ Standard: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>schräg geschnitten entlang der gezogenen Ansicht; zum Geraderichten eine Ansichtstaste klicken</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>Settings folder created: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Settings file created:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Cannot create the settings file</translation>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Advanced parameters</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Settings file created</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Cannot create the settings file</translation>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Source type not set</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” holds values the controller does not take; the file was not imported:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>the colour group %1 has no valid number</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>parameter %2 of colour %1 is not a number</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>the colour value of colour %1 is not valid</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>the file holds no colours</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Model: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>No controller is connected; the firmware was not sent. Please connect a device first</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Model: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passes</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Model: %3</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Model: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: “%2” is not a number (allowed range %3), not sent</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; not sent</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Put font files there and restart the software.</translation>
         <source>错误</source>
         <translation>Error</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Cannot open the file</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Could not import the file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>the file is too large (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>not a settings file (the content is not text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>the file is incomplete (its last line is cut off)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>line %1 is not settings content</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>line %1: the section [%2] appears twice</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>line %1: the key %2 appears twice</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>the file holds no settings</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>the format is wrong (at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>the member %1 appears twice</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>a temporary folder cannot be created</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>not a settings file</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>the file is read-only or locked</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no permission to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>the source file %1 is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>there is nothing to write</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>writing was interrupted before it finished</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>the written file is incomplete</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>writing failed (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>a folder of that name exists</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Put font files there and restart the software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Put font files there and restart the software.</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Too many copies in the array: %1 columns × %2 rows make %3; at most %4 are allowed.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Continue?</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Set it under “Settings &gt; Laser” and try again.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>The picture or drawing of the following objects was never read whole; these objects have nothing to mark. Nothing was sent:</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Continue?</translation>
         <translation>Settings file exported!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Export failed; check the permissions of the target folder.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Import colour settings</translation>
     </message>
@@ -2604,6 +2772,14 @@ Continue?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>The current colour settings were not changed.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ layer</translation>
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Cannot save to the library file:
-%1
-
-The file may be in use or not writable.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
@@ -3490,6 +3656,10 @@ Remove it from the list?</translation>
     <message>
         <source>未命名库</source>
         <translation>Untitled library</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>the material library file is incomplete or damaged (%1 is missing)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ Remove it from the list?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>No layer settings to export!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Export failed: the file cannot be created; check the folder&apos;s permissions!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ Remove it from the list?</translation>
         <translation>Choose pen colour</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>The layer parameters could not be saved; check the file permissions!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Default</translation>
     </message>
@@ -4074,6 +4236,28 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correct them in the material library, then import again.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+The layer configuration %1 is not valid; no layer was imported.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Import failed: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>a folder of that name exists</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>The layer parameters were not saved: %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>the model&apos;s coordinates are beyond the range that can be computed</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>the model has no size: all its vertices lie on one point</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>the model&apos;s longest side is %1 mm; even at the smallest scale, %2, it is still %3 mm, more than the %4 mm the marking data can hold</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>对象列表</source>
         <translation>Objects</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>The project could not be saved</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>连续模式</source>
         <translation>Continuous mode</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>闪烁间隔（ms）</source>
         <translation>Blink interval (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ The other %1 layers have never been saved (they use the default parameters) and 
         <source>比例必须在0~100之间！</source>
         <translation>The ratio must be between 0 and 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ The other %1 layers have never been saved (they use the default parameters) and 
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>These objects stay in the project and are saved with it. Import these files again, or delete these objects.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>The project file %1 was changed by another program after it was opened or last saved. Saving will overwrite those changes. Save anyway?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>The project could not be saved</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 is %2: %3 descents between layers come to %4 mm, more than the Z axis travel of %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>The relief snapshot %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Could not open the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>The relief picture of the model could not be made: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Could not read the picture %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Check the device&apos;s connection and try again.</translation>
         <source>频率(kHz)</source>
         <translation>Frequency (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Default: %3</translation>
         <translation>Move Z axis (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Move up</translation>
     </message>
@@ -7637,6 +7879,10 @@ Default: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sliced tilted, along the dragged view; click a view button to straighten it</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>Carpeta de configuración creada: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Archivo de configuración creado:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> No se puede crear el archivo de configuración</translation>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parámetros avanzados</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Archivo de configuración creado</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> No se puede crear el archivo de configuración</translation>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Tipo de fuente no definido</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” contiene valores que el controlador no acepta; el archivo no se ha importado:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>el grupo de color %1 no tiene un número válido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>el parámetro %2 del color %1 no es un número</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>el valor de color del color %1 no es válido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>el archivo no contiene ningún color</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Modelo: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>No hay ningún controlador conectado; el firmware no se ha enviado. Conecte primero un dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Modelo: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Pasadas</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Modelo: %3</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Modelo: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: «%2» no es un número (rango permitido %3), no enviado</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; no enviado</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>错误</source>
         <translation>Error</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>No se puede abrir el archivo</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>No se pudo importar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>el archivo es demasiado grande (más de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>no es un archivo de configuración (el contenido no es texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>el archivo está incompleto (la última línea está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la línea %1 no es contenido de configuración</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>línea %1: la sección [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>línea %1: la clave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>el archivo no contiene ninguna configuración</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorrecto (en el byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>el miembro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>no se puede crear una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>el archivo es de solo lectura o está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>el archivo de origen %1 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>no hay contenido que escribir</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la escritura se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>el archivo escrito está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>error de escritura (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ya existe una carpeta con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Demasiadas copias en la matriz: %1 columnas × %2 filas suman %3; el máximo es %4.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Configúrelo en “Ajustes &gt; Láser” e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>La imagen o el dibujo de los siguientes objetos nunca se leyó completo; estos objetos no tienen nada que marcar. No se ha enviado nada:</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <translation>¡Archivo de configuración exportado!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Error de exportación; compruebe los permisos de la carpeta de destino.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importar ajustes de color</translation>
     </message>
@@ -2604,6 +2772,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>La configuración de colores actual no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ capa</translation>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>No se puede guardar en el archivo de biblioteca:
-%1
-
-Puede que el archivo esté en uso o no se pueda escribir.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Guardar como</translation>
     </message>
@@ -3490,6 +3656,10 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
     <message>
         <source>未命名库</source>
         <translation>Biblioteca sin título</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>el archivo de la biblioteca de materiales está incompleto o dañado (falta %1)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ Puede que el archivo esté en uso o no se pueda escribir.</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>¡No hay configuración de capas que exportar!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Error de exportación: no se puede crear el archivo; ¡compruebe los permisos de la carpeta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ No se pudo escribir la configuración de %1 capas; sus archivos no se han modifi
         <translation>Elegir color de pluma</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>No se pudieron guardar los parámetros de capa; ¡compruebe los permisos del archivo!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Predeterminado</translation>
     </message>
@@ -4074,6 +4236,28 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configuración de capa %1 no es válida; no se importó ninguna capa.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Error al importar: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>ya existe una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>No se guardaron los parámetros de la capa: %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>las coordenadas del modelo superan el rango que se puede calcular</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>el modelo no tiene tamaño: todos sus vértices están en el mismo punto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>el lado más largo del modelo mide %1 mm; incluso a la escala mínima, %2, sigue midiendo %3 mm, más de los %4 mm que pueden representar los datos de marcado</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>对象列表</source>
         <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>No se pudo guardar el proyecto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>连续模式</source>
         <translation>Modo continuo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>闪烁间隔（ms）</source>
         <translation>Intervalo de parpadeo (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
         <source>比例必须在0~100之间！</source>
         <translation>¡La proporción debe estar entre 0 y 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Estos objetos permanecen en el proyecto y se guardan con él. Vuelva a importar estos archivos o elimine estos objetos.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>El archivo de proyecto %1 fue modificado por otro programa después de abrirse o guardarse por última vez. Guardar sobrescribirá esos cambios. ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>No se pudo guardar el proyecto</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y n
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 es %2: %3 descensos entre capas suman %4 mm, más que el recorrido del eje Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>No se pudo guardar la instantánea del relieve %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>No se pudo abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>No se pudo crear la imagen de relieve del modelo: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>No se pudo leer la imagen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
         <source>频率(kHz)</source>
         <translation>Frecuencia (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Predeterminado: %3</translation>
         <translation>Mover eje Z (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Subir</translation>
     </message>
@@ -7637,6 +7879,10 @@ Predeterminado: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>cortes inclinados según la vista arrastrada; pulse un botón de vista para enderezarla</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 </TS>

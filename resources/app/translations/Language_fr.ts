@@ -71,12 +71,8 @@
         <translation>Dossier de configuration créé : </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Fichier de configuration créé :</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossible de créer le fichier de configuration</translation>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Paramètres avancés</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Fichier de configuration créé</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossible de créer le fichier de configuration</translation>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Type de source non défini</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>« %1 » contient des valeurs que le contrôleur n’accepte pas ; le fichier n’a pas été importé :</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>le groupe de couleur %1 n&apos;a pas de numéro valide</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>le paramètre %2 de la couleur %1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>la valeur de couleur de la couleur %1 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>le fichier ne contient aucune couleur</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Modèle : %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Aucun contrôleur n’est connecté ; le micrologiciel n’a pas été envoyé. Veuillez d’abord connecter un appareil</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Modèle : %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passes</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Modèle : %3</translation>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Modèle : %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3), non envoyé</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1 ; non envoyé</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>错误</source>
         <translation>Erreur</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossible d&apos;importer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>le fichier est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>le fichier est trop volumineux (plus de %1 Mo)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>ce n&apos;est pas un fichier de paramètres (le contenu n&apos;est pas du texte)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>le fichier est incomplet (sa dernière ligne est tronquée)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la ligne %1 n&apos;est pas un contenu de paramètres</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>ligne %1 : la section [%2] apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>ligne %1 : la clé %2 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>le fichier ne contient aucun paramètre</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>format incorrect (à l&apos;octet %1 : %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>le membre %1 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossible de créer un dossier temporaire</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>ce n&apos;est pas un fichier de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>le fichier est en lecture seule ou verrouillé</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>pas d&apos;autorisation d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>le fichier source %1 est introuvable ou illisible</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>il n&apos;y a rien à écrire</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>l&apos;écriture a été interrompue avant la fin</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>le fichier écrit est incomplet</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>échec de l&apos;écriture (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>un dossier de ce nom existe déjà</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Trop de copies dans la matrice : %1 colonnes × %2 lignes en font %3 ; le maximum est de %4.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Continuer ?</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Réglez-le dans « Paramètres &gt; Laser » puis réessayez.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>L&apos;image ou le dessin des objets suivants n&apos;a jamais été lu en entier ; ces objets n&apos;ont rien à marquer. Rien n&apos;a été envoyé :</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Continuer ?</translation>
         <translation>Fichier de configuration exporté !</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Échec de l&apos;exportation ; vérifiez les droits du dossier cible.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importer la configuration des couleurs</translation>
     </message>
@@ -2604,6 +2772,14 @@ Continuer ?</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Échec de l&apos;exportation : %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Les réglages de couleurs actuels n&apos;ont pas été modifiés.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ le calque</translation>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Impossible d&apos;enregistrer dans le fichier de bibliothèque :
-%1
-
-Le fichier est peut-être utilisé ou protégé en écriture.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -3490,6 +3656,10 @@ La retirer de la liste ?</translation>
     <message>
         <source>未命名库</source>
         <translation>Bibliothèque sans titre</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>le fichier de bibliothèque de matériaux est incomplet ou endommagé (%1 manque)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ La retirer de la liste ?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Aucune configuration de calque à exporter !</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Échec de l&apos;exportation : impossible de créer le fichier ; vérifiez les droits du dossier !</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ La retirer de la liste ?</translation>
         <translation>Choisir la couleur du stylo</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Impossible d&apos;enregistrer les paramètres du calque ; vérifiez les droits du fichier !</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Par défaut</translation>
     </message>
@@ -4074,6 +4236,28 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrigez-les dans la bibliothèque de matériaux, puis importez à nouveau.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Échec de l&apos;exportation : %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Échec de l&apos;importation : %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>un dossier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Les paramètres du calque n&apos;ont pas été enregistrés : %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>les coordonnées du modèle dépassent la plage calculable</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>le modèle n&apos;a pas de taille : tous ses sommets sont au même point</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>le plus long côté du modèle mesure %1 mm ; même à la plus petite échelle, %2, il mesure encore %3 mm, plus que les %4 mm que les données de marquage peuvent représenter</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>对象列表</source>
         <translation>Objets</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Impossible d&apos;enregistrer le projet</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>连续模式</source>
         <translation>Mode continu</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>闪烁间隔（ms）</source>
         <translation>Intervalle de clignotement (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
         <source>比例必须在0~100之间！</source>
         <translation>Le rapport doit être compris entre 0 et 100 !</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les pa
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Ces objets restent dans le projet et sont enregistrés avec lui. Importez de nouveau ces fichiers ou supprimez ces objets.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Le fichier de projet %1 a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement. L&apos;enregistrer écrasera ces modifications. Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Impossible d&apos;enregistrer le projet</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 vaut %2 : %3 descentes entre couches font %4 mm, plus que la course de l’axe Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;instantané du relief %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Impossible de créer l&apos;image de relief du modèle : %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Impossible de lire l&apos;image %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
         <source>频率(kHz)</source>
         <translation>Fréquence (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Par défaut : %3</translation>
         <translation>Déplacer l&apos;axe Z (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Monter</translation>
     </message>
@@ -7637,6 +7879,10 @@ Par défaut : %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>tranches inclinées selon la vue déplacée ; cliquez sur un bouton de vue pour la redresser</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 </TS>

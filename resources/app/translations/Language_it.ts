@@ -71,12 +71,8 @@
         <translation>Cartella impostazioni creata: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>File impostazioni creato:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossibile creare il file di impostazioni</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parametri avanzati</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>File impostazioni creato</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Impossibile creare il file di impostazioni</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Tipo di sorgente non impostato</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” contiene valori che il controller non accetta; il file non è stato importato:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>il gruppo di colore %1 non ha un numero valido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>il parametro %2 del colore %1 non è un numero</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>il valore del colore %1 non è valido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>il file non contiene colori</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Modello: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Nessun controller collegato; il firmware non è stato inviato. Collegare prima un dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Modello: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passate</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Modello: %3</translation>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Modello: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: «%2» non è un numero (intervallo consentito %3), non inviato</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; non inviato</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>错误</source>
         <translation>Errore</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Impossibile aprire il file</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossibile importare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>il file non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>il file è troppo grande (oltre %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>non è un file di impostazioni (il contenuto non è testo)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>il file è incompleto (l&apos;ultima riga è troncata)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la riga %1 non è contenuto di impostazioni</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>riga %1: la sezione [%2] compare due volte</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>riga %1: la chiave %2 compare due volte</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>il file non contiene impostazioni</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato errato (al byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>il membro %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossibile creare una cartella temporanea</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>non è un file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>il file è di sola lettura o bloccato</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>nessuna autorizzazione a scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>il file di origine %1 non esiste o non è leggibile</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>non c&apos;è nulla da scrivere</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la scrittura è stata interrotta prima del termine</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>il file scritto è incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossibile salvare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>esiste già una cartella con questo nome</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Inserire i file dei font e riavviare il software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Inserire i file dei font e riavviare il software.</translation>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Troppe copie nella matrice: %1 colonne × %2 righe fanno %3; il massimo è %4.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Continuare?</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Impostalo in “Impostazioni &gt; Laser” e riprova.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>L&apos;immagine o il disegno dei seguenti oggetti non è mai stato letto per intero; questi oggetti non hanno nulla da marcare. Non è stato inviato nulla:</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Continuare?</translation>
         <translation>File impostazioni esportato!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Esportazione non riuscita; verificare i permessi della cartella di destinazione.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importa impostazioni colore</translation>
     </message>
@@ -2604,6 +2772,14 @@ Continuare?</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>Le impostazioni dei colori attuali non sono state modificate.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ livello</translation>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Impossibile salvare nel file di libreria:
-%1
-
-Il file potrebbe essere in uso o non scrivibile.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Salva con nome</translation>
     </message>
@@ -3490,6 +3656,10 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>未命名库</source>
         <translation>Libreria senza nome</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>il file della libreria materiali è incompleto o danneggiato (manca %1)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Nessuna impostazione di livello da esportare!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Esportazione non riuscita: impossibile creare il file; verificare i permessi della cartella!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ Rimuoverla dall&apos;elenco?</translation>
         <translation>Scegli colore penna</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Impossibile salvare i parametri del livello; verificare i permessi del file!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Predefinito</translation>
     </message>
@@ -4074,6 +4236,28 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correggili nella libreria dei materiali, poi importa di nuovo.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+La configurazione del livello %1 non è valida; nessun livello è stato importato.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>esiste già una cartella con questo nome</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>I parametri del livello non sono stati salvati: %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>le coordinate del modello superano l&apos;intervallo calcolabile</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>il modello non ha dimensioni: tutti i suoi vertici sono nello stesso punto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>il lato più lungo del modello misura %1 mm; anche alla scala minima, %2, misura ancora %3 mm, più dei %4 mm che i dati di marcatura possono rappresentare</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>对象列表</source>
         <translation>Oggetti</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Impossibile salvare il progetto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salva con nome</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>连续模式</source>
         <translation>Modalità continua</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>闪烁间隔（ms）</source>
         <translation>Intervallo lampeggio (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
         <source>比例必须在0~100之间！</source>
         <translation>Il rapporto deve essere tra 0 e 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) 
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Questi oggetti restano nel progetto e vengono salvati con esso. Importare di nuovo questi file o eliminare questi oggetti.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>Il file %1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>Il file di progetto %1 è stato modificato da un altro programma dopo l&apos;apertura o l&apos;ultimo salvataggio. Il salvataggio sovrascriverà tali modifiche. Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Impossibile salvare il progetto</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 è %2: %3 discese tra gli strati fanno %4 mm, più della corsa dell’asse Z di %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Impossibile salvare l&apos;istantanea del rilievo %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Impossibile creare l&apos;immagine a rilievo del modello: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Impossibile leggere l&apos;immagine %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Controllare la connessione del dispositivo e riprovare.</translation>
         <source>频率(kHz)</source>
         <translation>Frequenza (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Predefinito: %3</translation>
         <translation>Sposta asse Z (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Su</translation>
     </message>
@@ -7637,6 +7879,10 @@ Predefinito: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>sezioni inclinate secondo la vista trascinata; fare clic su un pulsante di vista per raddrizzarla</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,8 @@
         <translation>設定フォルダーを作成しました：</translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>設定ファイルを作成しました:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> 設定ファイルを作成できません</translation>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>詳細パラメータ設定</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>設定ファイルを作成しました</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> 設定ファイルを作成できません</translation>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>光源タイプ未設定</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>「%1」にはコントローラーが受け付けない値があるため、ファイルを読み込みませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>色グループ %1 の番号が無効です</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>色番号 %1 のパラメータ %2 が数値ではありません</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>色番号 %1 の色の値が無効です</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>ファイルに色番号がありません</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>コントローラーが接続されていないため、ファームウェアは送信されませんでした。先にデバイスを接続してください</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@
     <message>
         <source>加工次数</source>
         <translation>加工回数</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1：「%2」は数値ではありません（許容範囲 %3）。送信されませんでした</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1。送信していません</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@
         <source>错误</source>
         <translation>エラー</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>ファイルを開けません</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>ファイル %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>ファイルを読み取れません（%1）</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>ファイルが大きすぎます（%1 MB 超）</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>設定ファイルではありません（内容がテキストではありません）</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>ファイルが不完全です（最後の行が途中で切れています）</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>%1 行目は設定ファイルの内容ではありません</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>%1 行目：セクション [%2] が重複しています</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>%1 行目：キー %2 が重複しています</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>ファイルに設定が含まれていません</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>形式が正しくありません（%1 バイト目：%2）</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>メンバー %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>設定ファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>ファイルが読み取り専用か、ロックされています</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>フォルダー %1 への書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>元のファイル %1 が存在しないか、読み取れません</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>書き込む内容がありません</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>書き込みが完了前に中断されました</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>書き込まれたファイルが不完全です</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>書き込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>ファイル %1 を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>同じ名前のフォルダーがあります</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>%1 を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>インポート</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@
     <message>
         <source>保存</source>
         <translation>上書き保存</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>配列のコピーが多すぎます：%1 列 × %2 行で %3 個になります。最大は %4 個です。</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>「設定 &gt; レーザー」で設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>次のオブジェクトの画像または図面は完全に読み込まれていないため、マーキングする内容がありません。データは送信されていません：</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@
         <translation>設定ファイルをエクスポートしました！</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>エクスポートに失敗しました。保存先フォルダーの権限を確認してください。</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>色番号設定をインポート</translation>
     </message>
@@ -2604,6 +2772,14 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>エクスポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>現在の色番号設定は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@
         <translation>保存に失敗しました</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>ライブラリファイルに保存できません：
-%1
-
-ファイルが使用中か、書き込み権限がない可能性があります。</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>名前を付けて保存</translation>
     </message>
@@ -3490,6 +3656,10 @@
     <message>
         <source>未命名库</source>
         <translation>無題のライブラリ</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>材料ライブラリファイルが不完全か破損しています（%1 がありません）</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>エクスポートできるレイヤー設定がありません！</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>エクスポート失敗：ファイルを作成できません。フォルダーの権限を確認してください！</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@
         <translation>ペンの色を選択</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>レイヤーパラメータを保存できませんでした。ファイルの権限を確認してください！</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>既定</translation>
     </message>
@@ -4074,6 +4236,28 @@
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>エクスポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+レイヤー設定 %1 が無効なため、レイヤーは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>インポートに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>レイヤーパラメータを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>モデルの座標が計算できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>モデルに大きさがありません：すべての頂点が同じ点にあります</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>モデルの最長辺は %1 mm です。最小倍率 %2 で縮小しても %3 mm あり、マーキングデータで表せる %4 mm を超えています</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@
     <message>
         <source>对象列表</source>
         <translation>オブジェクト一覧</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>プロジェクトを保存できませんでした</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@
         <source>连续模式</source>
         <translation>連続モード</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@
         <source>闪烁间隔（ms）</source>
         <translation>点滅間隔（ms）</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@
         <source>比例必须在0~100之间！</source>
         <translation>比率は0~100の範囲で指定してください！</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>これらのオブジェクトはプロジェクトに残り、保存時に一緒に保存されます。これらのファイルを再度インポートするか、これらのオブジェクトを削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>ファイル %1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>プロジェクトファイル %1 は、開いた後または前回の保存後に別のプログラムによって変更されました。保存するとその変更は上書きされます。保存しますか？</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>プロジェクトを保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 が %2 のため、層間の下降 %3 回で合計 %4 mm となり、Z 軸のストローク %5 mm を超えます</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>レリーフのスナップショット %1 を保存できません</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>画像 %1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>モデルのレリーフ画像を作成できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>画像 %1 を読み込めませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@
         <source>频率(kHz)</source>
         <translation>周波数 (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@
         <translation>Z軸移動 (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>上へ</translation>
     </message>
@@ -7637,6 +7879,10 @@
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>ドラッグした視点に沿って傾いてスライスします。表示ボタンをクリックすると正面に戻ります</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
     </message>
 </context>
 </TS>

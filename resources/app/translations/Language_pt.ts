@@ -71,12 +71,8 @@
         <translation>Pasta de configurações criada: </translation>
     </message>
     <message>
-        <source>配置文件创建成功:</source>
-        <translation>Arquivo de configuração criado:</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Não foi possível criar o arquivo de configuração</translation>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -114,12 +110,8 @@
         <translation>Parâmetros avançados</translation>
     </message>
     <message>
-        <source>配置文件创建成功</source>
-        <translation>Arquivo de configuração criado</translation>
-    </message>
-    <message>
-        <source> 创建配置文件失败</source>
-        <translation> Não foi possível criar o arquivo de configuração</translation>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -579,6 +571,10 @@
         <source>光源类型未设置</source>
         <translation>Tipo de fonte não definido</translation>
     </message>
+    <message>
+        <source>“%1”中有控制器不接受的值，文件未导入：</source>
+        <translation>“%1” contém valores que o controlador não aceita; o ficheiro não foi importado:</translation>
+    </message>
 </context>
 <context>
     <name>AxisPage</name>
@@ -720,6 +716,25 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ColourParamList</name>
+    <message>
+        <source>色号组 %1 的编号无效</source>
+        <translation>o grupo de cor %1 não tem um número válido</translation>
+    </message>
+    <message>
+        <source>色号 %1 的参数 %2 不是数字</source>
+        <translation>o parâmetro %2 da cor %1 não é um número</translation>
+    </message>
+    <message>
+        <source>色号 %1 的颜色值无效</source>
+        <translation>o valor de cor da cor %1 não é válido</translation>
+    </message>
+    <message>
+        <source>文件中没有色号</source>
+        <translation>o arquivo não contém nenhuma cor</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1075,10 @@ Modelo: %3</translation>
         <source>未连接控制器，固件未发送，请先连接设备</source>
         <translation>Nenhum controlador conectado; o firmware não foi enviado. Conecte primeiro um dispositivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>CustomComboBox</name>
@@ -1208,6 +1227,10 @@ Modelo: %3</translation>
     <message>
         <source>加工次数</source>
         <translation>Passadas</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1470,10 @@ Modelo: %3</translation>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInformationWidget</name>
@@ -1504,6 +1531,10 @@ Modelo: %3</translation>
     <message>
         <source>%1：“%2”不是数字（允许范围 %3），未发送</source>
         <translation>%1: “%2” não é um número (intervalo permitido %3), não enviado</translation>
+    </message>
+    <message>
+        <source>%1，未发送</source>
+        <translation>%1; não enviado</translation>
     </message>
 </context>
 <context>
@@ -1722,9 +1753,123 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>错误</source>
         <translation>Erro</translation>
     </message>
+</context>
+<context>
+    <name>FileImport</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Não é possível abrir o arquivo</translation>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Não foi possível importar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>o arquivo não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>o arquivo é grande demais (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>não é um arquivo de configurações (o conteúdo não é texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>o arquivo está incompleto (a última linha está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>a linha %1 não é conteúdo de configurações</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>linha %1: a seção [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>linha %1: a chave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>o arquivo não contém nenhuma configuração</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorreto (no byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>o membro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>não é possível criar uma pasta temporária</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>não é um arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>o arquivo é somente leitura ou está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>sem permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>o arquivo de origem %1 não existe ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>não há conteúdo para gravar</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>a gravação foi interrompida antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>o arquivo gravado está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>falha na gravação (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>já existe uma pasta com esse nome</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2110,21 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgress</name>
+    <message>
+        <source>正在读取 %1 …</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
     <name>ItemArrayDialog</name>
     <message>
         <source>阵列</source>
@@ -2013,6 +2173,14 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
     <message>
         <source>保存</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
+        <translation>Cópias demais na matriz: %1 colunas × %2 linhas dão %3; o máximo é %4.</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2330,10 @@ Continuar?</translation>
     <message>
         <source>请在“设置 &gt; 激光器”中设置后再试。</source>
         <translation>Defina-o em “Configurações &gt; Laser” e tente novamente.</translation>
+    </message>
+    <message>
+        <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
+        <translation>A imagem ou o desenho dos seguintes objetos nunca foi lido por completo; estes objetos não têm nada para marcar. Nada foi enviado:</translation>
     </message>
     <message>
         <source>以下对象的参数超出允许范围，未发送任何数据：</source>
@@ -2554,10 +2726,6 @@ Continuar?</translation>
         <translation>Arquivo de configuração exportado!</translation>
     </message>
     <message>
-        <source>导出失败，请检查目标路径是否有权限。</source>
-        <translation>Falha na exportação; verifique as permissões da pasta de destino.</translation>
-    </message>
-    <message>
         <source>导入色号配置</source>
         <translation>Importar configurações de cor</translation>
     </message>
@@ -2604,6 +2772,14 @@ Continuar?</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>当前色号设置未更改。</source>
+        <translation>As configurações de cor atuais não foram alteradas.</translation>
     </message>
 </context>
 <context>
@@ -3346,16 +3522,6 @@ da camada</translation>
         <translation>Falha ao salvar</translation>
     </message>
     <message>
-        <source>无法保存到库文件：
-%1
-
-可能原因：文件被占用或无写入权限。</source>
-        <translation>Não é possível salvar no arquivo da biblioteca:
-%1
-
-O arquivo pode estar em uso ou protegido contra gravação.</translation>
-    </message>
-    <message>
         <source>另存为</source>
         <translation>Salvar como</translation>
     </message>
@@ -3490,6 +3656,10 @@ Removê-la da lista?</translation>
     <message>
         <source>未命名库</source>
         <translation>Biblioteca sem título</translation>
+    </message>
+    <message>
+        <source>材料库文件不完整或已损坏（缺少 %1）</source>
+        <translation>o arquivo da biblioteca de materiais está incompleto ou danificado (falta %1)</translation>
     </message>
 </context>
 <context>
@@ -3736,10 +3906,6 @@ Removê-la da lista?</translation>
     <message>
         <source>当前没有可导出的图层配置！</source>
         <translation>Não há configurações de camada para exportar!</translation>
-    </message>
-    <message>
-        <source>导出失败：无法创建文件，请检查路径权限！</source>
-        <translation>Falha na exportação: não é possível criar o arquivo; verifique as permissões da pasta!</translation>
     </message>
     <message>
         <source>成功导出 %1 个图层配置到：
@@ -4012,10 +4178,6 @@ Removê-la da lista?</translation>
         <translation>Escolher cor da caneta</translation>
     </message>
     <message>
-        <source>图层参数保存失败，请检查文件权限！</source>
-        <translation>Não foi possível salvar os parâmetros da camada; verifique as permissões do arquivo!</translation>
-    </message>
-    <message>
         <source>默认</source>
         <translation>Padrão</translation>
     </message>
@@ -4074,6 +4236,28 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>
+图层配置 %1 无效，未导入任何图层。</source>
+        <translation>
+A configuração de camada %1 não é válida; nenhuma camada foi importada.</translation>
+    </message>
+    <message>
+        <source>导入失败：%1</source>
+        <translation>Falha na importação: %1</translation>
+    </message>
+    <message>
+        <source>同名文件夹已存在</source>
+        <translation>já existe uma pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>图层参数保存失败：%1</source>
+        <translation>Os parâmetros da camada não foram salvos: %1</translation>
     </message>
     <message>
         <source>%1：%2，应在 %3 之间</source>
@@ -4168,6 +4352,21 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>:/Message/提示.png</source>
         <translation>:/Message/提示.png</translation>
+    </message>
+</context>
+<context>
+    <name>ModelExtentRules</name>
+    <message>
+        <source>模型的坐标超出了可以计算的范围</source>
+        <translation>as coordenadas do modelo ultrapassam o intervalo que pode ser calculado</translation>
+    </message>
+    <message>
+        <source>模型没有尺寸：所有顶点都在同一点上</source>
+        <translation>o modelo não tem tamanho: todos os seus vértices estão no mesmo ponto</translation>
+    </message>
+    <message>
+        <source>模型最长边 %1 mm，按最小比例 %2 缩放后仍有 %3 mm，超出了打标数据最多能表示的 %4 mm</source>
+        <translation>o lado mais longo do modelo mede %1 mm; mesmo na menor escala, %2, ainda mede %3 mm, mais do que os %4 mm que os dados de marcação podem representar</translation>
     </message>
 </context>
 <context>
@@ -4320,18 +4519,6 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>对象列表</source>
         <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>工程保存失败</source>
-        <translation>Não foi possível salvar o projeto</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salvar como</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +5134,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>连续模式</source>
         <translation>Modo contínuo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>PortWidget</name>
@@ -5106,6 +5297,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>闪烁间隔（ms）</source>
         <translation>Intervalo de piscar (ms)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>PowerMapping</name>
@@ -5137,6 +5332,10 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
         <source>比例必须在0~100之间！</source>
         <translation>A proporção deve estar entre 0 e 100!</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectOpening</name>
@@ -5163,6 +5362,33 @@ As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não for
     <message>
         <source>这些对象仍保留在工程中，保存时会一并保存。请重新导入这些文件，或删除这些对象。</source>
         <translation>Esses objetos permanecem no projeto e são salvos com ele. Importe esses arquivos novamente ou exclua esses objetos.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>另存为</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>文件 %1 已存在。是否替换？</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>工程文件 %1 在打开或上次保存之后已被其他程序修改。保存将覆盖那些修改。是否仍然保存？</source>
+        <translation>O arquivo de projeto %1 foi alterado por outro programa depois de aberto ou salvo pela última vez. Salvar substituirá essas alterações. Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>工程保存失败</source>
+        <translation>Não foi possível salvar o projeto</translation>
     </message>
 </context>
 <context>
@@ -5566,6 +5792,22 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm</source>
         <translation>%1 é %2: %3 descidas entre camadas somam %4 mm, mais que o curso do eixo Z de %5 mm</translation>
+    </message>
+    <message>
+        <source>无法保存浮雕快照 %1</source>
+        <translation>Não foi possível salvar o instantâneo do relevo %1</translation>
+    </message>
+    <message>
+        <source>无法打开图片 %1：%2</source>
+        <translation>Não foi possível abrir a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>未能生成模型的浮雕图像：%1</source>
+        <translation>Não foi possível criar a imagem de relevo do modelo: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片 %1：%2</source>
+        <translation>Não foi possível ler a imagem %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6593,6 +6835,10 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
         <source>频率(kHz)</source>
         <translation>Frequência (kHz)</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
@@ -7439,10 +7685,6 @@ Padrão: %3</translation>
         <translation>Mover eixo Z (mm)</translation>
     </message>
     <message>
-        <source>1.0</source>
-        <translation>1.0</translation>
-    </message>
-    <message>
         <source>上移</source>
         <translation>Subir</translation>
     </message>
@@ -7637,6 +7879,10 @@ Padrão: %3</translation>
     <message>
         <source>按拖动后的视角倾斜切片，点击视图按钮恢复正视</source>
         <translation>fatias inclinadas pela vista arrastada; clique num botão de vista para a endireitar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
     </message>
 </context>
 </TS>

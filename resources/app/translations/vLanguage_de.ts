@@ -297,6 +297,124 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>die Datei ist zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>keine Einstellungsdatei (der Inhalt ist kein Text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>die Datei ist unvollständig (die letzte Zeile ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>Zeile %1 ist kein Einstellungsinhalt</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>Zeile %1: der Abschnitt [%2] kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>Zeile %1: der Schlüssel %2 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>die Datei enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>falsches Format (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>das Element %1 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>ein temporärer Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>keine Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>die Datei ist schreibgeschützt oder gesperrt</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>die Quelldatei %1 fehlt oder ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>es gibt keinen Inhalt zum Schreiben</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>das Schreiben wurde vor dem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>Schreiben fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ein Ordner dieses Namens ist vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

@@ -297,6 +297,124 @@ Range 0-255, applied to the pixels of the chosen channel:
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Could not import the file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>the file is too large (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>not a settings file (the content is not text)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>the file is incomplete (its last line is cut off)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>line %1 is not settings content</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>line %1: the section [%2] appears twice</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>line %1: the key %2 appears twice</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>the file holds no settings</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>the format is wrong (at byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>the member %1 appears twice</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>a temporary folder cannot be created</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>not a settings file</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>the file is read-only or locked</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no permission to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>the source file %1 is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>there is nothing to write</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>writing was interrupted before it finished</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>the written file is incomplete</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>writing failed (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>a folder of that name exists</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

@@ -297,6 +297,124 @@ Plage 0-255, appliqué aux pixels du canal choisi :
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossible d&apos;importer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>le fichier est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>le fichier est trop volumineux (plus de %1 Mo)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>ce n&apos;est pas un fichier de paramètres (le contenu n&apos;est pas du texte)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>le fichier est incomplet (sa dernière ligne est tronquée)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la ligne %1 n&apos;est pas un contenu de paramètres</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>ligne %1 : la section [%2] apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>ligne %1 : la clé %2 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>le fichier ne contient aucun paramètre</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>format incorrect (à l&apos;octet %1 : %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>le membre %1 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossible de créer un dossier temporaire</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>ce n&apos;est pas un fichier de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>le fichier est en lecture seule ou verrouillé</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>pas d&apos;autorisation d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>le fichier source %1 est introuvable ou illisible</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>il n&apos;y a rien à écrire</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>l&apos;écriture a été interrompue avant la fin</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>le fichier écrit est incomplet</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>échec de l&apos;écriture (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>un dossier de ce nom existe déjà</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

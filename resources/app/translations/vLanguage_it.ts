@@ -297,6 +297,124 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Impossibile importare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>il file non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>il file è troppo grande (oltre %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>non è un file di impostazioni (il contenuto non è testo)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>il file è incompleto (l&apos;ultima riga è troncata)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la riga %1 non è contenuto di impostazioni</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>riga %1: la sezione [%2] compare due volte</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>riga %1: la chiave %2 compare due volte</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>il file non contiene impostazioni</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato errato (al byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>il membro %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>impossibile creare una cartella temporanea</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>non è un file di impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>il file è di sola lettura o bloccato</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>nessuna autorizzazione a scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>il file di origine %1 non esiste o non è leggibile</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>non c&apos;è nulla da scrivere</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la scrittura è stata interrotta prima del termine</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>il file scritto è incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>scrittura non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Impossibile salvare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>esiste già una cartella con questo nome</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

@@ -297,6 +297,124 @@
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>ファイル %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>ファイルを読み取れません（%1）</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>ファイルが大きすぎます（%1 MB 超）</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>設定ファイルではありません（内容がテキストではありません）</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>ファイルが不完全です（最後の行が途中で切れています）</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>%1 行目は設定ファイルの内容ではありません</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>%1 行目：セクション [%2] が重複しています</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>%1 行目：キー %2 が重複しています</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>ファイルに設定が含まれていません</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>形式が正しくありません（%1 バイト目：%2）</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>メンバー %1 が重複しています</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>設定ファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>ファイルが読み取り専用か、ロックされています</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>フォルダー %1 への書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>元のファイル %1 が存在しないか、読み取れません</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>書き込む内容がありません</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>書き込みが完了前に中断されました</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>書き込まれたファイルが不完全です</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>書き込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>ファイル %1 を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

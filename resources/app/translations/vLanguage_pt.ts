@@ -297,6 +297,124 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>Não foi possível importar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>o arquivo não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>o arquivo é grande demais (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>não é um arquivo de configurações (o conteúdo não é texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>o arquivo está incompleto (a última linha está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>a linha %1 não é conteúdo de configurações</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>linha %1: a seção [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>linha %1: a chave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>o arquivo não contém nenhuma configuração</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorreto (no byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>o membro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>não é possível criar uma pasta temporária</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>não é um arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>o arquivo é somente leitura ou está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>sem permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>o arquivo de origem %1 não existe ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>não há conteúdo para gravar</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>a gravação foi interrompida antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>o arquivo gravado está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>falha na gravação (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>já existe uma pasta com esse nome</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

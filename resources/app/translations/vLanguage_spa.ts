@@ -297,6 +297,124 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
     </message>
 </context>
 <context>
+    <name>FileImport</name>
+    <message>
+        <source>无法导入文件 %1：%2</source>
+        <translation>No se pudo importar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>文件无法读取（%1）</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>文件过大（超过 %1 MB）</source>
+        <translation>el archivo es demasiado grande (más de %1 MB)</translation>
+    </message>
+    <message>
+        <source>文件为空</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>不是设置文件（内容不是文本）</source>
+        <translation>no es un archivo de configuración (el contenido no es texto)</translation>
+    </message>
+    <message>
+        <source>文件不完整（最后一行被截断）</source>
+        <translation>el archivo está incompleto (la última línea está cortada)</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是设置文件的内容</source>
+        <translation>la línea %1 no es contenido de configuración</translation>
+    </message>
+    <message>
+        <source>第 %1 行：节 [%2] 重复出现</source>
+        <translation>línea %1: la sección [%2] aparece repetida</translation>
+    </message>
+    <message>
+        <source>第 %1 行：键 %2 重复出现</source>
+        <translation>línea %1: la clave %2 aparece repetida</translation>
+    </message>
+    <message>
+        <source>文件中没有任何设置</source>
+        <translation>el archivo no contiene ninguna configuración</translation>
+    </message>
+    <message>
+        <source>文件格式错误（第 %1 个字节处：%2）</source>
+        <translation>formato incorrecto (en el byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>成员 %1 重复出现</source>
+        <translation>el miembro %1 aparece repetido</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件夹</source>
+        <translation>no se puede crear una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>不是设置文件</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>文件为只读或已被锁定</source>
+        <translation>el archivo es de solo lectura o está bloqueado</translation>
+    </message>
+    <message>
+        <source>没有写入文件夹 %1 的权限</source>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>源文件 %1 不存在或无法读取</source>
+        <translation>el archivo de origen %1 no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>没有可写入的内容</source>
+        <translation>no hay contenido que escribir</translation>
+    </message>
+    <message>
+        <source>写入在完成前被中断</source>
+        <translation>la escritura se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>写入的文件不完整</source>
+        <translation>el archivo escrito está incompleto</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）</source>
+        <translation>error de escritura (%1)</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1：%2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>同名的文件夹已存在</source>
+        <translation>ya existe una carpeta con ese nombre</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTitleWidget</name>
     <message>
         <source>最小化</source>

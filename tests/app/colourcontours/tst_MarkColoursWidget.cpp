@@ -96,7 +96,7 @@ private slots:
         QVERIFY(qgraphicsitem_cast<QGraphicsPixmapItem *>(page.originalScene()->items().first()));
 
         const QImage shot = page.grab().toImage();
-        shot.save(QDir::temp().filePath(QStringLiteral("colourcontours-page.png")));
+        shot.save(QStringLiteral(TEST_SHOT_DIR "/colourcontours-page.png"));
         keepPicture(&page, QStringLiteral("colourcontours-page"));
         // The right view shows the contours filled in their entries' colours.
         QWidget *right = page.findChild<QWidget *>(QStringLiteral("selectedGraphicsView"));

@@ -262,7 +262,7 @@ private slots:
         auto *view = child<QGraphicsView>(page, "selectedGraphicsView");
         QCoreApplication::processEvents();
         const QImage shot = view->viewport()->grab().toImage();
-        page.grab().save(QDir::temp().filePath(QStringLiteral("colourgeneration-highlight.png")));
+        page.grab().save(QStringLiteral(TEST_SHOT_DIR "/colourgeneration-highlight.png"));
         keepPicture(&page, QStringLiteral("colourgeneration-highlight"));
 
         // Down the shared edge, between the squares' top and bottom.

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTranslator>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
 
 #include "CompareRecords.h"
+#include "DiskFaults.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -422,20 +422,17 @@ private slots:
             file.write(QStringLiteral("[Item_%1_MarkParam]\nSPEED=2\n").arg(n).toUtf8());
         file.close();
 
-        // A file size limit makes the write fail even for a privileged user.
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 256;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        // The disk is full when the library itself is written; the file
+        // was read and checked before.
         QString error;
-        const ColourParamList::ImportResult result = ColourParamList(m_path).importFrom(source, &error);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        ColourParamList::ImportResult result;
+        {
+            const DiskFaults::WriterFault full(ENOSPC, QStringLiteral("ColourParamList.ini"));
+            result = ColourParamList(m_path).importFrom(source, &error);
+        }
 
         QCOMPARE(result, ColourParamList::ImportResult::WriteFailed);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(m_path) && error.contains(QStringLiteral("磁盘空间已满")), qPrintable(error));
         QFile library(m_path);
         QVERIFY(library.open(QIODevice::ReadOnly));
         QCOMPARE(library.readAll(), old);

@@ -19,10 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
+#include <cerrno>
 #include <functional>
-#include <sys/resource.h>
 
+#include "DiskFaults.h"
 #include "KeepPicture.h"
 #include "TestRegistry.h"
 
@@ -107,30 +107,6 @@ QString swatch(QWidget &editor)
 {
     return button(editor, QStringLiteral("colorBtn"))->styleSheet();
 }
-
-// Sets the process's file size limit for its lifetime: a write beyond it
-// fails even for a privileged user, who ignores file modes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -614,12 +590,15 @@ private slots:
         editor.showParamsList();
         Prompt::Answers answers({source, answer(QMessageBox::Yes), answer(QMessageBox::Ok)});
         {
-            const FileSizeLimit limit(256);
+            // The disk is full when the library itself is written.
+            const DiskFaults::WriterFault full(ENOSPC, QFileInfo(m_path).fileName());
             button(editor, QStringLiteral("ImportBtn"))->click();
         }
         QCOMPARE(answers.requests().size(), 3);
-        QVERIFY2(answers.requests().at(2).text.startsWith(QStringLiteral("无法写入配置文件：")),
-                 qPrintable(answers.requests().at(2).text));
+        const QString notice = answers.requests().at(2).text;
+        QVERIFY2(notice.startsWith(QStringLiteral("无法写入配置文件："))
+                     && notice.contains(QStringLiteral("磁盘空间已满")),
+                 qPrintable(notice));
         QCOMPARE(bytesOf(m_path), before);
         QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1"}));
     }
@@ -707,7 +686,8 @@ private slots:
         const QList<Prompt::Request> asked = answers.requests();
         QCOMPARE(asked.size(), replies.size() + 1);
         QCOMPARE(asked.last().title, QStringLiteral("提示"));
-        QCOMPARE(asked.last().text, QStringLiteral("无法写入配置文件：%1").arg(m_path));
+        // The file and why: the library carries no write permission.
+        QCOMPARE(asked.last().text, QStringLiteral("无法写入配置文件：%1\n文件为只读或已被锁定").arg(m_path));
         QCOMPARE(bytesOf(m_path), before);
         QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1", "c2"}));
         QCOMPARE(editor.colourParams().keys(), (QList<int>{0, 1, 2}));

@@ -192,7 +192,7 @@ private slots:
         built = {facade.genGRBLCircle9(1, 10, 50, 1000, 40, 200)};
         built << MarkRoadRules::staticCommand(true, 2, 66) << MarkRoadRules::staticCommand(false, 0, 0)
               << AxisPageRules::modeCommand(3) << AxisPageRules::runCommand(3, 0, 12.5)
-              << VisualFocusSteps::heightCommand(23.5) << *ZAxisCommand::move(QStringLiteral("0.25"), false);
+              << VisualFocusSteps::heightCommand(23.5) << ZAxisCommand::move(0.25, false);
         for (const QString &line : CorrectionCoefficients::resetLines(true)
                  + CorrectionCoefficients::paramLines(false, {0.1, 1.002, -3e-5}, {0, 0.998, 2e-6}))
             built << line.toUtf8();

@@ -9,6 +9,8 @@
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -86,9 +88,11 @@ private slots:
                                            << "" << true << QList<QByteArray>{} << QVariant("800") << false;
         QTest::newRow("text with =, no range") << "free_Q7"
                                                << "1=2" << true << QList<QByteArray>{} << QVariant("800") << false;
-        // A leading zero the controller would read as octal.
+        // A leading zero is read as the decimal it is, and sent without it:
+        // the controller would read it as octal.
         QTest::newRow("leading zero, ranged") << "pulses_M502"
-                                              << "0800" << true << QList<QByteArray>{} << QVariant("800") << false;
+                                              << "01600" << true << QList<QByteArray>{"$M502=1600"} << QVariant("1600")
+                                              << true;
         // Pulses per revolution must be a number above 0.
         QTest::newRow("emptied, ranged") << "pulses_M502" << "" << true << QList<QByteArray>{} << QVariant("800")
                                          << false;
@@ -136,9 +140,7 @@ private slots:
         // A value out of its range, or one the controller would not read as
         // the number shown, is refused on screen; the field then shows what
         // the controller holds.
-        const bool refused = linkUp && !code.isEmpty() && text != "800" && !text.contains('\r')
-            && (!DeviceParamRanges::accepts(code, text)
-                || !CommandGate::valueRefusal(code, text, CommonApi::GlobaDevParam).isEmpty());
+        const bool refused = linkUp && !code.isEmpty() && sent.isEmpty() && text != "800" && !text.contains('\r');
         QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         if (refused) {
             QVERIFY2(answers.requests().first().text.contains(QLatin1Char('$') + code),
@@ -277,23 +279,46 @@ private slots:
             QVERIFY(expected.first().startsWith("$LI="));
     }
 
-    void validatorTakesSixDecimals_data()
+    // A field keeps every character typed and is read, when finished, in
+    // the locale of the program's language; what goes out is the plain
+    // decimal the controller reads, or nothing, with a box.
+    void typedInTheLanguage_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("six decimals") << "1.123456" << "1.123456";
-        QTest::newRow("seventh decimal refused") << "1.1234567" << "1.123456";
-        QTest::newRow("negative") << "-25.5" << "-25.5";
-        QTest::newRow("letters refused") << "12a" << "12";
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("French comma") << "fr_FR" << "12,5" << QList<QByteArray>{"$Q7=12.5"};
+        QTest::newRow("French point") << "fr_FR" << "7.5" << QList<QByteArray>{"$Q7=7.5"};
+        QTest::newRow("German comma") << "de_DE" << "-0,25" << QList<QByteArray>{"$Q7=-0.25"};
+        QTest::newRow("German group, unclear") << "de_DE" << "1.234" << QList<QByteArray>{};
+        QTest::newRow("Chinese seven decimals") << "zh_CN" << "1.1234567" << QList<QByteArray>{"$Q7=1.1234567"};
+        QTest::newRow("letters kept, refused") << "zh_CN" << "12a" << QList<QByteArray>{};
+        QTest::newRow("hexadecimal") << "zh_CN" << "0x10" << QList<QByteArray>{};
+        QTest::newRow("exponent") << "en_US" << "1e3" << QList<QByteArray>{};
     }
-    void validatorTakesSixDecimals()
+    void typedInTheLanguage()
     {
+        QFETCH(QString, language);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QLineEdit edit;
-        DeviceParamFields::installNumberValidator(&edit);
-        QTest::keyClicks(&edit, typed);
-        QCOMPARE(edit.text(), shown);
+        QFETCH(QList<QByteArray>, sent);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$Q7", "800"}};
+        FieldPage page;
+        page.fields->fillAndWire(CommonApi::GlobaDevParam);
+        QLineEdit *edit = page.edit("free_Q7");
+        DeviceParamFields::prepareNumberField(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(pages().sentLines(), sent);
+        QCOMPARE(answers.requests().size(), sent.isEmpty() ? 1 : 0);
+        QCOMPARE(CommonApi::GlobaDevParam.value("$Q7").toString(),
+                 sent.isEmpty() ? QStringLiteral("800") : QString::fromLatin1(sent.first().mid(4)));
     }
 
 private:

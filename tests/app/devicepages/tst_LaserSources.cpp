@@ -184,36 +184,41 @@ private slots:
 
     // Speed fields are clamped as they are typed; others are not. A speed
     // clamped to 0 is still no speed and goes nowhere.
-    void speedClamp_data()
+    // Nothing typed is cut or clamped as it arrives: a speed past its
+    // range is refused when the field is finished, one inside is sent as
+    // typed.
+    void typedIsKept_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("guide speed too high") << "line_L300" << "12000" << "10000.0" << true;
-        QTest::newRow("guide speed negative") << "line_L300" << "-3" << "0.0" << false;
-        QTest::newRow("jump speed not clamped") << "line_L101" << "25000" << "25000" << true;
-        QTest::newRow("lone minus left alone") << "line_L300" << "-" << "-" << false;
-        QTest::newRow("seventh decimal refused") << "line_L105" << "0.1234567" << "0.123456" << true;
+        QTest::newRow("guide speed too high") << "line_L300" << "12000" << false;
+        QTest::newRow("guide speed negative") << "line_L300" << "-3" << false;
+        QTest::newRow("guide speed at its top") << "line_L300" << "10000" << true;
+        QTest::newRow("jump speed not clamped") << "line_L101" << "25000" << true;
+        QTest::newRow("lone minus") << "line_L300" << "-" << false;
+        QTest::newRow("seventh decimal kept") << "line_L105" << "0.1234567" << true;
     }
-    void speedClamp()
+    void typedIsKept()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(bool, sent);
         QVERIFY(pages().connect());
         LaserSources page;
         pages().sentLines();
         pages().exchange.simulator.clearRecords();
         QLineEdit *edit = page.findChild<QLineEdit *>(field);
+        const QString before = edit->text();
+        edit->selectAll();
         QTest::keyClicks(edit, typed);
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text(), typed);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::keyClick(edit, Qt::Key_Return);
-        const QByteArray line = QStringLiteral("$%1=%2").arg(field.mid(5), shown).toUtf8();
+        const QByteArray line = QStringLiteral("$%1=%2").arg(field.mid(5), typed).toUtf8();
         QCOMPARE(pages().sentLines(), sent ? QList<QByteArray>{line} : QList<QByteArray>{});
         QCOMPARE(answers.requests().size(), sent ? 0 : 1);
+        QCOMPARE(edit->text(), sent ? typed : before);
     }
 
     // Each field takes the values its parameter can have; a refused value
@@ -229,43 +234,43 @@ private slots:
         QTest::newRow("jump speed negative")
             << "line_L101"
             << "-5"
-            << "激光光源0 > 跳转速度(mm/s)：“-5”不在允许范围 > 0 … 100000 内" + notSent;
+            << "激光光源0 > 跳转速度(mm/s)：“-5”不在允许范围 > 0 … 100000 mm/s 内" + notSent;
         QTest::newRow("jump speed 0") << "line_L101"
                                       << "0"
-                                      << "激光光源0 > 跳转速度(mm/s)：“0”不在允许范围 > 0 … 100000 内" + notSent;
+                                      << "激光光源0 > 跳转速度(mm/s)：“0”不在允许范围 > 0 … 100000 mm/s 内" + notSent;
         QTest::newRow("jump speed") << "line_L101"
                                     << "3000"
                                     << "";
         QTest::newRow("jump delay of 100 s")
             << "line_L105"
             << "99999999"
-            << "激光光源0 > 跳转延时(μs)：“99999999”不在允许范围 0 … 999999 内" + notSent;
+            << "激光光源0 > 跳转延时(μs)：“99999999”不在允许范围 0 … 999999 μs 内" + notSent;
         QTest::newRow("jump delay, a lone minus")
             << "line_L105"
             << "-"
-            << "激光光源0 > 跳转延时(μs)：“-”不是数字（允许范围 0 … 999999）" + notSent;
+            << "激光光源0 > 跳转延时(μs)：“-”不是数字（允许范围 0 … 999999 μs）" + notSent;
         QTest::newRow("negative corner delay") << "line_L208"
                                                << "-1"
-                                               << "激光光源1 > 拐点延时(μs)：“-1”不在允许范围 0 … 999999 内" + notSent;
+                                               << "激光光源1 > 拐点延时(μs)：“-1”不在允许范围 0 … 999999 μs 内" + notSent;
         QTest::newRow("laser-on ahead of the mirrors") << "line_L109"
                                                        << "-50"
                                                        << "";
         QTest::newRow("guide power above 100 %") << "line_L302"
                                                  << "150"
-                                                 << "指引光 > 功率(%)：“150”不在允许范围 0 … 100 内" + notSent;
+                                                 << "指引光 > 功率(%)：“150”不在允许范围 0 … 100 % 内" + notSent;
         QTest::newRow("guide power 100 %") << "line_L302"
                                            << "100"
                                            << "";
         QTest::newRow("frequency 0") << "line_L203"
                                      << "0"
-                                     << "激光光源1 > 频率(kHz)：“0”不在允许范围 1 … 2000 内" + notSent;
+                                     << "激光光源1 > 频率(kHz)：“0”不在允许范围 1 … 2000 kHz 内" + notSent;
         QTest::newRow("guide frequency of 99999 kHz")
             << "line_L303"
             << "99999"
-            << "指引光 > 频率(kHz)：“99999”不在允许范围 1 … 2000 内" + notSent;
+            << "指引光 > 频率(kHz)：“99999”不在允许范围 1 … 2000 kHz 内" + notSent;
         QTest::newRow("guide frequency emptied") << "line_L303"
                                                  << ""
-                                                 << "指引光 > 频率(kHz)：未填写数值（允许范围 1 … 2000）" + notSent;
+                                                 << "指引光 > 频率(kHz)：未填写数值（允许范围 1 … 2000 kHz）" + notSent;
         QTest::newRow("guide frequency 2000 kHz") << "line_L303"
                                                   << "2000"
                                                   << "";

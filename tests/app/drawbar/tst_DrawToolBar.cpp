@@ -9,37 +9,55 @@
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "TopCommonWindows/NewItemDefaults.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
+#include "GenerationFeedback.h"
 #include "codes/CodeParams.h"
 #include "facade/Quarvel.h"
+#include "imported/ImportLimitSettings.h"
+#include "imported/PictureFileReader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPolygonF>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 // Collects the warnings written while it lives.
@@ -89,6 +107,30 @@ QGraphicsItem *addedItem(const QSignalSpy &spy, int index = 0)
 {
     return spy.at(index).at(3).value<QGraphicsItem *>();
 }
+
+// The text of the message box `act` opens, read off the real box as the
+// operator meets it, which is then closed with OK; its picture is kept in
+// VELTRANE_GRAB_DIR under `name` when that is set. Empty when no box opened
+// within five seconds.
+QString realBoxText(const QString &name, const std::function<void()> &act)
+{
+    QString shown;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [&shown, &name] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty())
+            return;
+        shown = box->text();
+        const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
+        if (!dir.isEmpty())
+            box->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        box->accept();
+    });
+    boxes.start(20);
+    act();
+    (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    return shown;
+}
 } // namespace
 
 // The drawing tool bar alone and in the real main window, offscreen.
@@ -97,6 +139,21 @@ class TestDrawToolBar : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_files;
+    // One main window serves every row of the refusal table (a window takes
+    // a second or more to build); it goes after the table's last row, before
+    // another test builds a window of its own.
+    std::unique_ptr<TolvicWidget> m_tableWindow;
+    QByteArray m_lastTableRow;
+
+    TolvicWidget &tableWindow()
+    {
+        if (!m_tableWindow) {
+            m_tableWindow = std::make_unique<TolvicWidget>();
+            m_tableWindow->resize(1600, 900);
+            m_tableWindow->show();
+        }
+        return *m_tableWindow;
+    }
 
     QString writePng(const QString &name) const
     {
@@ -173,6 +230,8 @@ private slots:
 
     void cleanup()
     {
+        if (m_tableWindow && (QTest::currentTestFailed() || m_lastTableRow == QTest::currentDataTag()))
+            m_tableWindow.reset();
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         SystemSwitches::mode = QString::fromUtf8(SystemSwitches::planarMarkingMode);
         CommonApi::GlobaDevParam.clear();
@@ -511,6 +570,14 @@ private slots:
                                          << "cannot be read" << true << "damaged.dxf：第 3 行不是组码";
         QTest::newRow("cad adds nothing") << "part.cad" << QByteArray("0\nEOF\n") << false << QString() << true
                                           << "part.cad";
+        // A picture no image reader decodes (a WebP file where Qt's WebP
+        // plug-in is not installed reads the same) adds nothing and says so.
+        QTest::newRow("picture that does not decode")
+            << "photo.webp" << QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) << false << QString() << true
+            << "未能添加文件 photo.webp：文件中没有可添加的对象";
+        QTest::newRow("outline file without outlines")
+            << "empty.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << false << QString() << true
+            << "未能添加文件 empty.svg：文件中没有可添加的对象";
         QTest::newRow("drawing beyond the canvas")
             << "far.dxf"
             << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e+300\n21\n0\n0\nENDSEC\n0\nEOF\n")
@@ -590,6 +657,72 @@ private slots:
             QVERIFY2(qAbs(property.width - 2) < 0.05 && qAbs(property.height - 1) < 0.05,
                      qPrintable(QStringLiteral("%1 x %2").arg(property.width).arg(property.height)));
         }
+    }
+
+    // A reading that takes more than a moment shows its progress over the
+    // window, holds back the operator's clicks meanwhile, and stops at the
+    // box's Cancel, which the caller learns; Escape stops it too, so that no
+    // held input waits on a box no longer there.
+    void longReadingShowsItsProgressAndCancels_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+    }
+    void longReadingShowsItsProgressAndCancels()
+    {
+        QFETCH(QString, how);
+        TolvicWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *button = new QPushButton(QStringLiteral("probe"), &window);
+        button->show();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QPointer<QProgressDialog> box;
+        QString label;
+        int shownAt = -1;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (clicked.isEmpty() && !box)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (!box)
+                box = window.findChild<QProgressDialog *>();
+            if (box && box->isVisible() && box->value() >= 30) {
+                shownAt = int(clock.elapsed());
+                label = box->labelText();
+                watch.stop();
+                if (how == QLatin1String("button"))
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        watch.start();
+        std::atomic<bool> stoppedByCancel{false};
+        const bool finished =
+            ImportProgress::run(&window, QStringLiteral("big.dxf"), [&](GenerationFeedback &feedback) {
+                for (int percent = 0; !feedback.isCanceled(); percent = std::min(percent + 1, 99)) {
+                    feedback.setProgress(percent);
+                    QThread::msleep(5);
+                }
+                stoppedByCancel = true;
+            });
+        QVERIFY(!finished);
+        QVERIFY(stoppedByCancel);
+        QVERIFY(shownAt >= ImportProgress::ShowAfterMs);
+        QVERIFY2(label.contains(QStringLiteral("big.dxf")), qPrintable(label));
+        QVERIFY(clicked.isEmpty());
+        QVERIFY(!box);
+
+        // A quick reading ends before anything shows.
+        QVERIFY(ImportProgress::run(&window, QStringLiteral("small.dxf"), [](GenerationFeedback &) {}));
+        QVERIFY(!window.findChild<QProgressDialog *>());
+        // Without a reading the window takes clicks again.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void greyReliefOnlyForThePictureItChose()
@@ -1082,6 +1215,170 @@ private slots:
                                  .arg(QStringLiteral("overflowing.dxf"), reason)});
         QCOMPARE(answers.requests().first().title, MarkingTranslator::marked(QStringLiteral("提示")));
         QCOMPARE(itemCount(window.quarvel()), 0);
+    }
+
+    // Files no reader can take whole, through the Image tool as the
+    // operator picks them: each is refused naming the file and the reason,
+    // and the canvas keeps what it had, its selected object still the
+    // selection, its history unchanged. No empty object is placed.
+    void unreadableFilesAreRefusedByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("decodeLimitMiB"); // 0: the default
+        QTest::addColumn<qint64>("freeMemory");  // 0: the machine's
+        const QByteArray lying = BrokenFiles::declaringSize(BrokenFiles::plainPng(QSize(40, 30)), QSize(60000, 60000));
+        const QByteArray noisy = BrokenFiles::noisyPng(QSize(64, 64));
+        QTest::newRow("picture of garbage") << "garbage.png" << BrokenFiles::garbage(2000)
+                                            << "不是可以读取的图片文件" << 0 << qint64(0);
+        QTest::newRow("empty picture") << "empty.png" << QByteArray("") << "文件为空" << 0 << qint64(0);
+        QTest::newRow("picture cut short") << "cut.png" << noisy.left(noisy.size() * 3 / 5)
+                                           << "图片文件不完整或已损坏" << 0 << qint64(0);
+        QTest::newRow("picture whose header says 60000 x 60000")
+            << "huge.png" << lying
+            << QStringLiteral("图片声明的尺寸 60000 × 60000 像素远大于文件（%1 字节）所能容纳的数据，文件已损坏")
+                   .arg(lying.size())
+            << 0 << qint64(0);
+        QTest::newRow("picture too large to hold")
+            << "large.png" << BrokenFiles::plainPng(QSize(4000, 3000), QImage::Format_Mono)
+            << "图片有 4000 × 3000 像素，需要约 138 MiB 内存，而系统当前可用的内存只有 64 MiB" << 0
+            << qint64(64) * 1024 * 1024;
+        QTest::newRow("Illustrator file cut short")
+            << "cut.ai" << BrokenFiles::pdfPage("0 0 m 100 0 l 100 100 l S").left(60)
+            << "未能从文件中提取到矢量路径" << 0 << qint64(0);
+        QTest::newRow("Illustrator file of NaN and 1e308")
+            << "nan.ai" << BrokenFiles::pdfPage("NaN 0 m 1e308 1e308 l 0 1e308 l h S")
+            << "未能从文件中提取到矢量路径" << 0 << qint64(0);
+        QTest::newRow("Illustrator file with far-off coordinates")
+            << "far.ai" << BrokenFiles::pdfPage("1000000000 0 m 1000000000 1000000000 l 0 1000000000 l h S")
+            << "文件中的 1 条路径全部含有无效数值、超出坐标范围或没有面积" << 0 << qint64(0);
+        QTest::newRow("Illustrator file inflating past the decode limit")
+            << "bomb.ai" << BrokenFiles::pdfPage(BrokenFiles::flate(QByteArray(3 << 20, ' ')), " /Filter /FlateDecode")
+            << "文件解压后的数据超过 1 MiB 的上限" << 1 << qint64(0);
+        QTest::newRow("SVG nested too deep") << "deep.svg" << BrokenFiles::nestedSvg(300)
+                                             << "元素嵌套超过 256 层" << 0 << qint64(0);
+        QTest::newRow("SVG cut short") << "cut.svg" << BrokenFiles::nestedSvg(2).left(90)
+                                       << "文件不完整（第 1 行后中断）" << 0 << qint64(0);
+        QTest::newRow("drawing of a circle whose radius overflows")
+            << "circle.dxf" << BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "1e308"))
+            << "1 个轮廓含有无效数值" << 0 << qint64(0);
+        QTest::newRow("drawing of a circle centred on NaN")
+            << "nan.dxf" << BrokenFiles::dxf(BrokenFiles::dxfCircle("NaN", "0", "5")) << "1 个轮廓含有无效数值" << 0
+            << qint64(0);
+        m_lastTableRow = "drawing of a circle centred on NaN";
+    }
+    void unreadableFilesAreRefusedByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(int, decodeLimitMiB);
+        QFETCH(qint64, freeMemory);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        // The site's settings of the core library, where the README names them.
+        const QString configFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config/");
+        const QString limitFile = configFolder + ImportLimitSettings::fileName();
+        const auto restore = qScopeGuard([limitFile] {
+            QFile::remove(limitFile);
+            PictureFileReader::setAvailableMemoryProvider({});
+        });
+        if (decodeLimitMiB > 0) {
+            QDir().mkpath(configFolder);
+            QFile file(limitFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[Import]\nDecodeLimitMiB=" + QByteArray::number(decodeLimitMiB) + "\n");
+        }
+        if (freeMemory > 0)
+            PictureFileReader::setAvailableMemoryProvider([freeMemory] { return freeMemory; });
+
+        TolvicWidget &window = tableWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = window.quarvel();
+        QPainterPath square;
+        square.addRect(QRectF(-2000, 1000, 500, 500));
+        QGraphicsItem *kept = facade->addScenePathItem(square, true);
+        QVERIFY(kept);
+        const int items = itemCount(facade);
+        const int edits = facade->getUndoStack()->count();
+        QSignalSpy announced(window.drawToolBar(), &DrawToolBar::addObjSignal);
+        {
+            Prompt::Answers answers({QVariant(path), QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+            QCOMPARE(answers.requests().size(), 2);
+            QCOMPARE(answers.requests().last().title, QStringLiteral("提示"));
+            QCOMPARE(answers.requests().last().text, QStringLiteral("未能添加文件 %1：%2").arg(name, reason));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(announced.count(), 0);
+        QCOMPARE(itemCount(facade), items);
+        QCOMPARE(window.canvasView()->scene()->selectedItems(), QList<QGraphicsItem *>{kept});
+        QCOMPARE(facade->getUndoStack()->count(), edits);
+    }
+
+    // The other roads a file takes onto the canvas from the bar meet the
+    // same refusal: a drop (beside a good picture, which is placed) and
+    // the colour-image dialog.
+    void otherRoadsRefuseTheSame()
+    {
+        const QString good = writePng(QStringLiteral("good.png"));
+        const QString bad = writeText(QStringLiteral("bad.png"), BrokenFiles::garbage(2000));
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$FUN0"), QStringLiteral("4"));
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = window.quarvel();
+        const QString refusal = QStringLiteral("未能添加文件 bad.png：不是可以读取的图片文件");
+        // The drop's refusal as the real box shows it.
+        QCOMPARE(realBoxText(QStringLiteral("dropped-picture-refused"),
+                             [&window, &bad, &good] { QVERIFY(dropOnCanvas(window, {bad, good})); }),
+                 refusal);
+        QCOMPARE(itemCount(facade), 1);
+        window.drawToolBar()->DetermineIsHaveColours();
+        QToolButton *colours = window.drawToolBar()->button(QStringLiteral("打彩"));
+        QVERIFY(!colours->isHidden());
+        {
+            Prompt::Answers answers({QVariant(bad), QVariant::fromValue(QMessageBox::Ok)});
+            QTest::mouseClick(colours, Qt::LeftButton);
+            QCOMPARE(messageTexts(answers), QStringList{refusal});
+        }
+        QCOMPARE(itemCount(facade), 1);
+    }
+
+    // Qt refuses any picture above its fixed allocation limit (128 MB by
+    // default; 8 MB here, so that the case stays small): a picture the
+    // machine can hold is placed whole all the same, at its size.
+    void pictureBeyondQtsFixedLimitIsPlaced()
+    {
+        const int previous = QImageReader::allocationLimit();
+        const auto restore = qScopeGuard([previous] { QImageReader::setAllocationLimit(previous); });
+        QImageReader::setAllocationLimit(8);
+        const QString path = m_files.filePath(QStringLiteral("wide.png"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(BrokenFiles::plainPng(QSize(2000, 1200)));
+        }
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy announced(window.drawToolBar(), &DrawToolBar::addObjSignal);
+        Prompt::Answers answers({QVariant(path)});
+        QTest::mouseClick(window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+        QCOMPARE(answers.requests().size(), 1);
+        QTRY_COMPARE(announced.count(), 1);
+        const s_itemPropety placed = window.quarvel()->getItemPropety(addedItem(announced));
+        QCOMPARE(placed.width, 40.0);
+        QCOMPARE(placed.height, 24.0);
     }
 
     void barStandsLeftOfTheCanvas()

@@ -4,6 +4,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
+#include "GeneralWidget/NumberField.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "view/ModelDisplayer.h"
 #include "window/Domain.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 #include <cmath>
@@ -218,7 +220,7 @@ private slots:
         Stl3DModelForm form;
         form.setupUi(&host);
         QCOMPARE(host.objectName(), QStringLiteral("stl3DModelWidget"));
-        QCOMPARE(form.lineEdit_ZaxisHeight->text(), QStringLiteral("1.0"));
+        QCOMPARE(form.lineEdit_ZaxisHeight->text(), QStringLiteral("1"));
         QCOMPARE((QStringList{form.lineEdit_frequency->text(), form.lineEdit_power->text(),
                               form.lineEdit_dotDelay->text()}),
                  (QStringList{"30", "60", "120"}));
@@ -432,25 +434,47 @@ private slots:
                  QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     }
 
-    // A file the view cannot read leaves the page on the model it had.
+    // A file the view cannot read, or a model no scale of the page can
+    // make markable, is refused naming the file and the reason, and leaves
+    // the page on the model it had.
+    void unreadableModelKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // how the reason begins
+        QTest::newRow("a note named .obj") << "note.obj" << QByteArray("This is a note about a model, not a model.\n")
+                                           << QStringLiteral("Assimp加载失败: ");
+        QTest::newRow("three corners on one point")
+            << "point.stl" << BrokenFiles::stl({"1 1 1", "1 1 1", "1 1 1"})
+            << QStringLiteral("模型没有尺寸：所有顶点都在同一点上");
+        QTest::newRow("coordinates up to 1e38")
+            << "far.stl" << BrokenFiles::stl({"0 0 0", "1e38 0 0", "0 1e38 1e38"})
+            << QStringLiteral("模型最长边 1e+38 mm，按最小比例 0.001 缩放后仍有 1e+35 mm，超出了打标数据最多能表示的 ");
+    }
     void unreadableModelKeepsThePage()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         stl3DModelWidget page;
         const QString model = EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2);
         open(page, model);
-        QFile broken(path(QStringLiteral("note.obj")));
+        QFile broken(path(name));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("This is a note about a model, not a model.\n");
+        broken.write(bytes);
         broken.close();
-        int boxes = 0;
-        ModelPrompt::Answers answers([&boxes](QDialog *) {
-            ++boxes;
+        QStringList boxes;
+        ModelPrompt::Answers answers([&boxes](QDialog *dialog) {
+            if (auto *message = qobject_cast<QMessageBox *>(dialog))
+                boxes << message->text();
             return int(QMessageBox::Ok);
         });
 
         open(page, broken.fileName());
 
-        QCOMPARE(boxes, 1);
+        QCOMPARE(boxes.size(), 1);
+        const QString told = QStringLiteral("无法打开模型文件 %1：").arg(name) + reason;
+        QVERIFY2(boxes.first().startsWith(told), qPrintable(boxes.first()));
         QCOMPARE(child<QLineEdit>(&page, "lineEdit_ReliefFile")->text(), model);
         QCOMPARE(sizes(page), QStringLiteral("10.000 5.000 2.000"));
         QCOMPARE(page.domain()->getCrystalSize(), QVector3D(10, 5, 2));

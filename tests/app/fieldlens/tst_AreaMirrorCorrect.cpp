@@ -5,6 +5,7 @@
 #include "Device/PowerMapping.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CalMirrorRotia.h"
+#include "DeviceInfo/DeviceParamFields.h"
 #include "GeneralWidget/Prompt.h"
 #include "facade/Quarvel.h"
 
@@ -41,10 +42,12 @@ void commit(AreaMirrorCorrect &page, const char *field, const QString &text)
     emit edit->editingFinished();
 }
 
+// Whether the field's rule takes the text when it is finished; nothing
+// typed is filtered as keys arrive.
 bool accepts(AreaMirrorCorrect &page, const char *field, QString text)
 {
-    int position = 0;
-    return page.findChild<QLineEdit *>(field)->validator()->validate(text, position) != QValidator::Invalid;
+    const QLineEdit *edit = page.findChild<QLineEdit *>(field);
+    return !edit->validator() && DeviceParamFields::ruleOf(edit).read(text).accepted();
 }
 
 QStringList messages(const Prompt::Answers &answers)
@@ -156,6 +159,8 @@ private slots:
         QTest::newRow("focal fourth decimal") << "line_OF06" << "1.1234" << false;
         QTest::newRow("focal third decimal") << "line_OF26" << "1.123" << true;
         QTest::newRow("range minus") << "line_FM01" << "-1" << false;
+        QTest::newRow("range zero") << "line_FM01" << "0" << false;
+        QTest::newRow("second range zero") << "line_FM11" << "0" << false;
         QTest::newRow("letter") << "line_CF01" << "1e5" << false;
     }
     void inputRules()
@@ -196,18 +201,18 @@ private slots:
                                   << "10" << QList<QByteArray>{"$CF12=10"} << "";
         QTest::newRow("guide offset, a lone minus")
             << 0 << "line_OF05"
-            << "-" << QList<QByteArray>{} << "场镜1 > 指引光 > 偏移 Y：“-”不是数字（允许范围 -1000 … 1000）" + notSent;
+            << "-" << QList<QByteArray>{} << "场镜1 > 指引光 > 偏移 Y：“-”不是数字（允许范围 -1000 … 1000 mm）" + notSent;
         QTest::newRow("offset beyond a metre")
             << 0 << "line_OF00"
-            << "-1500" << QList<QByteArray>{} << "场镜1 > 光纤 > 偏移 X：“-1500”不在允许范围 -1000 … 1000 内" + notSent;
+            << "-1500" << QList<QByteArray>{} << "场镜1 > 光纤 > 偏移 X：“-1500”不在允许范围 -1000 … 1000 mm 内" + notSent;
         QTest::newRow("offset") << 0 << "line_OF00"
                                 << "-2.5" << QList<QByteArray>{"$OF00=-2.5"} << "";
         QTest::newRow("work range emptied, its twin kept")
             << 0 << "line_FM01"
-            << "" << QList<QByteArray>{} << "场镜1 > 工作范围：未填写数值（允许范围 0 … 2000）" + notSent;
+            << "" << QList<QByteArray>{} << "场镜1 > 工作范围：未填写数值（允许范围 > 0 … 2000 mm）" + notSent;
         QTest::newRow("work range of 5 m")
             << 0 << "line_FM01"
-            << "5000" << QList<QByteArray>{} << "场镜1 > 工作范围：“5000”不在允许范围 0 … 2000 内" + notSent;
+            << "5000" << QList<QByteArray>{} << "场镜1 > 工作范围：“5000”不在允许范围 > 0 … 2000 mm 内" + notSent;
         QTest::newRow("work range") << 0 << "line_FM01"
                                     << "150" << QList<QByteArray>{"$FM02=150", "$FM01=150"} << "";
         QTest::newRow("shear beyond its range")
@@ -220,7 +225,7 @@ private slots:
             << "50" << QList<QByteArray>{} << "场镜2 > CO₂ > 比例 X：“50”不在允许范围 0 … 10 内" + notSent;
         QTest::newRow("second lens focal distance emptied")
             << 1 << "line_OF26"
-            << "" << QList<QByteArray>{} << "场镜2 > 振镜工作焦距：未填写数值（允许范围 0 … 2000）" + notSent;
+            << "" << QList<QByteArray>{} << "场镜2 > 振镜工作焦距：未填写数值（允许范围 0 … 2000 mm）" + notSent;
         QTest::newRow("second lens focal distance") << 1 << "line_OF26"
                                                     << "254.5" << QList<QByteArray>{"$OF26=254.5"} << "";
     }
@@ -457,17 +462,25 @@ private slots:
         QVERIFY(lens().sentLines().isEmpty());
     }
 
+    // The dot goes out with the power and emission time typed, or not at
+    // all: no value is put in place of one the operator typed.
     void dotProgram_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("power");
         QTest::addColumn<QString>("exposure");
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<unsigned int>("dwell");
-        QTest::newRow("first source") << 0 << "50" << "1000" << 50 << 1000u;
-        QTest::newRow("zero power, zero time") << 0 << "0" << "0" << 1 << 0u;
-        QTest::newRow("text power, no time") << 1 << "abc" << "" << 1 << 10000u;
-        QTest::newRow("over 100, guide light") << 2 << "150" << "-1" << 100 << 10000u;
+        QTest::addColumn<int>("percent"); // 0: refused, nothing sent
+        QTest::newRow("first source") << 0 << "50" << "1000" << 50;
+        QTest::newRow("second source, both ends") << 1 << "100" << "1" << 100;
+        QTest::newRow("least power, longest time") << 0 << "1" << "60000" << 1;
+        QTest::newRow("zero power") << 0 << "0" << "1000" << 0;
+        QTest::newRow("text power") << 1 << "abc" << "1000" << 0;
+        QTest::newRow("no time") << 0 << "50" << "" << 0;
+        QTest::newRow("time 0") << 0 << "50" << "0" << 0;
+        QTest::newRow("time -5") << 0 << "50" << "-5" << 0;
+        QTest::newRow("time over a minute") << 0 << "50" << "60001" << 0;
+        // The guide light's power is the device's: 150 % is named, not cut.
+        QTest::newRow("guide light, device power 150") << 2 << "" << "1000" << 0;
     }
     void dotProgram()
     {
@@ -475,20 +488,25 @@ private slots:
         QFETCH(QString, power);
         QFETCH(QString, exposure);
         QFETCH(int, percent);
-        QFETCH(unsigned int, dwell);
         FieldLens::setParams(markParams({{"$L302", "150"}}));
         QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
         page.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
-        page.findChild<QLineEdit *>("line_power")->setText(power);
+        if (tab != 2)
+            page.findChild<QLineEdit *>("line_power")->setText(power);
         page.findChild<QLineEdit *>("lineEdit_ExposureTime")->setText(exposure);
-        page.findChild<QLineEdit *>("line_size")->setText("0");
-        page.findChild<QLineEdit *>("line_frequence")->setText("abc");
-        page.findChild<QLineEdit *>("line_pluse")->setText("0");
         lens().clearSent();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         page.findChild<QPushButton *>("btnSend0Dot")->click();
+        if (percent == 0) {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(lens().sentLines(), QList<QByteArray>());
+            return;
+        }
+        QCOMPARE(messages(answers), QStringList());
         const int device = lens().powerMapping->getOriginalPower(tab == 0 ? 1 : 0, percent);
-        const QByteArray expected = lens().exchange.quarvel->genGRBLDot(tab, 50, device, 1000, dwell, 40, 200);
+        const QByteArray expected =
+            lens().exchange.quarvel->genGRBLDot(tab, 0, device, 1000, exposure.toUInt(), 30, 200);
         QCOMPARE(lens().sentLines(), linesOf(expected));
     }
 
@@ -506,39 +524,52 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal"); // empty: sent
         QTest::addColumn<QByteArray>("word"); // a word of the program sent
+        QTest::addColumn<bool>("byField");    // the field's own refusal, before the job checks
         QVariantMap noScales = markParams();
         noScales.remove("$CF07");
         noScales.remove("$CF08");
         QVariantMap noType = markParams();
         noType.remove("$LATY");
         const QVariantMap set = markParams();
-        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
         QTest::newRow("dot, no scales of the first source")
-            << "btnSend0Dot" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray();
+            << "btnSend0Dot" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray() << false;
         QTest::newRow("rectangle, no scales of the first source")
-            << "btnSend0Rect" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray();
+            << "btnSend0Rect" << 0 << noScales << "line_size" << "50" << "$CF07/$CF08" << QByteArray() << false;
         QTest::newRow("text on the second source, its scales set")
-            << "btnSend0Text" << 1 << noScales << "line_size" << "50" << QString() << QByteArray("Q30000");
+            << "btnSend0Text" << 1 << noScales << "line_size" << "50" << QString() << QByteArray("Q30000") << false;
         QTest::newRow("dot, no laser type")
-            << "btnSend0Dot" << 0 << noType << "line_size" << "50" << "$LATY" << QByteArray();
+            << "btnSend0Dot" << 0 << noType << "line_size" << "50" << "$LATY" << QByteArray() << false;
         QTest::newRow("text, no laser type")
-            << "btnSend0Text" << 1 << noType << "line_size" << "50" << "$LATY" << QByteArray();
-        QTest::newRow("dot, 99999 kHz") << "btnSend0Dot" << 0 << set << "line_frequence" << "99999" << frequency
-                                        << QByteArray();
-        QTest::newRow("rectangle, 2001 kHz") << "btnSend0Rect" << 0 << set << "line_frequence" << "2001" << frequency
-                                             << QByteArray();
+            << "btnSend0Text" << 1 << noType << "line_size" << "50" << "$LATY" << QByteArray() << false;
+        QTest::newRow("dot, 99999 kHz") << "btnSend0Dot" << 0 << set << "line_frequence" << "99999"
+                                        << "频率：“99999”不在允许范围 1 … 2000 kHz 内" << QByteArray() << true;
+        QTest::newRow("rectangle, 2001 kHz") << "btnSend0Rect" << 0 << set << "line_frequence" << "2001"
+                                             << "频率：“2001”不在允许范围 1 … 2000 kHz 内" << QByteArray() << true;
+        QTest::newRow("rectangle, 0 kHz") << "btnSend0Rect" << 0 << set << "line_frequence" << "0"
+                                          << "频率：“0”不在允许范围 1 … 2000 kHz 内" << QByteArray() << true;
         QTest::newRow("text, 2000 kHz") << "btnSend0Text" << 0 << set << "line_frequence" << "2000" << QString()
-                                        << QByteArray("Q2000000");
+                                        << QByteArray("Q2000000") << false;
         QTest::newRow("dot, 1 kHz") << "btnSend0Dot" << 0 << set << "line_frequence" << "1" << QString()
-                                    << QByteArray("Q1000");
+                                    << QByteArray("Q1000") << false;
         QTest::newRow("rectangle, power 150 %") << "btnSend0Rect" << 0 << set << "line_power" << "150"
-                                                << "功率(%) 应在 0 ~ 100 之间" << QByteArray();
+                                                << "功率：“150”不在允许范围 1 … 100 % 内" << QByteArray() << true;
         QTest::newRow("dot, power -5 %") << "btnSend0Dot" << 1 << set << "line_power" << "-5"
-                                         << "功率(%) 应在 0 ~ 100 之间" << QByteArray();
+                                         << "功率：“-5”不在允许范围 1 … 100 % 内" << QByteArray() << true;
         QTest::newRow("text, 20000 mm/s") << "btnSend0Text" << 0 << set << "line_speed" << "20000"
-                                          << "速度(mm/s) 应在 1 ~ 10000 之间" << QByteArray();
+                                          << "速度：“20000”不在允许范围 > 0 … 10000 mm/s 内" << QByteArray() << true;
+        QTest::newRow("text, 0 mm/s") << "btnSend0Text" << 0 << set << "line_speed" << "0"
+                                      << "速度：“0”不在允许范围 > 0 … 10000 mm/s 内" << QByteArray() << true;
         QTest::newRow("rectangle, 10000 mm/s") << "btnSend0Rect" << 0 << set << "line_speed" << "10000" << QString()
-                                               << QByteArray("F600000");
+                                               << QByteArray("F600000") << false;
+        // The square is as large as typed, up to the field ($130 = 100).
+        QTest::newRow("rectangle, size 0") << "btnSend0Rect" << 0 << set << "line_size" << "0"
+                                           << "大小：“0”不在允许范围 > 0 … 100 mm 内" << QByteArray() << true;
+        QTest::newRow("rectangle, size 200") << "btnSend0Rect" << 0 << set << "line_size" << "200"
+                                             << "大小：“200”不在允许范围 > 0 … 100 mm 内" << QByteArray() << true;
+        QTest::newRow("rectangle, size 100") << "btnSend0Rect" << 0 << set << "line_size" << "100" << QString()
+                                             << QByteArray("G0 X0.000Y0.000") << false;
+        QTest::newRow("rectangle, size 2,5") << "btnSend0Rect" << 0 << set << "line_size" << "2,5"
+                                             << "大小：“2,5”" << QByteArray() << true;
     }
     void testMarkChecks()
     {
@@ -549,6 +580,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         QFETCH(QByteArray, word);
+        QFETCH(bool, byField);
         FieldLens::setParams(params);
         QVERIFY(lens().connect());
         AreaMirrorCorrect page(0);
@@ -569,7 +601,8 @@ private slots:
         } else {
             QCOMPARE(shown.size(), 1);
             QVERIFY2(shown.first().contains(refusal), qPrintable(shown.first()));
-            QVERIFY2(shown.first().contains(QStringLiteral("未发送任何数据")), qPrintable(shown.first()));
+            if (!byField)
+                QVERIFY2(shown.first().contains(QStringLiteral("未发送任何数据")), qPrintable(shown.first()));
             QCOMPARE(sent, QList<QByteArray>());
         }
     }
@@ -654,7 +687,17 @@ private slots:
         QSignalSpy circles(&page, &AreaMirrorCorrect::sendConsecutiveMarkCircle);
         page.findChild<QLineEdit *>("line_size")->setText("20");
         page.findChild<QLineEdit *>("line_speed")->setText("800");
+        // A power past 100 % is refused by its field, not cut to 100.
         page.findChild<QLineEdit *>("line_power")->setText("150");
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            page.findChild<QPushButton *>("CircleBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("“150”")),
+                     qPrintable(answers.requests().first().text));
+            QCOMPARE(circles.count(), 0);
+        }
+        page.findChild<QLineEdit *>("line_power")->setText("100");
         page.findChild<QPushButton *>("CircleBtn")->click();
         QCOMPARE(circles.count(), 1);
         auto *item = circles.first().first().value<QGraphicsItem *>();

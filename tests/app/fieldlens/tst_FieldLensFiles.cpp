@@ -95,7 +95,10 @@ private slots:
         QCOMPARE(page.findChild<QLineEdit *>("filePathLD")->text(), path);
     }
 
-    void controlStateImportSkipsWhatTheFieldsRefuse()
+    // A file with one value the controller or its field would not take is
+    // refused whole, naming the values: nothing is sent and the page keeps
+    // what it showed.
+    void controlStateImportRefusesAFileWithBadValues()
     {
         QVERIFY(lens().connect());
         FieldLens::setParams({{"$CF00", "1"}});
@@ -107,16 +110,22 @@ private slots:
                         "EDIT:line_CF01=1=2\n"
                         "EDIT:line_CF07=-1\n"
                         "EDIT:line_OF00=-2.5\n"
-                        "EDIT:line_power=70\n"
-                        "CHECK:cb_CF00=true\n"
+                        "EDIT:line_power=170\n"
+                        "CHECK:cb_CF00=false\n"
                         "RADIO:rdScanMirror1=1\n");
         lens().clearSent();
-        Prompt::Answers answers({path, int(QMessageBox::Ok)});
+        Prompt::Answers answers({path, int(QMessageBox::Ok), int(QMessageBox::Ok)});
         page.on_useFileBtn1_clicked();
-        QCOMPARE(lens().sentLines(), (QList<QByteArray>{"$OF00=-2.5", "$FM=0", "?"}));
-        QVERIFY(!page.findChild<QCheckBox *>("cb_CF00")->isChecked());
-        QCOMPARE(page.findChild<QLineEdit *>("line_power")->text(), QStringLiteral("70"));
-        QCOMPARE(page.findChild<QLineEdit *>("line_CF07")->text(), QStringLiteral("0.000000"));
+        const QStringList shown = promptMessages(answers);
+        QCOMPARE(shown.size(), 2);
+        for (const char *named : {"state.ini", "“-1”", "“170”"})
+            QVERIFY2(shown.first().contains(QString::fromUtf8(named)), qPrintable(shown.first()));
+        QVERIFY2(!shown.first().contains(QStringLiteral("-2.5")), qPrintable(shown.first()));
+        QCOMPARE(shown.last(), QStringLiteral("场镜矫正参数设置导入失败!"));
+        QCOMPARE(lens().sentLines(), QList<QByteArray>());
+        QVERIFY(page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+        QCOMPARE(page.findChild<QLineEdit *>("line_power")->text(), QStringLiteral("50"));
+        QCOMPARE(page.findChild<QLineEdit *>("line_OF00")->text(), QStringLiteral("0.000000"));
     }
 
     void controlStateNeedsTheLinkAndAFile()

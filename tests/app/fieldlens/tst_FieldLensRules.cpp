@@ -288,32 +288,52 @@ private slots:
             QCOMPARE(DeviceParamFile::read(content).status, DeviceParamFile::Import::Status::NotAnObject);
     }
 
+    // The test panel's fields: each end of each range taken, a step past it
+    // refused; nothing is put in place of what was typed.
     void markFields_data()
     {
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("power");
-        QTest::addColumn<QString>("dwell");
-        QTest::addColumn<QString>("frequency");
-        QTest::addColumn<QString>("pulse");
-        QTest::addColumn<QList<int>>("dot"); // size, percent, dwell, frequency, pulse
-        QTest::newRow("as typed") << "80" << "50" << "1000" << "30" << "200" << QList<int>{80, 50, 1000, 30, 200};
-        QTest::newRow("zeros") << "0" << "0" << "0" << "0" << "0" << QList<int>{50, 1, 0, 40, 200};
-        QTest::newRow("empty") << "" << "" << "" << "" << "" << QList<int>{50, 1, 10000, 40, 200};
-        QTest::newRow("text") << "abc" << "abc" << "abc" << "abc" << "abc" << QList<int>{50, 1, 10000, 40, 200};
-        QTest::newRow("over and under") << "-5" << "150" << "-1" << "-3" << "-2" << QList<int>{50, 100, 10000, 40, 200};
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        using Field = FieldLensMarks::Field;
+        const struct
+        {
+            Field field;
+            const char *name;
+            const char *lowest;
+            const char *belowLowest;
+            const char *highest;
+            const char *aboveHighest;
+        } rows[] = {
+            {Field::Pulse, "pulse", "1", "0", "10000", "10001"},
+            {Field::Frequency, "frequency", "1", "0", "2000", "2001"},
+            {Field::Power, "power", "1", "0", "100", "101"},
+            {Field::Speed, "speed", "1", "0", "10000", "10001"},
+            {Field::Size, "size", "1", "0", "110", "111"},
+            {Field::Exposure, "emission time", "1", "0", "60000", "60001"},
+        };
+        for (const auto &row : rows) {
+            const int field = int(row.field);
+            QTest::addRow("%s lowest", row.name) << field << row.lowest << true;
+            QTest::addRow("%s below", row.name) << field << row.belowLowest << false;
+            QTest::addRow("%s highest", row.name) << field << row.highest << true;
+            QTest::addRow("%s above", row.name) << field << row.aboveHighest << false;
+            QTest::addRow("%s empty", row.name) << field << "" << false;
+            QTest::addRow("%s text", row.name) << field << "abc" << false;
+            QTest::addRow("%s minus", row.name) << field << "-5" << false;
+            QTest::addRow("%s fraction", row.name) << field << "1.5" << false;
+        }
     }
     void markFields()
     {
-        QFETCH(QString, size);
-        QFETCH(QString, power);
-        QFETCH(QString, dwell);
-        QFETCH(QString, frequency);
-        QFETCH(QString, pulse);
-        QFETCH(QList<int>, dot);
-        const FieldLensMarks::Dot read = FieldLensMarks::dot(1, size, power, dwell, frequency, pulse);
-        QCOMPARE((QList<int>{read.size, read.percent, int(read.dwell), read.frequency, read.pulse}), dot);
-        QCOMPARE(read.speed, 1000);
-        QCOMPARE(FieldLensMarks::trace(0, "0", "", "0", "", "").speed, 100);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        const NumberRule rule = FieldLensMarks::rule(FieldLensMarks::Field(field), 110);
+        const NumberRule::Reading reading = rule.read(typed, QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(reading.accepted(), accepted);
+        if (!accepted)
+            QVERIFY(!rule.refusal(reading, QLocale(QLocale::Chinese, QLocale::China)).isEmpty());
     }
 
     void correctedScale_data()

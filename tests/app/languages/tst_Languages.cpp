@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -30,22 +31,13 @@ const QList<int> completeLanguages = {English, Portuguese, Spanish, French, Japa
 // program). Keep it short: each entry says why it stays.
 const QSet<QString> allowed = {};
 
-// Cut on the wide screen only, where the object bar's fonts grow with the
-// screen faster than its width: the bar's width rule has to make room for
-// them. "language:object name", by the language's data tag.
-const QSet<QString> wideScreenCuts = {
-    QStringLiteral("German:addBtn"),         QStringLiteral("German:checkBox_bKeepTransparency"),
-    QStringLiteral("Italian:FontTypeCB"),    QStringLiteral("Portuguese:FontTypeCB"),
-    QStringLiteral("Spanish:FontTypeCB"),    QStringLiteral("Spanish:AlignmentComboBox"),
-};
-
 QString screenName()
 {
     const QSize size = QGuiApplication::primaryScreen()->size();
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// A picture beside the test programs, named by what it shows, the language
+// A picture in the test's picture folder, named by what it shows, the language
 // and the screen, for a person to look at.
 void savePicture(QWidget *widget, const QString &what, int code)
 {
@@ -53,7 +45,7 @@ void savePicture(QWidget *widget, const QString &what, int code)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     widget->grab().save(
-        QStringLiteral(TEST_BINARY_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
+        QStringLiteral(TEST_SHOT_DIR "/languages-%1-%2-%3.png").arg(what).arg(code).arg(screenName()));
 }
 
 // The menu entries that open a page of their own; the others act on the
@@ -194,6 +186,21 @@ Reading shownIn(int code)
     return reading;
 }
 
+// The walk of a language, made once: the checks of cut and of untranslated
+// texts both read it, and the walk (the window built, every page opened and
+// pictured) is what the area spends its time on. A walk that read nothing
+// is not kept.
+Reading walkIn(int code)
+{
+    static QHash<int, Reading> walks;
+    if (const auto walk = walks.constFind(code); walk != walks.constEnd())
+        return walk.value();
+    const Reading reading = shownIn(code);
+    if (!reading.texts.isEmpty())
+        walks.insert(code, reading);
+    return reading;
+}
+
 QString listed(const QList<ShownText> &texts)
 {
     QStringList lines;
@@ -218,7 +225,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         QSet<QString> windows;
-        for (const ShownText &shown : shownIn(Chinese).texts) {
+        for (const ShownText &shown : walkIn(Chinese).texts) {
             windows.insert(shown.where.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             if (ShownTexts::hasHan(shown.text))
                 m_sourceTexts.insert(shown.text);
@@ -267,18 +274,12 @@ private slots:
     void textsFit()
     {
         QFETCH(int, code);
-        const Reading reading = shownIn(code);
+        const Reading reading = walkIn(code);
         QVERIFY(!reading.texts.isEmpty());
-        QList<ShownText> clipped;
-        for (const ShownText &shown : reading.clipped) {
-            // Qt Test shortens long failure messages: each finding on its own line.
+        // Qt Test shortens long failure messages: each finding on its own line.
+        for (const ShownText &shown : reading.clipped)
             qInfo().noquote() << "cut:" << shown.where << shown.text;
-            const QString name = shown.where.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1);
-            const QString known = QLatin1String(QTest::currentDataTag()) + QLatin1Char(':') + name;
-            if (screenName() != QLatin1String("1920x1080") || !wideScreenCuts.contains(known))
-                clipped << shown;
-        }
-        QVERIFY2(clipped.isEmpty(), qPrintable(listed(clipped)));
+        QVERIFY2(reading.clipped.isEmpty(), qPrintable(listed(reading.clipped)));
         // Every window and page it opens fits the screen.
         QVERIFY2(reading.tooLarge.isEmpty(), qPrintable(reading.tooLarge.join(QLatin1Char('\n'))));
     }
@@ -290,7 +291,9 @@ private slots:
         QFETCH(int, code);
         QStringList findings;
         QSet<QString> seen;
-        for (const ShownText &shown : shownIn(code).texts) {
+        const Reading reading = walkIn(code);
+        QVERIFY(!reading.texts.isEmpty());
+        for (const ShownText &shown : reading.texts) {
             if (!ShownTexts::hasHan(shown.text) || allowed.contains(shown.text))
                 continue;
             // Japanese writes with Han characters too: there only a text

@@ -61,6 +61,36 @@ private slots:
         QCOMPARE(ScreenFit::fitted(wanted, available), fitted);
     }
 
+    // A box opens centred over the window it belongs to, and on the screen
+    // when that window stands at its edge or beyond.
+    void centredOver_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect laptop(0, 0, 1366, 728);
+        QTest::newRow("over a maximised window") << QSize(300, 120) << QRect(0, 0, 1366, 728) << laptop
+                                                 << QRect(533, 304, 300, 120);
+        QTest::newRow("over a page in a corner") << QSize(300, 120) << QRect(20, 20, 400, 300) << laptop
+                                                 << QRect(70, 110, 300, 120);
+        QTest::newRow("larger than its window") << QSize(600, 400) << QRect(20, 20, 200, 100) << laptop
+                                                << QRect(0, 0, 600, 400);
+        QTest::newRow("window past the right edge") << QSize(300, 120) << QRect(1200, 300, 400, 300) << laptop
+                                                    << QRect(1066, 390, 300, 120);
+        QTest::newRow("window on a second screen") << QSize(300, 120) << QRect(1920, 0, 1600, 870)
+                                                   << QRect(1920, 0, 1600, 870) << QRect(2570, 375, 300, 120);
+    }
+
+    void centredOver()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, owner);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(ScreenFit::centredOver(frame, owner, available), placed);
+    }
+
     void mainWindowFitsTheScreen()
     {
         TolvicWidget window;
@@ -77,7 +107,7 @@ private slots:
         const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
         QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
                  qPrintable(sizeText(least) + QStringLiteral(" on ") + sizeText(available.size())));
-        QVERIFY(window.grab().save(QStringLiteral(TEST_BINARY_DIR "/screenfit-%1.png")
+        QVERIFY(window.grab().save(QStringLiteral(TEST_SHOT_DIR "/screenfit-%1.png")
                                        .arg(sizeText(window.screen()->size()))));
     }
 

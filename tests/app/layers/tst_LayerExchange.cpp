@@ -44,6 +44,11 @@ private:
             file.write(text);
         return path;
     }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     static QTableWidget *table(MaterialParWidget &w) { return w.findChild<QTableWidget *>("tableWidget"); }
 
 private slots:
@@ -161,6 +166,9 @@ private slots:
         QTest::newRow("not json") << QByteArray("{\"a.ini\": ") << "导入失败：文件格式错误或已损坏！";
         QTest::newRow("array") << QByteArray("[1, 2]") << "导入失败：文件格式错误或已损坏！";
         QTest::newRow("empty object") << QByteArray("{}") << "导入失败：配置文件为空！";
+        QTest::newRow("repeated member") << QByteArray(
+            R"({"a.ini": {"Parameter/SerialNumber": "1"}, "a.ini": {"Parameter/SerialNumber": "2"}})")
+                                         << "导入失败：文件格式错误或已损坏！";
     }
     void importRefusesBadFiles()
     {
@@ -168,26 +176,52 @@ private slots:
         QFETCH(QString, message);
         writeKeys("Keep.ini", {{"SerialNumber", 1}});
         QTemporaryDir dir;
-        const LayerExchange::Result result = LayerExchange::importFrom(writeJson(dir, json));
+        const QString path = writeJson(dir, json);
+        const LayerExchange::Result result = LayerExchange::importFrom(path);
         QVERIFY(!result.ok);
-        QCOMPARE(result.message, message);
+        // The reason, then the file (and what the reader found).
+        QVERIFY2(result.message.startsWith(message + QLatin1Char('\n') + path), qPrintable(result.message));
         QCOMPARE(LayerFiles::listFiles(), QStringList{"Keep.ini"});
-        QCOMPARE(LayerExchange::importFrom(dir.filePath("missing.json")).message, QStringLiteral("导入失败：无法打开文件！"));
+        QCOMPARE(LayerExchange::importFrom(dir.filePath("missing.json")).message,
+                 QStringLiteral("导入失败：无法打开文件！\n") + dir.filePath("missing.json"));
     }
 
-    void importWritesOnlyPlainIniMembers()
+    // A member that cannot become a plain layer file of the folder makes the
+    // whole file no exchange file: nothing is written, anywhere.
+    void importRefusesAFileWithAnUnusableMember_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::newRow("parent") << QByteArray(R"("../x.ini": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("absolute") << QByteArray(R"("/abs/x.ini": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("backslash") << QByteArray(R"("sub\\y.ini": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("drive") << QByteArray(R"("C:z.ini": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("not ini") << QByteArray(R"("x.txt": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("no name") << QByteArray(R"(".ini": {"Parameter/SerialNumber": "3"})");
+        QTest::newRow("empty") << QByteArray(R"("empty.ini": {})");
+        QTest::newRow("scalar") << QByteArray(R"("scalar.ini": 5)");
+        QTest::newRow("nested value") << QByteArray(R"("nested.ini": {"Parameter/SerialNumber": {"a": 1}})");
+    }
+    void importRefusesAFileWithAnUnusableMember()
+    {
+        QFETCH(QByteArray, member);
+        writeKeys("Keep.ini", {{"SerialNumber", 1}});
+        const QByteArray before = bytesOf(layerPath("Keep.ini"));
+        QTemporaryDir dir;
+        const QByteArray json = R"({"Good.INI": {"Parameter/SerialNumber": "4"}, )" + member + "}";
+        const LayerExchange::Result result = LayerExchange::importFrom(writeJson(dir, json));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.endsWith(QStringLiteral("无效，未导入任何图层。")), qPrintable(result.message));
+        QCOMPARE(LayerFiles::listFiles(), QStringList{"Keep.ini"});
+        QCOMPARE(bytesOf(layerPath("Keep.ini")), before);
+        QCOMPARE(filesOutsideLayerFolder(), QStringList());
+        QVERIFY(!QFile::exists("/abs/x.ini"));
+    }
+
+    void importWritesEveryMember()
     {
         writeKeys("Keep.ini", {{"SerialNumber", 1}});
         QTemporaryDir dir;
         const QByteArray json = R"({
-            "../x.ini": {"Parameter/SerialNumber": "3"},
-            "/abs/x.ini": {"Parameter/SerialNumber": "3"},
-            "sub\\y.ini": {"Parameter/SerialNumber": "3"},
-            "C:z.ini": {"Parameter/SerialNumber": "3"},
-            "x.txt": {"Parameter/SerialNumber": "3"},
-            ".ini": {"Parameter/SerialNumber": "3"},
-            "empty.ini": {},
-            "scalar.ini": 5,
             "Good.INI": {"Parameter/SerialNumber": "4", "Parameter/Count": 2, "Parameter/On": true}
         })";
         const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
@@ -198,7 +232,6 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("成功导入 1 个图层配置，界面已刷新！"));
         QCOMPARE(LayerFiles::listFiles(), (QStringList{"Good.INI", "Keep.ini"}));
         QCOMPARE(filesOutsideLayerFolder(), QStringList());
-        QVERIFY(!QFile::exists("/abs/x.ini"));
         QSettings good(layerPath("Good.INI"), QSettings::IniFormat);
         QCOMPARE(good.value("Parameter/Count").toInt(), 2);
         QCOMPARE(good.value("Parameter/On").toBool(), true);
@@ -206,17 +239,19 @@ private slots:
         QCOMPARE(LayerExchange::backupFolder(when).section('/', -1), QStringLiteral("LayerConfig_Backup_20260102_030405"));
     }
 
-    void importReportsFilesItCannotWrite()
+    void importThatCannotWriteOneFileWritesNone()
     {
         // A folder standing where the layer file should go cannot be replaced.
         QDir().mkpath(layerPath("Busy.ini"));
         QTemporaryDir dir;
         const LayerExchange::Result result = LayerExchange::importFrom(
             writeJson(dir, R"({"Busy.ini": {"Parameter/SerialNumber": "1"}, "Ok.ini": {"Parameter/SerialNumber": "2"}})"));
-        QCOMPARE(result.imported, 1);
-        QCOMPARE(result.failed, 1);
-        QVERIFY(result.message.endsWith(QStringLiteral("\n1 个图层配置无法写入，原文件保持不变。")));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.imported, 0);
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(layerPath("Busy.ini"))), qPrintable(result.message));
         QVERIFY(QFileInfo(layerPath("Busy.ini")).isDir());
+        QVERIFY(!QFile::exists(layerPath("Ok.ini")));
+        QCOMPARE(QDir(LayerFiles::folder()).entryList({"*.importing"}, QDir::Files), QStringList());
     }
 
     void handOver_data()

@@ -107,7 +107,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shot = window.grab().toImage();
-        shot.save(QStringLiteral(TEST_BINARY_DIR "/layer_window.png"));
+        shot.save(QStringLiteral(TEST_SHOT_DIR "/layer_window.png"));
         QTableWidget *t = table(window);
         auto pixel = [&](int row) {
             const QRect cell = t->visualItemRect(t->item(row, 0));
@@ -349,7 +349,8 @@ private slots:
         QSignalSpy saved(&window, &MaterialParWidget::paramsSaved);
         window.findChild<QPushButton *>("SaveBtn")->click();
         QCOMPARE(answers.requests().size(), 1);
-        QCOMPARE(answers.requests().at(0).text, QStringLiteral("图层参数保存失败，请检查文件权限！"));
+        QCOMPARE(answers.requests().at(0).text,
+                 QStringLiteral("图层参数保存失败：无法保存文件 %1：同名的文件夹已存在").arg(layerPath("Blocked.ini")));
         QCOMPARE(saved.size(), 0);
         QVERIFY(window.isVisible());
         QCOMPARE(key("Old.ini", "CodingSpeed").toInt(), 321);

@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/CustomListWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ConfigSettings.h"
+#include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/ResLibrary/ImageLibModel.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/ResLibrary/ThumbDelegate.h"
@@ -10,6 +11,7 @@
 #include "TopCommonWindows/DrawToolBar.h"
 #include "facade/Quarvel.h"
 
+#include "BrokenFiles.h"
 #include "LibraryFixtures.h"
 
 #include <QApplication>
@@ -173,7 +175,7 @@ private slots:
         // A handful of thumbnails needs no scroll bar once the grid settles.
         QTRY_VERIFY(!listView()->verticalScrollBar()->isVisible());
         const QPixmap shot = m_window->grab();
-        QVERIFY(shot.save(QDir::temp().filePath("reslib-shown.png")));
+        QVERIFY(shot.save(QStringLiteral(TEST_SHOT_DIR "/reslib-shown.png")));
         QVERIFY(!panel()->model()->index(rowOf("X.PNG")).data(Qt::DecorationRole).value<QPixmap>().isNull());
 
         // The window grows: the panel follows the view's height.
@@ -267,20 +269,39 @@ private slots:
         QCOMPARE(sceneItems(), items + 1);
     }
 
-    void doubleClickCadAddsNothing()
+    // A file the canvas cannot take is refused as the picture dialog
+    // refuses it, naming the file and the reason, and adds nothing.
+    void doubleClickedFileThatCannotBeTakenIsRefused_data()
     {
-        const int items = sceneItems();
-        doubleClick(rowOf("drawing.cad"));
-        QCOMPARE(sceneItems(), items);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // null: listed but gone
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("drawing named .cad") << "drawing.cad" << QByteArray() << "不支持的文件类型";
+        QTest::newRow("G-code file gone") << "gone.nc" << QByteArray() << "无法读取该文件";
+        QTest::newRow("picture of garbage") << "garbage.png" << BrokenFiles::garbage(2000)
+                                            << "不是可以读取的图片文件";
+        QTest::newRow("SVG nested too deep") << "deep.svg" << BrokenFiles::nestedSvg(300) << "元素嵌套超过 256 层";
     }
-
-    void unreadableNcIsLogged()
+    void doubleClickedFileThatCannotBeTakenIsRefused()
     {
-        panel()->model()->addItem(m_folder.filePath("gone.nc"));
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir other;
+        const QString path = other.filePath(name);
+        if (!bytes.isNull())
+            LibraryFixtures::writeFile(other, name, bytes);
+        if (rowOf(name) < 0)
+            panel()->model()->addItem(path);
+        const QString folder = settings()->value(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
         const int items = sceneItems();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("文件打开失败")));
-        doubleClick(panel()->model()->rowCount() - 1);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        doubleClick(rowOf(name));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, QStringLiteral("未能添加文件 %1：%2").arg(name, reason));
         QCOMPARE(sceneItems(), items);
+        // The picture dialog's folder is the operator's, not the library's.
+        QCOMPARE(settings()->value(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString(), folder);
     }
 
     void addButtonAppendsAnyFile()
@@ -355,7 +376,7 @@ private slots:
         QCOMPARE(panel()->delegate()->hoverRow, 1);
         // The selection box and the hover frame as the user sees them.
         listView()->setCurrentIndex(panel()->model()->index(0));
-        QVERIFY(panel()->grab().save(QDir::temp().filePath("reslib-highlights.png")));
+        QVERIFY(panel()->grab().save(QStringLiteral(TEST_SHOT_DIR "/reslib-highlights.png")));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(area, &leave);
         QCOMPARE(panel()->delegate()->hoverRow, -1);

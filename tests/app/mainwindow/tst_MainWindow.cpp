@@ -110,7 +110,7 @@ private slots:
         // The window as the user meets it.
         const QPixmap shot = window.grab();
         QCOMPARE(shot.size(), window.size());
-        QVERIFY(shot.save(QStringLiteral(TEST_BINARY_DIR "/mainwindow.png")));
+        QVERIFY(shot.save(QStringLiteral(TEST_SHOT_DIR "/mainwindow.png")));
         // Menus, tool bars, buttons and status bar draw more than a few colours.
         const QImage image = shot.toImage();
         QSet<QRgb> colours;

@@ -122,6 +122,17 @@ private:
         return added;
     }
 
+    // Cases about a window that never had a controller or a data link, or
+    // about the panel as it first shows, start on a window of their own.
+    static bool needsItsOwnWindow()
+    {
+        static const QByteArrayList own{"linkWaitGivesUpAfterFourTicks", "comboPopupsShowTheirCurrentEntry"};
+        const QByteArray function(QTest::currentTestFunction());
+        return own.contains(function)
+            || (function == "cameraMarksAreCheckedLikeStart"
+                && QByteArray(QTest::currentDataTag()).contains("without a controller"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,8 +144,6 @@ private slots:
         m_simulator.setReportsCalibration(true);
     }
 
-    // The other test classes of this program run without the sheet.
-    void cleanupTestCase() { qApp->setStyleSheet(QString()); }
 
     void init()
     {
@@ -149,7 +158,16 @@ private slots:
         CommonApi::GlobaDevParam.clear();
         DeviceStatusMap.clear();
         ConnectedDevice = dev_info();
-        m_window = std::make_unique<TolvicWidget>();
+        // One window serves the cases in turn, as building one took most of
+        // each case's time; every case starts on a new, empty project.
+        if (!m_window || needsItsOwnWindow()) {
+            // The old window goes first: the pages find each other by their
+            // registered names, which two windows would share.
+            m_window.reset();
+            m_window = std::make_unique<TolvicWidget>();
+        }
+        else
+            m_window->quarvel()->newProject();
         m_simulator.clearRecords();
     }
 
@@ -157,9 +175,28 @@ private slots:
     {
         link()->DestroyTelnet();
         link()->DestroyConnection();
-        QTest::qWait(20);
-        m_window.reset();
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
+        // Whatever a case left going (a link wait, a link) must end with it,
+        // or it reaches the next case; a failed case may leave the window in
+        // any state. Either way the next case gets a new window.
+        const bool settled = QTest::currentTestFailed()
+            || QTest::qWaitFor([this] {
+                   return !m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait"))
+                       && !link()->isTelnetConnected() && !link()->isDeviceConnected();
+               });
+        if (QTest::currentTestFailed() || !settled) {
+            m_window.reset();
+            QVERIFY2(settled, "the case left a link wait, a link or a request behind");
+            return;
+        }
+        m_window->markTipDialog()->hide();
+    }
+
+    // The other test classes of this program run without the sheet.
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        qApp->setStyleSheet(QString());
     }
 
     void eightyOneCirclesAreSentAndKept()
@@ -392,12 +429,15 @@ private slots:
         connectLink();
         ConnectedDevice.DevModel = model;
         QList<QByteArray> events;
-        connect(&m_simulator, &ControllerSimulator::commandReceived, m_window.get(),
+        // Ends the recording with the case: the window and the simulator
+        // outlive it.
+        QObject recording;
+        connect(&m_simulator, &ControllerSimulator::commandReceived, &recording,
                 [&events](const QByteArray &line) {
                     if (line.trimmed() != "?" && !line.startsWith("$DL="))
                         events << line.trimmed();
                 });
-        connect(&m_simulator, &ControllerSimulator::fileReceived, m_window.get(),
+        connect(&m_simulator, &ControllerSimulator::fileReceived, &recording,
                 [&events](uint32_t type, const QByteArray &) { events << "file " + QByteArray::number(type); });
         QPainterPath square;
         square.addRect(-1000, -1000, 2000, 2000);

@@ -149,8 +149,11 @@ private slots:
             answers << QVariant::fromValue(QMessageBox::Save) << saved;
         else if (answer == QLatin1String("save cancelled"))
             answers << QVariant::fromValue(QMessageBox::Save) << QString();
-        else // a folder stands where the file would go
-            answers << QVariant::fromValue(QMessageBox::Save) << dir.path() << QVariant::fromValue(QMessageBox::Ok);
+        else { // a folder stands where the file would go
+            const QString blocked = dir.filePath(QStringLiteral("blocked.pvkx"));
+            QVERIFY(QDir().mkpath(blocked));
+            answers << QVariant::fromValue(QMessageBox::Save) << blocked << QVariant::fromValue(QMessageBox::Ok);
+        }
         const bool goesOn = answer == QLatin1String("discard") || answer == QLatin1String("save");
         if (road == QLatin1String("File > Open") && goesOn)
             answers << other; // the open dialog, after the question
@@ -248,7 +251,7 @@ private slots:
                 QVERIFY(button->minimumWidth() >= 70 && button->minimumHeight() >= 25);
             }
             QCOMPARE(texts, (QStringList{"保存", "丢弃", "取消"}));
-            shot = QStringLiteral(TEST_BINARY_DIR "/unsaved-question.png");
+            shot = QStringLiteral(TEST_SHOT_DIR "/unsaved-question.png");
             box->grab().save(shot);
         });
         w.window.close();

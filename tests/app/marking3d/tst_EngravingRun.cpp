@@ -563,6 +563,7 @@ private slots:
         QVERIFY(e.pollRunsAgain());
     }
 
+    // The step is sent as typed, or refused on screen with nothing sent.
     void zMoves_data()
     {
         QTest::addColumn<QString>("field");
@@ -570,6 +571,9 @@ private slots:
         QTest::newRow("whole millimetres") << "2" << QList<QByteArray>{"$FS2=2", "$FS2=-2"};
         QTest::newRow("a quarter") << "0.25" << QList<QByteArray>{"$FS2=0.25", "$FS2=-0.25"};
         QTest::newRow("empty field") << "" << QList<QByteArray>{};
+        QTest::newRow("exponent") << "1e9" << QList<QByteArray>{};
+        QTest::newRow("past the travel") << "500" << QList<QByteArray>{};
+        QTest::newRow("text") << "abc" << QList<QByteArray>{};
     }
     void zMoves()
     {
@@ -578,9 +582,19 @@ private slots:
 
         EngravingPage e;
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
-        e.child<QLineEdit>("lineEdit_ZaxisHeight")->setText(field);
+        auto *step = e.child<QLineEdit>("lineEdit_ZaxisHeight");
+        step->setText(field);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         e.click("upwardBtn");
+        if (sent.isEmpty()) {
+            // A box names the field; it shows the step in force again.
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(e.w.sentLines(), QList<QByteArray>());
+            QCOMPARE(step->text(), QStringLiteral("1"));
+            return;
+        }
         e.click("downwardBtn");
+        QCOMPARE(answers.requests().size(), 0);
         QCOMPARE(e.w.sentLines(), sent);
     }
 

@@ -26,6 +26,7 @@
 
 #include <optional>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -607,17 +608,34 @@ private slots:
         QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
     }
 
-    // A model file the view refuses is said so with its reason, and the
-    // page keeps the model it had: its path, its size, and what a mark of
-    // it sends. An STL of "solid" and "endsolid" alone holds no triangle.
+    // A model file the view refuses is said so, naming the file and the
+    // reason, and the page keeps the model it had: its path, its size, and
+    // what a mark of it sends. Refused: an STL of "solid" and "endsolid"
+    // alone (no triangle), one whose only triangle has its three corners on
+    // one point (no size, which marked "sent" nothing), and one reaching
+    // 1e38 (no scale of the page makes it markable).
+    void refusedModelKeepsThePreviousOne_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no triangle") << QByteArray("solid empty\nendsolid empty\n")
+                                     << QStringLiteral("Assimp加载失败: 文件中没有三角面");
+        QTest::newRow("three corners on one point")
+            << BrokenFiles::stl({"1 1 1", "1 1 1", "1 1 1"}) << QStringLiteral("模型没有尺寸：所有顶点都在同一点上");
+        QTest::newRow("coordinates up to 1e38")
+            << BrokenFiles::stl({"0 0 0", "1e38 0 0", "0 1e38 1e38"})
+            << QStringLiteral("模型最长边 1e+38 mm，按最小比例 0.01 缩放后仍有 1e+36 mm，超出了打标数据最多能表示的 14080 mm");
+    }
     void refusedModelKeepsThePreviousOne()
     {
+        QFETCH(QByteArray, model);
+        QFETCH(QString, reason);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         const QString width = rig.controls().text("lineEdit_width");
-        const QString empty =
-            ReliefFiles::writeText(m_dir.filePath(QStringLiteral("empty.stl")), "solid empty\nendsolid empty\n");
+        const QString height = rig.controls().text("lineEdit_height");
+        const QString refused = ReliefFiles::writeText(m_dir.filePath(QStringLiteral("refused.stl")), model);
         QStringList boxes;
         QImage shown;
         {
@@ -629,14 +647,15 @@ private slots:
                 }
                 return int(QMessageBox::Ok);
             });
-            rig.controls().open(empty);
+            rig.controls().open(refused);
         }
-        QCOMPARE(boxes, QStringList{QStringLiteral("错误|Assimp加载失败: 文件中没有三角面")});
+        QCOMPARE(boxes, QStringList{QStringLiteral("错误|无法打开模型文件 refused.stl：") + reason});
         const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
         if (!dir.isEmpty())
-            shown.save(dir + QStringLiteral("/relief-empty-model-refused.png"));
+            shown.save(dir + QStringLiteral("/relief-model-refused-%1.png").arg(QTest::currentDataTag()));
         QCOMPARE(rig.controls().text("lineEdit_ReliefFile_2"), box());
         QCOMPARE(rig.controls().text("lineEdit_width"), width);
+        QCOMPARE(rig.controls().text("lineEdit_height"), height);
         QVERIFY(rig.page()->isSourceLoaded() && rig.page()->sourceIsModel());
 
         rig.controls().edit("lineEdit_ModelSize")->setText(kScale);
@@ -646,6 +665,31 @@ private slots:
         QVERIFY(job.ok);
         QVERIFY(!job.lines.filter(QRegularExpression(QStringLiteral("^MOVE "))).isEmpty());
         rig.click("stopBtn_2");
+    }
+
+    // A picture source whose file went bad on disk after it was opened:
+    // Mark fails naming the picture and why, not the link, and nothing
+    // reaches the controller.
+    void markOfAPictureGoneBadNamesTheCause()
+    {
+        ReliefRig rig;
+        QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        const QString picture = depthImage(20, 10);
+        QVERIFY(rig.openImage(picture, QStringLiteral("1")));
+        {
+            QFile file(picture);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(BrokenFiles::garbage(2000));
+        }
+        rig.w.clearSent();
+        rig.click("markBtn_2");
+        QVERIFY(!MarkingFlags::relief3DActive);
+        QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
+        QCOMPARE(rig.progress()->messageText(), QStringLiteral("无法读取图片 depth.png：不是可以读取的图片文件"));
+        QVERIFY(rig.progress()->isVisible());
+        QVERIFY(rig.w.fileTypes().isEmpty());
+        QVERIFY(!simulator().commandLines().contains("$SM"));
+        rig.progress()->hideAndReset();
     }
 
     // With a MOPA source the chosen pulse width's table row limits the
@@ -973,6 +1017,8 @@ private slots:
         QVERIFY(rig.w.sentLines().contains(QByteArray(1, '\x18')));
     }
 
+    // A step past the 100 mm of travel the page assumes, or no number, is
+    // refused on screen; focusing still goes out.
     void focusAndLift_data()
     {
         QTest::addColumn<QString>("height");
@@ -980,6 +1026,8 @@ private slots:
         QTest::newRow("2") << "2" << QList<QByteArray>{"$FS2=2", "$FS2=-2", "$FA"};
         QTest::newRow("0.25") << "0.25" << QList<QByteArray>{"$FS2=0.25", "$FS2=-0.25", "$FA"};
         QTest::newRow("empty field sends no move") << "" << QList<QByteArray>{"$FA"};
+        QTest::newRow("500 mm sends no move") << "500" << QList<QByteArray>{"$FA"};
+        QTest::newRow("1e9 sends no move") << "1e9" << QList<QByteArray>{"$FA"};
     }
     void focusAndLift()
     {
@@ -987,10 +1035,14 @@ private slots:
         QFETCH(QList<QByteArray>, lines);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
+        const bool refused = lines.size() == 1;
         rig.set("lineEdit_ZaxisHeight_2", height);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         rig.click("upwardBtn_2");
-        rig.click("downwardBtn_2");
+        if (!refused)
+            rig.click("downwardBtn_2");
         rig.click("focusBtn_2");
+        QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         QCOMPARE(withoutLogins(rig.w.sentLines()), lines);
     }
 

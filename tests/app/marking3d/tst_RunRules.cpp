@@ -30,6 +30,9 @@ private slots:
         QCOMPARE(ViewPlane::origin(axisGroup, QVector3D(1, 2, 3)), origin);
     }
 
+    // The lift step is read by its rule (above 0, up to the 100 mm travel
+    // assumed when the controller reports none) and sent as a plain
+    // decimal, or refused.
     void zAxisCommand_data()
     {
         QTest::addColumn<QString>("field");
@@ -38,21 +41,32 @@ private slots:
         QTest::newRow("whole number") << "2" << QByteArray("$FS2=2\r\n") << QByteArray("$FS2=-2\r\n");
         QTest::newRow("fraction in its shortest form")
             << "0.25" << QByteArray("$FS2=0.25\r\n") << QByteArray("$FS2=-0.25\r\n");
-        QTest::newRow("negative field turns the directions")
-            << " -1.5 " << QByteArray("$FS2=-1.5\r\n") << QByteArray("$FS2=1.5\r\n");
         QTest::newRow("trailing zeros dropped") << "1.500" << QByteArray("$FS2=1.5\r\n") << QByteArray("$FS2=-1.5\r\n");
-        QTest::newRow("empty field sends nothing") << "" << QByteArray() << QByteArray();
-        QTest::newRow("text sends nothing") << "up" << QByteArray() << QByteArray();
-        QTest::newRow("infinity sends nothing") << "inf" << QByteArray() << QByteArray();
-        QTest::newRow("not a number sends nothing") << "nan" << QByteArray() << QByteArray();
+        QTest::newRow("the whole travel") << "100" << QByteArray("$FS2=100\r\n") << QByteArray("$FS2=-100\r\n");
+        QTest::newRow("past the travel") << "500" << QByteArray() << QByteArray();
+        QTest::newRow("exponent") << "1e9" << QByteArray() << QByteArray();
+        QTest::newRow("negative") << "-1.5" << QByteArray() << QByteArray();
+        QTest::newRow("zero") << "0" << QByteArray() << QByteArray();
+        QTest::newRow("empty field") << "" << QByteArray() << QByteArray();
+        QTest::newRow("text") << "abc" << QByteArray() << QByteArray();
+        QTest::newRow("infinity") << "inf" << QByteArray() << QByteArray();
+        QTest::newRow("not a number") << "nan" << QByteArray() << QByteArray();
     }
     void zAxisCommand()
     {
         QFETCH(QString, field);
         QFETCH(QByteArray, up);
         QFETCH(QByteArray, down);
-        QCOMPARE(ZAxisCommand::move(field, true).value_or(QByteArray()), up);
-        QCOMPARE(ZAxisCommand::move(field, false).value_or(QByteArray()), down);
+        const NumberRule::Reading reading =
+            ZAxisCommand::stepRule({}).read(field, QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(reading.accepted(), !up.isEmpty());
+        if (reading.accepted()) {
+            QCOMPARE(ZAxisCommand::move(reading.value, true), up);
+            QCOMPARE(ZAxisCommand::move(reading.value, false), down);
+        }
+        // The travel the controller reports bounds the step.
+        const QVariantMap lift{{"$M210", "0"}, {"$M211", "300"}};
+        QVERIFY(ZAxisCommand::stepRule(lift).read(QStringLiteral("250"), QLocale(QLocale::Chinese)).accepted());
     }
 };
 

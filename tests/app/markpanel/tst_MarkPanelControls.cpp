@@ -64,8 +64,8 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("标刻设置"));
         QCOMPARE(tabs->widget(0), w.panel());
         QVERIFY(w.panel()->isVisible());
-        w.window.grab().save(QStringLiteral("/tmp/markpanel-window.png"));
-        w.panel()->grab().save(QStringLiteral("/tmp/markpanel-panel.png"));
+        w.window.grab().save(QStringLiteral(TEST_SHOT_DIR "/markpanel-window.png"));
+        w.panel()->grab().save(QStringLiteral(TEST_SHOT_DIR "/markpanel-panel.png"));
 
         const MarkSettingsForm &f = w.form();
         for (QWidget *widget : std::initializer_list<QWidget *>{
@@ -102,7 +102,7 @@ private slots:
                  f.thicklessLineEdit, f.AutoFocusBtn, f.upBtn, f.downBtn, f.pluseLineEdit, f.blueLightBtn,
                  f.lineEdit, f.MotorSpeedLineEdit, f.ProgressLabel})
             QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-        w.panel()->grab().save(QStringLiteral("/tmp/markpanel-full.png"));
+        w.panel()->grab().save(QStringLiteral(TEST_SHOT_DIR "/markpanel-full.png"));
     }
 
     void screenScaling_data()

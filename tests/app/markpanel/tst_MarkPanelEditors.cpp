@@ -571,7 +571,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.first().first().toString(), QStringLiteral("Copper"));
         QCOMPARE(layers->currentFileName(), QStringLiteral("Copper"));
-        layers->grab().save(QStringLiteral("/tmp/markpanel-layers.png"));
+        layers->grab().save(QStringLiteral(TEST_SHOT_DIR "/markpanel-layers.png"));
         layers->hide();
     }
 

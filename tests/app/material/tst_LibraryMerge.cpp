@@ -174,7 +174,10 @@ private slots:
             Prompt::Answers answers({blocked, int(QMessageBox::Ok)});
             QMetaObject::invokeMethod(&dialog, "on_saveBtn_clicked");
             QCOMPARE(answers.requests().size(), 2);
-            QCOMPARE(answers.requests()[1].text, QStringLiteral("保存文件失败！"));
+            // The file and why: where its folder should be stands a file.
+            QCOMPARE(answers.requests()[1].text,
+                     QStringLiteral("保存文件失败！\n无法保存文件 %1.cot：文件夹 %2 不存在")
+                         .arg(blocked, libraryPath(QStringLiteral("no-such-folder/deeper"))));
         }
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(dialog.mergedLibraryPath().isEmpty());

@@ -28,6 +28,7 @@
 
 #include <memory>
 
+#include "DiskFaults.h"
 #include "MaterialFixture.h"
 #include "TestRegistry.h"
 
@@ -270,7 +271,12 @@ private slots:
             QCOMPARE(answers.requests()[0].kind, Prompt::Kind::SaveFile);
             QCOMPARE(answers.requests()[0].title, QStringLiteral("另存为"));
         }
-        combo(panel)->setCurrentIndex(2);
+        // The repeated entry is in no file: leaving it is asked about.
+        {
+            Prompt::Answers answers({int(QMessageBox::Discard)});
+            combo(panel)->setCurrentIndex(2);
+            QCOMPARE(titles(answers), QStringList{"保存更改"});
+        }
         QCOMPARE(panel.currentLibraryPath(), b);
         {
             Prompt::Answers answers({int(QMessageBox::Discard)});
@@ -443,7 +449,10 @@ private slots:
         {
             Prompt::Answers answers({int(QMessageBox::Ok)});
             combo(panel)->setCurrentIndex(comboTexts(panel).indexOf("bad"));
-            QCOMPARE(titles(answers), QStringList{"加载库文件失败！"});
+            // The file and the line at fault.
+            QCOMPARE(
+                titles(answers),
+                QStringList{QStringLiteral("加载库文件失败！\n无法导入文件 %1：第 1 行不是设置文件的内容").arg(bad)});
         }
         QCOMPARE(panel.currentLibraryPath(), a);
         QCOMPARE(combo(panel)->currentText(), QStringLiteral("a"));
@@ -605,23 +614,41 @@ private slots:
 
     void failedSaveKeepsTreeAndLink()
     {
-        // A folder named like a library: it exists, but nothing can write it.
-        const QString blocked = libraryPath("blocked.cot");
-        QDir().mkpath(blocked);
+        const QString linked = writeLibrary("linked.cot", {"M/T/D"});
+        const QByteArray before = [&linked] {
+            QFile file(linked);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
         MaterialDepotWidget panel;
         {
-            Prompt::Answers answers({blocked});
+            Prompt::Answers answers({linked});
             panel.loadLibrary();
         }
-        QCOMPARE(panel.currentLibraryPath(), blocked);
+        QCOMPARE(panel.currentLibraryPath(), linked);
         {
+            // The disk is full when the library is written.
+            const DiskFaults::WriterFault full(ENOSPC, QStringLiteral("linked.cot"));
             Prompt::Answers answers({int(QMessageBox::Ok)});
             addEntry(panel, "Steel", 1, "cut");
             QCOMPARE(titles(answers), QStringList{"保存失败"});
-            QVERIFY(answers.requests()[0].text.contains(blocked));
+            QVERIFY(answers.requests()[0].text.contains(linked));
+            QVERIFY(answers.requests()[0].text.contains(QStringLiteral("磁盘空间已满")));
         }
-        QCOMPARE(panel.currentLibraryPath(), blocked);
-        QCOMPARE(outline(*panel.treeModel()), QStringList({"Steel", "  1.00 mm", "    cut"}));
+        QCOMPARE(panel.currentLibraryPath(), linked);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  T", "    D", "Steel", "  1.00 mm", "    cut"}));
+        // The entry is only in the panel now, which the program's end asks about.
+        QVERIFY(panel.isDirty());
+        QFile file(linked);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        // A folder is no library: it is refused, and the link stays.
+        const QString folder = libraryPath("folder.cot");
+        QDir().mkpath(folder);
+        {
+            Prompt::Answers answers({folder, int(QMessageBox::Discard), int(QMessageBox::Ok)});
+            panel.loadLibrary();
+        }
+        QCOMPARE(panel.currentLibraryPath(), linked);
     }
 
     void mergeLoadsTheWrittenResult()

@@ -92,42 +92,63 @@ private slots:
         QVERIFY(params.toMap().isEmpty());
     }
 
-    void damagedCounts_data()
+    // A library is read whole and checked before the tree changes: a count
+    // that announces items the file does not hold, a cut-off or repeated
+    // line, or no library at all leaves the tree as it was and names the
+    // file and the reason.
+    void damagedFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QStringList>("outline");
-        QTest::addColumn<int>("descriptions");
-        QTest::newRow("negative count") << QByteArray("[Root]\nCount=-3\nItem0\\Name=x\n") << QStringList() << 0;
-        QTest::newRow("missing count") << QByteArray("[Root]\nItem0\\Name=x\n") << QStringList() << 0;
-        QTest::newRow("small excess gives empty items")
-            << QByteArray("[Root]\nCount=2\nItem0\\Name=A\nItem0\\Child1Count=-1\n")
-            << QStringList({QStringLiteral("A"), QString()}) << 0;
-        QTest::newRow("huge count bounded by keys")
-            << QByteArray("[Root]\nCount=2147483647\nItem0\\Name=A\n")
-            << QStringList({QStringLiteral("A"), QString()}) << 0;
+        QTest::addColumn<QString>("reason");
+        const QString incomplete = QStringLiteral("材料库文件不完整或已损坏");
+        QTest::newRow("negative count") << QByteArray("[Root]\nCount=-3\nItem0\\Name=x\n") << incomplete;
+        QTest::newRow("missing count") << QByteArray("[Root]\nItem0\\Name=x\n") << incomplete;
+        QTest::newRow("small excess") << QByteArray("[Root]\nCount=2\nItem0\\Name=A\nItem0\\Child1Count=-1\n")
+                                      << incomplete;
+        QTest::newRow("huge count") << QByteArray("[Root]\nCount=2147483647\nItem0\\Name=A\n") << incomplete;
         QTest::newRow("nested counts share one bound")
-            << QByteArray("[Root]\nCount=3\nItem0\\Child1Count=3\nItem1\\Child1Count=3\n")
-            << QStringList({QString(), QString(), QString()}) << 0;
-        QTest::newRow("params not a map")
-            << QByteArray("[Root]\nCount=1\nItem0\\Name=A\nItem0\\Child1Count=1\nItem0\\Child1_0\\Name=T\n"
-                          "Item0\\Child1_0\\Child2Count=1\nItem0\\Child1_0\\Child2_0\\Name=D\n"
-                          "Item0\\Child1_0\\Child2_0\\Params=text\n")
-            << QStringList({QStringLiteral("A"), QStringLiteral("  T"), QStringLiteral("    D")}) << 1;
+            << QByteArray("[Root]\nCount=3\nItem0\\Child1Count=3\nItem1\\Child1Count=3\n") << incomplete;
+        QTest::newRow("item without its name") << QByteArray("[Root]\nCount=1\nItem0\\Child1Count=0\n") << incomplete;
+        QTest::newRow("cut off") << QByteArray("[Root]\nCount=1\nItem0\\Na") << QStringLiteral("最后一行被截断");
+        QTest::newRow("repeated key") << QByteArray("[Root]\nCount=1\nItem0\\Name=A\nCount=2\n")
+                                      << QStringLiteral("重复出现");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("文件为空");
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("不是设置文件");
     }
-    void damagedCounts()
+    void damagedFilesAreRefused()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QStringList, outline);
-        QFETCH(int, descriptions);
+        QFETCH(QString, reason);
         const QString path = libraryPath(QStringLiteral("damaged-%1.cot").arg(QTest::currentDataTag()));
         writeText(path, text);
         QStandardItemModel model;
+        addDescription(model, QStringLiteral("Kept"), QStringLiteral("T"), QStringLiteral("D"));
+        const FileImport::Result read = loadTreeFromFile(model, path);
+        QVERIFY(!read);
+        QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
+        QVERIFY(read.message().contains(path));
+        QCOMPARE(MaterialFixture::outline(model),
+                 QStringList({QStringLiteral("Kept"), QStringLiteral("  T"), QStringLiteral("    D")}));
+        FileImport::Result entries;
+        QVERIFY(readLibraryEntries(path, &entries).isEmpty());
+        QVERIFY(!entries);
+    }
+
+    // Parameters that are no map read as none; the entry stays.
+    void paramsNotAMapReadAsNone()
+    {
+        const QString path = libraryPath(QStringLiteral("params.cot"));
+        writeText(path,
+                  "[Root]\nCount=1\nItem0\\Name=A\nItem0\\Child1Count=1\nItem0\\Child1_0\\Name=T\n"
+                  "Item0\\Child1_0\\Child2Count=1\nItem0\\Child1_0\\Child2_0\\Name=D\n"
+                  "Item0\\Child1_0\\Child2_0\\Params=text\n");
+        QStandardItemModel model;
         QVERIFY(loadTreeFromFile(model, path));
-        QCOMPARE(MaterialFixture::outline(model), outline);
+        QCOMPARE(MaterialFixture::outline(model),
+                 QStringList({QStringLiteral("A"), QStringLiteral("  T"), QStringLiteral("    D")}));
         const QList<LibraryEntry> entries = readLibraryEntries(path);
-        QCOMPARE(entries.size(), qsizetype(descriptions));
-        for (const LibraryEntry &entry : entries)
-            QVERIFY(entry.params.isEmpty());
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(entries.first().params.isEmpty());
     }
 
     void malformedFileKeepsTheTree()

@@ -231,7 +231,9 @@ private slots:
             QCOMPARE(answers.requests().size(), 2);
             QCOMPARE(answers.requests().at(1).kind, Prompt::Kind::Message);
             QCOMPARE(answers.requests().at(1).title, QStringLiteral("错误"));
-            QCOMPARE(answers.requests().at(1).text, QStringLiteral("无法打开文件"));
+            QCOMPARE(answers.requests().at(1).text,
+                     QStringLiteral("无法保存文件 %1：文件夹 %2 不存在")
+                         .arg(parent.filePath("file/x.pelk"), parent.filePath("file")));
         }
         QVERIFY(dialog.isVisible());
         QCOMPARE(storedLastFolder(), QString());
@@ -281,7 +283,8 @@ private slots:
         QCOMPARE(answers.requests().at(0).title, QStringLiteral("选择导入文件"));
         QCOMPARE(answers.requests().at(0).filter, kFilter);
         QCOMPARE(answers.requests().at(1).title, QStringLiteral("错误"));
-        QCOMPARE(answers.requests().at(1).text, message);
+        // The reason, then the file.
+        QCOMPARE(answers.requests().at(1).text, message + QLatin1Char('\n') + path);
         QVERIFY(!page.findChild<ExportMaterialTestingWidget *>());
         QCOMPARE(storedLastFolder(), QString());
     }
@@ -434,7 +437,12 @@ private slots:
         button(dialog, "ExportBtn")->click();
         QCOMPARE(ok.requests().size(), 1);
         QCOMPARE(ok.requests().first().title, QStringLiteral("错误"));
-        QCOMPARE(ok.requests().first().text, QStringLiteral("无法打开文件"));
+        // One line per preset, each naming its file and why.
+        const QStringList lines = ok.requests().first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines)
+            QVERIFY2(line.startsWith(QStringLiteral("无法保存文件 ")) && line.contains(QStringLiteral("不存在")),
+                     qPrintable(line));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toStringList(), QStringList());
         QCOMPARE(userEntries(&page), QStringList());

@@ -378,7 +378,11 @@ private slots:
         saveAs(&page, "x");
         QCOMPARE(ok.requests().size(), 1);
         QCOMPARE(ok.requests().first().title, QStringLiteral("错误"));
-        QCOMPARE(ok.requests().first().text, QStringLiteral("无法打开文件"));
+        // The file and why: its folder is a file.
+        const QString text = ok.requests().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法保存文件 ") + MaterialPresetFile::folder() + "/x"),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("文件夹 %1 不存在").arg(MaterialPresetFile::folder())), qPrintable(text));
         QCOMPARE(userEntries(&page), QStringList());
         QCOMPARE(presets(&page)->currentIndex(), 0);
     }

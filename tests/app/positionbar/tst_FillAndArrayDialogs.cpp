@@ -408,6 +408,87 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
+    // Counts typed key by key: each field holds its keys at once and the
+    // preview is not laid out per key nor per commit; it lays the grid out
+    // at the pause after the last one, and Save writes the array as one
+    // step that undo takes back whole.
+    void typedCountsReachThePreviewAtAPause()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<NumberField>(&dialog, "spinBox_ArrayRow");
+        for (const auto &[field, typed] : {std::pair{columns, "25"}, std::pair{rows, "12"}}) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QLatin1String(typed));
+            QCOMPARE(field->text(), QLatin1String(typed));
+            QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(field->value(), QString::fromLatin1(typed).toDouble());
+        }
+        // Return commits the field and leaves the dialog open.
+        QVERIFY(dialog.isVisible());
+        // The keys of the rows held back the committed columns: the grid of
+        // 25 by 1 was never laid out on the way.
+        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(dialog.xOffsets().size(), 25);
+        QTRY_COMPARE(w.facade()->getArrayItems(item).size(), 25);
+        QCOMPARE(w.facade()->getArrayItems(item).last().size(), 12);
+
+        const int steps = w.undoStack()->count();
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(w.undoStack()->count(), steps + 1);
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 25);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 12);
+        w.undoStack()->undo();
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 1);
+        w.facade()->DeleteItemArray(item);
+    }
+
+    // Save pressed straight after the keys, nothing committed and before
+    // any pause, saves the counts as typed; a grid past a million copies is
+    // refused on screen and changes nothing.
+    void saveTakesTheTypedCountsAndRefusesTooMany()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<NumberField>(&dialog, "spinBox_ArrayRow");
+        QTest::keyClick(columns, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(columns, QStringLiteral("2000"));
+        QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rows, QStringLiteral("600"));
+        const int steps = w.undoStack()->count();
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            in<QPushButton>(&dialog, "SaveBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("1,200,000"))
+                         || answers.requests().first().text.contains(QStringLiteral("1200000")),
+                     qPrintable(answers.requests().first().text));
+        }
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QCOMPARE(w.undoStack()->count(), steps);
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+        // Neither the preview nor the offset tables took the refused grid.
+        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QVERIFY(qint64(dialog.xOffsets().size()) * dialog.xOffsets().value(0).size() < 2000 * 600);
+
+        QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rows, QStringLiteral("3"));
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(w.facade()->getItemArrayParam(item).cols, 2000);
+        QCOMPARE(w.facade()->getItemArrayParam(item).rows, 3);
+        w.facade()->DeleteItemArray(item);
+    }
+
     void saveWithoutSelectionAcceptsAndWritesNothing()
     {
         PositionBarWindow w;

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 #include <csignal>
@@ -558,6 +559,46 @@ private slots:
         const QList<Prompt::Request> next = ReliefControls(page).open(QString());
         QCOMPARE(next.at(0).text, m_dir.path());
         QCOMPARE(next.at(0).filter.startsWith(QStringLiteral("3D模型文件")), name.endsWith(QLatin1String("Stl")));
+    }
+
+    // A picture that cannot be read whole is refused naming the file and
+    // the reason; the page keeps the picture it had, its item and sizes.
+    void unreadablePictureKeepsThePreviousSource_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray lying = BrokenFiles::declaringSize(BrokenFiles::plainPng(QSize(40, 30)), QSize(60000, 60000));
+        const QByteArray noisy = BrokenFiles::noisyPng(QSize(64, 64));
+        QTest::newRow("garbage") << "garbage.png" << BrokenFiles::garbage(2000) << "不是可以读取的图片文件";
+        QTest::newRow("empty") << "empty.bmp" << QByteArray("") << "文件为空";
+        QTest::newRow("cut short") << "cut.png" << noisy.left(noisy.size() * 3 / 5) << "图片文件不完整或已损坏";
+        QTest::newRow("header of 60000 x 60000")
+            << "huge.png" << lying
+            << QStringLiteral("图片声明的尺寸 60000 × 60000 像素远大于文件（%1 字节）所能容纳的数据，文件已损坏")
+                   .arg(lying.size());
+    }
+    void unreadablePictureKeepsThePreviousSource()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        Relief3D &page = newPage();
+        ReliefControls c(page);
+        const QString good = ReliefFiles::writeImage(file("ramp.png"), 80, 40);
+        c.open(good);
+        QGraphicsItem *item = page.reliefImageItem();
+        QVERIFY(item);
+        const QString bad = ReliefFiles::writeText(file(name), bytes);
+        const QList<Prompt::Request> asked = c.open(bad, {QVariant::fromValue(QMessageBox::Ok)});
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).title, QStringLiteral("提示"));
+        QCOMPARE(asked.at(1).text, QStringLiteral("无法打开图片 %1：%2").arg(name, reason));
+        QVERIFY(page.isSourceLoaded() && !page.sourceIsModel());
+        QCOMPARE(page.reliefImageItem(), item);
+        QCOMPARE(c.text("lineEdit_ReliefFile_2"), good);
+        QCOMPARE(c.text("lineEdit_width"), QStringLiteral("80.00"));
+        QCOMPARE(c.text("lineEdit_height"), QStringLiteral("40.00"));
     }
 
     void modelIsSeenInTheView()

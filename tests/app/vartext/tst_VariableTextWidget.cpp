@@ -467,7 +467,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         const QImage list = panel.grab().toImage();
         QVERIFY(!list.isNull());
-        list.save(QStringLiteral("/tmp/vartext-list.png"));
+        list.save(QStringLiteral(TEST_SHOT_DIR "/vartext-list.png"));
         QCOMPARE(panel.listWidget()->count(), 4);
 
         panel.listWidget()->setCurrentRow(1);
@@ -476,15 +476,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         const QImage page = editor->grab().toImage();
         QVERIFY(!page.isNull());
-        page.save(QStringLiteral("/tmp/vartext-serial.png"));
+        page.save(QStringLiteral(TEST_SHOT_DIR "/vartext-serial.png"));
         // The other pages and the date-name window, for a look.
         editor->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
-        editor->grab().save(QStringLiteral("/tmp/vartext-date.png"));
+        editor->grab().save(QStringLiteral(TEST_SHOT_DIR "/vartext-date.png"));
         editor->findChild<QRadioButton *>(QStringLiteral("FileRBtn"))->click();
-        editor->grab().save(QStringLiteral("/tmp/vartext-file.png"));
+        editor->grab().save(QStringLiteral(TEST_SHOT_DIR "/vartext-file.png"));
         editor->dateNames()->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor->dateNames()));
-        editor->dateNames()->grab().save(QStringLiteral("/tmp/vartext-names.png"));
+        editor->dateNames()->grab().save(QStringLiteral(TEST_SHOT_DIR "/vartext-names.png"));
         editor->dateNames()->close();
         editor->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
         QVERIFY(!editor->isVisible());

@@ -116,14 +116,16 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(back->dxfPath, copyPath);
         QVERIFY(back->readError().isEmpty());
-        QCOMPARE(back->m_polygons.size(), shape.m_polygons.size());
+        const QList<QPolygonF> written = shape.arrayPolygons();
+        const QList<QPolygonF> read = back->arrayPolygons();
+        QCOMPARE(read.size(), written.size());
         // The stored transform keeps six digits.
-        for (qsizetype i = 0; i < shape.m_polygons.size(); ++i) {
-            QCOMPARE(back->m_polygons.at(i).size(), shape.m_polygons.at(i).size());
-            for (qsizetype j = 0; j < shape.m_polygons.at(i).size(); ++j)
-                QVERIFY(DxfFixtures::near(back->m_polygons.at(i).at(j), shape.m_polygons.at(i).at(j), 1e-3));
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            QCOMPARE(read.at(i).size(), written.at(i).size());
+            for (qsizetype j = 0; j < written.at(i).size(); ++j)
+                QVERIFY(DxfFixtures::near(read.at(i).at(j), written.at(i).at(j), 1e-3));
         }
-        QCOMPARE(back->fillPoints.size(), shape.fillPoints.size());
+        QCOMPARE(back->arrayFillPoints().size(), shape.arrayFillPoints().size());
         // Written again, only the path has moved to the project's copy.
         QString expected = QString::fromUtf8(saved);
         expected.replace(userPath, copyPath);

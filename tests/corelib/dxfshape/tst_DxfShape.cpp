@@ -258,7 +258,7 @@ private slots:
         shape.dy = 8;
         shape.rebuildArray();
         const qsizetype cell = shape.cellPolygons.size();
-        QCOMPARE(shape.m_polygons.size(), 6 * cell);
+        QCOMPARE(shape.arrayPolygons().size(), 6 * cell);
         // A read now would leave the copy empty.
         QVERIFY(QFile::remove(path));
 
@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(copy->dxfPath, path);
         QCOMPARE(copy->pos(), shape.pos());
         QCOMPARE(copy->layerIndex, QStringLiteral("4"));
-        QCOMPARE(copy->m_polygons.size(), 6 * cell);
-        QVERIFY(samePolygons(copy->m_polygons, shape.m_polygons));
+        QCOMPARE(copy->arrayPolygons().size(), 6 * cell);
+        QVERIFY(samePolygons(copy->arrayPolygons(), shape.arrayPolygons()));
         QVERIFY(samePolygons(copy->cellPolygons, shape.cellPolygons));
         // Print, interval and the last rotation centre start afresh.
         QVERIFY(copy->print);
@@ -313,7 +313,7 @@ private slots:
         QVERIFY2(std::abs(cell.width() - size.width()) < 1e-6 && std::abs(cell.height() - size.height()) < 1e-6,
                  qPrintable(QStringLiteral("%1 x %2").arg(cell.width()).arg(cell.height())));
         QVERIFY(hasPoint(shape.cellPolygons, corner));
-        QCOMPARE(shape.m_polygons.size(), 2 * shape.cellPolygons.size());
+        QCOMPARE(shape.arrayPolygons().size(), 2 * shape.cellPolygons.size());
     }
 
     // Fill runs on a layer of their own only when a fill setting asks for it.

@@ -3,6 +3,7 @@
 #include "../facade/FacadeTestSupport.h"
 #include "../project/ProjectTestSupport.h"
 
+#include "GenerationFeedback.h"
 #include "UnitHelpers.h"
 #include "canvas/tools/DrawTool.h"
 #include "facade/MarkItemAdapter.h"
@@ -126,6 +127,49 @@ private slots:
         QCOMPARE(shape->sceneBoundingRect().center(), Centre);
         stack.undo();
         QVERIFY(dxfShapes(*c.scene).isEmpty());
+    }
+
+    // A drawing read beforehand (as the import reads it, off the
+    // user-interface thread) is placed as the file itself would be; a read
+    // the operator cancelled delivers no drawing.
+    void drawingReadBeforehandIsPlacedAsTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("part.dxf"));
+        QVERIFY(DxfFixtures::writeFile(path, rectangle(QRectF(0, 0, 4, 2))));
+
+        GenerationFeedback cancelled;
+        cancelled.cancel();
+        const DxfDrawing none = Quarvel::readDxfDrawing(path, &cancelled);
+        QVERIFY(none.cancelled);
+        QVERIFY(none.outline.isEmpty());
+
+        GenerationFeedback feedback;
+        const DxfDrawing read = Quarvel::readDxfDrawing(path, &feedback);
+        QVERIFY(!read.cancelled);
+        QVERIFY(read.error.isEmpty());
+        QCOMPARE(feedback.progress(), 100);
+
+        FacadeTest::Canvas direct;
+        direct.facade->addDxfToScene(path);
+        // The file changes after the read: the drawing read is placed, not
+        // the file read again.
+        QVERIFY(DxfFixtures::writeFile(path, rectangle(QRectF(0, 0, 8, 2))));
+        FacadeTest::Canvas prepared;
+        QSignalSpy added(prepared.facade.get(), &Quarvel::itemAdded);
+        prepared.facade->addDxfToScene(path, read);
+        QCOMPARE(added.count(), 1);
+        const QList<GraphicsDXFShape *> shapes = dxfShapes(*prepared.scene);
+        QCOMPARE(shapes.size(), 1);
+        QCOMPARE(shapes.first()->dxfPath, path);
+        QCOMPARE(shapes.first()->polygons(), dxfShapes(*direct.scene).first()->polygons());
+        QCOMPARE(shapes.first()->sceneBoundingRect(), dxfShapes(*direct.scene).first()->sceneBoundingRect());
+        // Placed once: the next placement reads the file as it is now.
+        prepared.facade->addDxfToScene(path);
+        QCOMPARE(dxfShapes(*prepared.scene).size(), 2);
+        QCOMPARE(QSizeF(dxfShapes(*prepared.scene).first()->width, dxfShapes(*prepared.scene).first()->height)
+                     + QSizeF(dxfShapes(*prepared.scene).last()->width, dxfShapes(*prepared.scene).last()->height),
+                 QSizeF(200 + 400, 100 + 100));
     }
 
     // Outline shapes reach the generator through the common view; a hatched
@@ -287,8 +331,8 @@ private slots:
             shape->arrayRows = 2;
             c.facade->setFillParams(shape, {facadeHatch()}, true);
             shape->rebuild();
-            polygons = shape->m_polygons;
-            fillPoints = shape->fillPoints;
+            polygons = shape->arrayPolygons();
+            fillPoints = shape->arrayFillPoints();
             transform = shape->m_transform;
             QVERIFY(c.facade->saveProject(package, {shape}));
         }
@@ -306,12 +350,13 @@ private slots:
         QVERIFY(std::abs(shape->m_transform.m12() - transform.m12()) < 1e-5);
         QCOMPARE(shape->arrayCols, 2);
         QCOMPARE(shape->arrayRows, 2);
-        QCOMPARE(shape->fillPoints.size(), fillPoints.size());
-        QCOMPARE(shape->m_polygons.size(), polygons.size());
+        QCOMPARE(shape->arrayFillPoints().size(), fillPoints.size());
+        const QList<QPolygonF> reopened = shape->arrayPolygons();
+        QCOMPARE(reopened.size(), polygons.size());
         for (qsizetype i = 0; i < polygons.size(); ++i) {
-            QCOMPARE(shape->m_polygons.at(i).size(), polygons.at(i).size());
+            QCOMPARE(reopened.at(i).size(), polygons.at(i).size());
             for (qsizetype j = 0; j < polygons.at(i).size(); ++j)
-                QVERIFY(DxfFixtures::near(shape->m_polygons.at(i).at(j), polygons.at(i).at(j), 1e-3));
+                QVERIFY(DxfFixtures::near(reopened.at(i).at(j), polygons.at(i).at(j), 1e-3));
         }
     }
 

@@ -1,10 +1,11 @@
 #include "EditingTestSupport.h"
 #include "canvas/commands/AddShapeCommand.h"
 #include "canvas/commands/AlignItemsCommand.h"
-#include "canvas/scene/DrawSceneModule.h"
-#include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/commands/GroupedMoveCommand.h"
+#include "canvas/items/GraphicsItemGroup.h"
+#include "canvas/scene/DrawSceneModule.h"
 #include "canvas/tools/DrawTool.h"
+#include "facade/SetItemArrayParamCommand.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -22,7 +23,10 @@ namespace {
 // rank among the items that edit made.
 constexpr int IdKey = 1;
 
-enum Kind { Add, Move, Resize, Rotate, Group, Ungroup, Align, Paste, Delete, Nudge, Drag, KindCount };
+enum Kind { Add, Move, Resize, Rotate, Group, Ungroup, Align, Paste, Delete, Nudge, Drag, Array, KindCount };
+// The kinds the first seeds drew from, before array edits joined: their
+// sequences stay as they were.
+constexpr int KindsWithoutArrays = Array;
 
 struct Edit
 {
@@ -37,8 +41,8 @@ struct Edit
 
 QString editText(const Edit &e)
 {
-    static const char *const names[] = {"add",   "move",   "resize", "rotate", "group", "ungroup",
-                                        "align", "paste", "delete", "nudge",  "drag"};
+    static const char *const names[] = {"add",   "move",  "resize", "rotate", "group", "ungroup",
+                                        "align", "paste", "delete", "nudge",  "drag",  "array"};
     return QStringLiteral("%1(%2,%3 %4 %5 %6 %7)")
         .arg(QLatin1String(names[e.kind]))
         .arg(e.target)
@@ -80,9 +84,16 @@ struct Snapshot
         if (CanvasItemCast::isShape(item)) {
             const auto *shape = static_cast<GraphicsItem *>(item);
             const QRectF r = shape->bakedPath.boundingRect();
-            line += QStringLiteral(" shape");
-            values << shape->width << shape->height << std::fmod(shape->angle + 3600, 360) << r.width()
-                   << r.height();
+            line += QStringLiteral(" shape array %1x%2 mode %3 copies %4")
+                        .arg(shape->arrayCols)
+                        .arg(shape->arrayRows)
+                        .arg(shape->arrayMode)
+                        .arg(shape->arrayCopies.size());
+            const QRectF bounds = shape->boundingRect();
+            values << shape->width << shape->height << std::fmod(shape->angle + 3600, 360) << r.width() << r.height()
+                   << shape->arrayColMargin << shape->arrayRowMargin << bounds.width() << bounds.height();
+            for (const QPointF &copy : shape->arrayCopies)
+                values << copy.x() << copy.y();
         } else {
             line += QStringLiteral(" group keep=%1").arg(static_cast<GraphicsItemGroup *>(item)->property("keep").toBool());
         }
@@ -253,6 +264,23 @@ private:
             QCoreApplication::sendEvent(scene, &release);
             break;
         }
+        case Array: {
+            // The array dialog's Save: counts, distances, order and one
+            // cell's offset, as one step.
+            if (!CanvasItemCast::isShape(target))
+                return;
+            s_arrayParam p;
+            p.cols = int(e.a);
+            p.rows = int(e.b);
+            p.colMargin = e.c;
+            p.rowMargin = e.c * 0.75;
+            p.mode = int(e.d);
+            p.xOffsets = QList<QList<double>>(p.cols, QList<double>(p.rows, 0.0));
+            p.yOffsets = p.xOffsets;
+            p.xOffsets[p.cols - 1][p.rows - 1] = double(e.other % 7) - 3.0;
+            canvas.stack->push(new SetItemArrayParamCommand(target, p));
+            break;
+        }
         case Drag: {
             // What the select tool reports when several selected items were
             // dragged: the offset alone, nothing moved yet.
@@ -295,11 +323,11 @@ private:
     }
 };
 
-Edit randomEdit(QRandomGenerator &random)
+Edit randomEdit(QRandomGenerator &random, int kinds)
 {
     Edit e;
     // Adds are more frequent at first so that the canvas fills.
-    e.kind = random.bounded(4) == 0 ? Add : int(random.bounded(int(KindCount)));
+    e.kind = random.bounded(4) == 0 ? Add : int(random.bounded(kinds));
     e.target = random.generate();
     e.other = random.generate();
     switch (e.kind) {
@@ -325,6 +353,12 @@ Edit randomEdit(QRandomGenerator &random)
     case Rotate:
         e.a = random.bounded(12) * 30;
         break;
+    case Array: // columns, rows, column distance in mm, order
+        e.a = 1 + random.bounded(4);
+        e.b = 1 + random.bounded(3);
+        e.c = 2 + random.bounded(19);
+        e.d = random.bounded(2);
+        break;
     default:
         break;
     }
@@ -341,16 +375,22 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("kinds");
         // Seed 1 once failed: a group turned back about its new centre.
-        QTest::newRow("seed 1, group turn undone") << 1u << 120;
+        QTest::newRow("seed 1, group turn undone") << 1u << 120 << KindsWithoutArrays;
         for (quint32 seed : {2u, 3u, 4u, 20261213u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 300;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 300 << KindsWithoutArrays;
+        // Array edits among the others: arrayed shapes moved, turned,
+        // grouped, pasted and deleted, and their arrays undone.
+        for (quint32 seed : {5u, 6u, 7u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1 with arrays").arg(seed))) << seed << 300 << int(KindCount);
     }
 
     void undoneStepsLeaveNoTrace()
     {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
+        QFETCH(int, kinds);
         QRandomGenerator random(seed);
         QList<Edit> history; // the edit behind every command on the stack, in order
         QStringList log;
@@ -366,7 +406,7 @@ private slots:
                     run.canvas.stack->redo();
                     log << QStringLiteral("redo");
                 } else {
-                    const Edit e = randomEdit(random);
+                    const Edit e = randomEdit(random, kinds);
                     const int position = run.canvas.stack->index();
                     const int count = run.canvas.stack->count();
                     QVERIFY2(run.apply(e, position), qPrintable(editText(e) + " made several steps"));

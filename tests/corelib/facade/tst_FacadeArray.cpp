@@ -105,6 +105,52 @@ private slots:
         c.facade->DeleteItemArray(shape);
     }
 
+    // The preview lays out any count both ways: cells of a smaller grid
+    // leave the table and the view, and come back in place; a grid past
+    // the copy limit leaves the preview as it was.
+    void previewFollowsCountsBothWays()
+    {
+        FacadeTest::Canvas c;
+        GraphicsItem *shape = c.addRectangle(Centre);
+        c.facade->setItemArrayParam(shape, twoByTwo());
+        QGraphicsView *view = c.facade->CreateItemArray(shape);
+        QVERIFY(view);
+        const auto shown = [view] {
+            int n = 0;
+            for (QGraphicsItem *item : view->scene()->items())
+                n += item->isVisible() ? 1 : 0;
+            return n;
+        };
+        c.facade->setItemArrayCols(shape, 5);
+        c.facade->setItemArrayRows(shape, 4);
+        QList<QList<QGraphicsItem *>> cells = c.facade->getArrayItems(shape);
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells.last().size(), 4);
+        QCOMPARE(shown(), 20);
+        cells[4][3]->setSelected(true);
+
+        c.facade->setItemArrayRows(shape, 1);
+        c.facade->setItemArrayCols(shape, 1);
+        cells = c.facade->getArrayItems(shape);
+        QCOMPARE(cells.size(), 1);
+        QCOMPARE(cells.first().size(), 1);
+        QCOMPARE(shown(), 1);
+        QVERIFY(view->scene()->selectedItems().isEmpty());
+
+        c.facade->setItemArrayCols(shape, 3);
+        cells = c.facade->getArrayItems(shape);
+        QCOMPARE(shown(), 3);
+        QCOMPARE(cellPos(cells, 2, 0), Centre + QPointF(2 * 500, 0));
+        QVERIFY(!cells[2][0]->isSelected());
+
+        c.facade->setItemArrayRows(shape, 1000);
+        c.facade->setItemArrayCols(shape, 1001);
+        cells = c.facade->getArrayItems(shape);
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells.first().size(), 1000);
+        c.facade->DeleteItemArray(shape);
+    }
+
     void cellSelectionAndOffsets()
     {
         FacadeTest::Canvas c;

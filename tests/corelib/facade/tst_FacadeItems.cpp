@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 using FacadeTest::Centre;
@@ -258,6 +259,68 @@ private slots:
         QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
         c.facade->addShapeToScene(path);
         QCOMPARE(added.count(), 0);
+        QCOMPARE(DrawTool::currentShapeId, 0);
+    }
+
+    // A file its reader cannot take whole is refused with the reason, and
+    // the canvas keeps what it had: its items and its selection.
+    void unreadableFilesAddNothing_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 picture, 1 colour picture, 2 vector file, 3 drawing
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        const QByteArray lying = BrokenFiles::declaringSize(BrokenFiles::plainPng(QSize(40, 30)), QSize(60000, 60000));
+        QTest::newRow("picture of garbage") << 0 << "bad.png" << BrokenFiles::garbage(2000)
+                                            << QStringLiteral("不是可以读取的图片文件");
+        QTest::newRow("picture with a lying header")
+            << 0 << "lying.png" << lying
+            << QStringLiteral("图片声明的尺寸 60000 × 60000 像素远大于文件（%1 字节）所能容纳的数据，文件已损坏")
+                   .arg(lying.size());
+        QTest::newRow("colour picture cut short") << 1 << "cut.png" << BrokenFiles::noisyPng(QSize(64, 64)).left(900)
+                                                  << QStringLiteral("图片文件不完整或已损坏");
+        QTest::newRow("SVG nested too deep") << 2 << "deep.svg" << BrokenFiles::nestedSvg(300)
+                                             << QStringLiteral("元素嵌套超过 256 层");
+        QTest::newRow("SVG cut short") << 2 << "cut.svg" << BrokenFiles::nestedSvg(2).left(90)
+                                       << QStringLiteral("文件不完整（第 1 行后中断）");
+        QTest::newRow("Illustrator file far off")
+            << 2 << "far.ai" << BrokenFiles::pdfPage("1000000000 0 m 1000000000 1000000000 l 0 1000000000 l h S")
+            << QStringLiteral("文件中的 1 条路径全部含有无效数值、超出坐标范围或没有面积");
+        QTest::newRow("Illustrator file of garbage") << 2 << "bad.ai" << BrokenFiles::garbage(3000)
+                                                     << QStringLiteral("未能从文件中提取到矢量路径");
+        QTest::newRow("drawing of an overflowing circle")
+            << 3 << "circle.dxf" << BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "1e308"))
+            << QStringLiteral("图纸的 1 个轮廓全部含有无效数值");
+        QTest::newRow("missing file") << 0 << QString() << QByteArray() << QStringLiteral("文件不存在");
+    }
+    void unreadableFilesAddNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        FacadeTest::Canvas c;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name.isEmpty() ? QStringLiteral("absent.png") : name);
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QGraphicsItem *kept = c.addRectangle(Centre);
+        kept->setSelected(true);
+        const qsizetype items = c.scene->items().size();
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        switch (kind) {
+        case 0: c.facade->addImgToScene(path); break;
+        case 1: c.facade->addCImgToScene(path); break;
+        case 2: c.facade->addShapeToScene(path); break;
+        default: c.facade->addDxfToScene(path); break;
+        }
+        QCOMPARE(c.facade->importRefusal(), refusal);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(c.scene->items().size(), items);
+        QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{kept});
         QCOMPARE(DrawTool::currentShapeId, 0);
     }
 

@@ -31,7 +31,7 @@ QList<QRectF> pieceBoxes(const QGraphicsItem *item)
     if (!ItemSummary::isShape(item))
         return boxes;
     const auto *shape = static_cast<const GraphicsItem *>(item);
-    for (const QPolygonF &polygon : shape->polygons())
+    for (const QPolygonF &polygon : shape->arrayPolygons())
         boxes << shape->mapToScene(polygon).boundingRect();
     return boxes;
 }

@@ -231,6 +231,11 @@ private slots:
         QTest::newRow("copied") << QStringLiteral("job.pvkx") << QStringLiteral("other.pvkx") << QStringLiteral("other.prj");
         QTest::newRow("dotted") << QStringLiteral("job.pvkx") << QStringLiteral("my.job.pvkx") << QStringLiteral("my.job.prj");
         QTest::newRow("saved upper-case") << QStringLiteral("JOB.PVKX") << QStringLiteral("x.pvkx") << QStringLiteral("x.prj");
+        // Any file holding a package opens, whatever its name.
+        QTest::newRow("opened upper-case")
+            << QStringLiteral("job.pvkx") << QStringLiteral("job.PVKX") << QStringLiteral("job.prj");
+        QTest::newRow("opened under another extension")
+            << QStringLiteral("job.pvkx") << QStringLiteral("job.xml") << QStringLiteral("job.xml.prj");
     }
 
     void documentEntryFollowsPackageName()
@@ -259,10 +264,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        const QString notAPackage = QStringLiteral("不是工程包（扩展名须为 .pvkx）");
-        QTest::newRow("upper-case suffix") << QStringLiteral("job.PVKX") << notAPackage;
-        QTest::newRow("no suffix") << QStringLiteral("job") << notAPackage;
         QTest::newRow("missing") << QStringLiteral("missing.pvkx") << QStringLiteral("文件不存在");
+        QTest::newRow("a text, not a package") << QStringLiteral("notes.txt") << QStringLiteral("不是工程包");
+        QTest::newRow("a picture, not a package") << QStringLiteral("logo.png") << QStringLiteral("不是工程包");
     }
 
     void refusedPackages()
@@ -271,9 +275,10 @@ private slots:
         QFETCH(QString, reason);
         const QString dir = sandboxPath(QStringLiteral("refused"));
         QDir().mkpath(dir);
-        const QString document = writeSource(QStringLiteral("refused/job.prj"), "<canvas/>");
-        if (name != QLatin1String("missing.pvkx"))
-            QVERIFY(ProjectPackage::packFiles({document}, dir + QLatin1Char('/') + name));
+        if (name == QLatin1String("notes.txt"))
+            writeFile(dir + QLatin1Char('/') + name, "<?xml version=\"1.0\"?>\n<notes>not a project</notes>\n");
+        if (name == QLatin1String("logo.png"))
+            writeFile(dir + QLatin1Char('/') + name, QByteArray::fromHex("89504E470D0A1A0A0000000D49484452"));
         const QStringList before = tree(m_temp);
         ProjectPackage project;
         QVERIFY(!project.unpackFiles(dir + QLatin1Char('/') + name));
@@ -321,6 +326,14 @@ private slots:
         QTest::newRow("missing length") << be32(2) + good + QByteArray(2, '\0') << nameData << second;
         QTest::newRow("count above entries") << be32(3) + good << nameData << second;
         QTest::newRow("negative count") << be32(-1) + good << nameData << second;
+        // One name twice with other bytes: a shape would show another's
+        // picture. Twice with the same bytes is how two shapes of one source
+        // were packed.
+        QTest::newRow("name repeated with other bytes") << be32(3) + entry("a.png", "first") + entry("a.png", "other")
+                + good << QStringLiteral("repeats") << QStringLiteral("工程包第 2 项与前面的同名项内容不同");
+        QTest::newRow("count no package could hold") << be32(0x7fffffff) + good << nameData << second;
+        QTest::newRow("a text file") << QByteArray("<?xml version=\"1.0\"?><canvas/>") << nameData
+                                     << QStringLiteral("不是工程包");
         QTest::newRow("no count") << QByteArray(2, '\0') << QStringLiteral("Failed to read file count")
                                   << QStringLiteral("工程包已损坏：开头不完整");
     }
@@ -457,8 +470,10 @@ private slots:
     void saveIntoMissingFolderFails()
     {
         const QString document = writeSource(QStringLiteral("lost/job.prj"), "<canvas/>");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot create package")));
-        QVERIFY(!ProjectPackage::packFiles({document}, sandboxPath(QStringLiteral("lost/no/such/job.pvkx"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not written:")));
+        const FileWriter::Result written =
+            ProjectPackage::packFiles({document}, sandboxPath(QStringLiteral("lost/no/such/job.pvkx")));
+        QCOMPARE(written.cause(), FileWriter::Cause::MissingFolder);
     }
 
     void sourcePermissionsAreLeftAlone()

@@ -111,6 +111,52 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // An arrayed code marks every copy whole where it lies: the lines
+    // burnt inside each copy's place read as the code, copies in reversed
+    // order and with every second row shifted by half a column.
+    void arrayedCopiesDecode()
+    {
+        MarkedCodeReading::Canvas c;
+        c.facade->addQRToScene(QStringLiteral("new"));
+        auto *code = CodeMarking::onlyShape<GraphicsQRcode>(c.scene);
+        QVERIFY(code);
+        qrCodeParam *p = c.facade->getQRParam(code);
+        p->text = QStringLiteral("COPY 17");
+        c.facade->setQRParam(code, p);
+        QVERIFY2(code->errorString().isEmpty(), qPrintable(code->errorString()));
+        const QRectF cell = code->bakedPath.boundingRect();
+        const double margin = toUserUnit(std::max(cell.width(), cell.height())) + 4;
+        s_arrayParam array;
+        array.cols = 2;
+        array.rows = 2;
+        array.mode = 1;
+        array.colMargin = margin;
+        array.rowMargin = margin;
+        array.xOffsets = {{0, margin / 2}, {0, margin / 2}};
+        array.yOffsets = {{0, 0}, {0, 0}};
+        c.facade->setItemArrayParam(code, array);
+        QCOMPARE(code->arrayCopies.size(), 4);
+        code->setPos(FacadeTest::Centre + QPointF(-toSceneUnit(margin), -toSceneUnit(margin) / 2));
+
+        const QList<QLineF> lines = CodeMarking::markedLines(*c.facade, code);
+        QVERIFY(!lines.isEmpty());
+        for (const QPointF &copy : std::as_const(code->arrayCopies)) {
+            const QRectF place = code->mapRectToScene(cell.translated(copy))
+                                     .adjusted(-toSceneUnit(1), -toSceneUnit(1), toSceneUnit(1), toSceneUnit(1));
+            QList<QLineF> inside;
+            for (const QLineF &line : lines) {
+                if (place.contains(line.p1()) && place.contains(line.p2()))
+                    inside << line;
+            }
+            QVERIFY2(!inside.isEmpty(),
+                     qPrintable(QStringLiteral("nothing marked at %1, %2").arg(copy.x()).arg(copy.y())));
+            const QImage picture =
+                CodeMarking::burnt(inside, toSceneUnit(0.13), 30 / toSceneUnit(1.0), toSceneUnit(5.0));
+            const QString fault = MarkedCodeReading::readingFault(picture, "QRCode", "COPY 17", true);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+
     // Micro QR is read by ZXing only (markedSymbolsDecode); its finder
     // pattern is checked here against the grid itself.
     void microQrHasOneFinderPattern()

@@ -1,4 +1,5 @@
 #include "../items/ItemTestSupport.h"
+#include "geometry/ArrayPlacement.h"
 
 #include <QTest>
 
@@ -52,7 +53,7 @@ private slots:
         QFETCH(QList<QPointF>, expected);
         auto shape = arrayShape(2, 2, mode);
         shape->buildArray();
-        QCOMPARE(centres(shape->polygons()), expected);
+        QCOMPARE(centres(shape->arrayPolygons()), expected);
         QCOMPARE(shape->boundingRect(), QRectF(-50, -50, 500, 500));
     }
 
@@ -64,7 +65,9 @@ private slots:
         const QList<QPolygonF> cell = shape->polygons();
         QCOMPARE(cell.size(), 2);
         shape->buildArray();
-        const QList<QPolygonF> result = shape->polygons();
+        // The shape keeps the cell; the copies are placed from it.
+        QCOMPARE(shape->polygons(), cell);
+        const QList<QPolygonF> result = shape->arrayPolygons();
         QCOMPARE(result.size(), 4);
         QCOMPARE(result.at(0), cell.at(1).translated(400, 0));
         QCOMPARE(result.at(1), cell.at(0).translated(400, 0));
@@ -78,7 +81,7 @@ private slots:
         shape->arrayOffsetX[1][0] = 10;
         shape->arrayOffsetY[1][0] = -5;
         shape->buildArray();
-        QCOMPARE(centres(shape->polygons()), (QList<QPointF>{{0, 0}, {0, 400}, {400, 400}, {410, -5}}));
+        QCOMPARE(centres(shape->arrayPolygons()), (QList<QPointF>{{0, 0}, {0, 400}, {400, 400}, {410, -5}}));
     }
 
     void shortOffsetListsCountAsZero()
@@ -87,7 +90,7 @@ private slots:
         shape->arrayOffsetX = {{0.0}};
         shape->arrayOffsetY.clear();
         shape->buildArray();
-        QCOMPARE(centres(shape->polygons()), (QList<QPointF>{{0, 0}, {0, 400}, {400, 400}, {400, 0}}));
+        QCOMPARE(centres(shape->arrayPolygons()), (QList<QPointF>{{0, 0}, {0, 400}, {400, 400}, {400, 0}}));
     }
 
     void hatchOnlyShapeFramesItsPoints()
@@ -96,7 +99,7 @@ private slots:
         shape->cellPolygons.clear();
         shape->cellFillPoints = {{-20, -10}, {20, 10}};
         shape->buildArray();
-        QCOMPARE(shape->fillPoints, (QList<QPointF>{{-20, -10}, {20, 10}, {380, -10}, {420, 10}}));
+        QCOMPARE(shape->arrayFillPoints(), (QList<QPointF>{{-20, -10}, {20, 10}, {380, -10}, {420, 10}}));
         QCOMPARE(shape->arrayPath.boundingRect(), QRectF(-20, -10, 440, 20));
     }
 
@@ -115,9 +118,10 @@ private slots:
         shape->cellLayers = {{4, QStringLiteral("3")}};
         shape->buildArray();
         const QMap<int, QString> expected{{4, QStringLiteral("3")}, {8, QStringLiteral("3")}, {12, QStringLiteral("3")}};
-        QCOMPARE(shape->subPathLayers(), expected);
-        QCOMPARE(shape->fillPoints.size(), 12);
-        QCOMPARE(shape->fillPoints.at(4), QPointF(0, 400));
+        QCOMPARE(shape->arrayLayers(), expected);
+        QCOMPARE(shape->arrayFillPoints().size(), 12);
+        QCOMPARE(shape->arrayFillPoints().at(4), QPointF(0, 400));
+        QCOMPARE(shape->fillPoints.size(), 4);
     }
 
     void buildingTwiceGivesTheSameResult()
@@ -126,13 +130,13 @@ private slots:
         shape->cellFillPoints = {{0, 0}, {10, 0}};
         shape->cellLayers = {{2, QStringLiteral("1")}};
         shape->buildArray();
-        const QList<QPolygonF> polygons = shape->polygons();
-        const QList<QPointF> points = shape->fillPoints;
-        const QMap<int, QString> layers = shape->subPathLayers();
+        const QList<QPolygonF> polygons = shape->arrayPolygons();
+        const QList<QPointF> points = shape->arrayFillPoints();
+        const QMap<int, QString> layers = shape->arrayLayers();
         shape->buildArray();
-        QCOMPARE(shape->polygons(), polygons);
-        QCOMPARE(shape->fillPoints, points);
-        QCOMPARE(shape->subPathLayers(), layers);
+        QCOMPARE(shape->arrayPolygons(), polygons);
+        QCOMPARE(shape->arrayFillPoints(), points);
+        QCOMPARE(shape->arrayLayers(), layers);
         QCOMPARE(polygons.size(), 6);
     }
 
@@ -148,7 +152,7 @@ private slots:
         QTest::newRow("largest int squared") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << 5;
         QTest::newRow("twenty thousand squared") << 20000 << 20000 << 5;
         QTest::newRow("just past the cell limit") << 1000 << 1001 << 5;
-        QTest::newRow("too many points in all") << 100 << 100 << 2001;
+        QTest::newRow("too many points in all") << 100 << 100 << 5001;
     }
 
     void oversizedGridKeepsTheSavedCell()
@@ -165,7 +169,8 @@ private slots:
         shape->arrayRows = rows;
         QVERIFY(shape->arrayCellOrder().isEmpty() || qint64(cols) * rows <= GraphicsBaseShape::maxArrayCells);
         shape->buildArray();
-        QCOMPARE(shape->polygons(), QList<QPolygonF>{polygon});
+        QVERIFY(shape->arrayCopies.isEmpty());
+        QCOMPARE(shape->arrayPolygons(), QList<QPolygonF>{polygon});
         QCOMPARE(shape->arrayPath, shape->bakedPath);
     }
 
@@ -185,32 +190,45 @@ private slots:
         auto shape = arrayShape(0, 2, 0);
         const QList<QPolygonF> cell = shape->cellPolygons;
         shape->buildArray();
-        QCOMPARE(shape->polygons(), cell);
+        QCOMPARE(shape->arrayPolygons(), cell);
         QCOMPARE(shape->arrayPath, shape->bakedPath);
     }
 
-    void cellPathGroupsComeBackPerCell()
+    // Grouped content (a text's characters) is placed group by group: every
+    // group in every copy, copy by copy; each group keeps its own layer runs.
+    void cellGroupsArePlacedPerCopy()
     {
         auto shape = arrayShape(2, 1, 1);
+        shape->buildArray();
         const QPolygonF a(QRectF(0, 0, 10, 10));
         const QPolygonF b(QRectF(20, 0, 10, 10));
-        QList<QList<QPolygonF>> groups{{a}, {b}};
-        QList<QList<QPointF>> points{{{0, 0}, {5, 0}}, {{20, 0}, {25, 0}}};
-        QList<QMap<int, QString>> maps{{{2, QStringLiteral("1")}}, {{4, QStringLiteral("2")}}};
-        shape->buildArrayFromCellPaths(groups, points, maps);
+        const QList<QList<QPolygonF>> groups{{a}, {b}};
+        const QList<QPolygonF> points{QPolygonF({{0, 0}, {5, 0}}), QPolygonF({{20, 0}, {25, 0}})};
+        const QList<QMap<int, QString>> maps{{{2, QStringLiteral("1")}}, {{2, QStringLiteral("2")}}};
+        const bool reversed = shape->arrayMode != 0;
 
         // Mode 1: right column first, last group first.
         const QList<QList<QPolygonF>> expectedGroups{{b.translated(400, 0)}, {a.translated(400, 0)}, {b}, {a}};
-        QCOMPARE(groups, expectedGroups);
-        QCOMPARE(points.size(), 4);
-        QCOMPARE(points.first(), (QList<QPointF>{{420, 0}, {425, 0}}));
-        QCOMPARE(shape->polygons().size(), 4);
-        QCOMPARE(shape->fillPoints.size(), 8);
-        // Two points in the first group: keys move by 2 per cell.
-        const QList<QMap<int, QString>> expectedMaps{{{2, QStringLiteral("1")}}, {{4, QStringLiteral("2")}},
-                                                     {{4, QStringLiteral("1")}}, {{6, QStringLiteral("2")}}};
-        QCOMPARE(maps, expectedMaps);
-        QCOMPARE(shape->arrayPath.boundingRect(), QRectF(0, 0, 430, 10));
+        QCOMPARE(ArrayPlacement::polygonGroups(groups, shape->arrayCopies, reversed), expectedGroups);
+        const QList<QPolygonF> placedPoints = ArrayPlacement::pointGroups(points, shape->arrayCopies, reversed);
+        QCOMPARE(placedPoints.size(), 4);
+        QCOMPARE(placedPoints.first(), QPolygonF({{420, 0}, {425, 0}}));
+        const QList<QMap<int, QString>> expectedMaps{maps.at(1), maps.at(0), maps.at(1), maps.at(0)};
+        QCOMPARE(ArrayPlacement::repeated(maps, shape->arrayCopies.size(), reversed), expectedMaps);
+    }
+
+    // Where one copy's last run key meets the next copy's key 0 (a first
+    // fill that made no line), the next copy's layer is kept; keys past the
+    // cell's points (a ring fill between two hatches) move like the others.
+    void sharedRunKeysKeepTheLaterCopy()
+    {
+        const QMap<int, QString> cell{{0, QStringLiteral("a")}, {3, QStringLiteral("b")}, {5, QStringLiteral("c")}};
+        const QMap<int, QString> expected{{0, QStringLiteral("a")},
+                                          {3, QStringLiteral("a")},
+                                          {5, QStringLiteral("c")},
+                                          {6, QStringLiteral("b")},
+                                          {8, QStringLiteral("c")}};
+        QCOMPARE(ArrayPlacement::layers(cell, 3, 2), expected);
     }
 };
 

@@ -135,7 +135,7 @@ QString compareWithReference(const QImage &actual, const QString &caseName)
     }
     if (differing == 0)
         return QString();
-    const QString kept = QDir(QStringLiteral(TEST_BINARY_DIR)).filePath(caseName + QStringLiteral(".actual.png"));
+    const QString kept = QDir(QStringLiteral(TEST_SHOT_DIR)).filePath(caseName + QStringLiteral(".actual.png"));
     actual.save(kept);
     return QStringLiteral("%1 pixels differ within (%2, %3) to (%4, %5); image kept as %6")
         .arg(differing).arg(where.left()).arg(where.top()).arg(where.right()).arg(where.bottom()).arg(kept);

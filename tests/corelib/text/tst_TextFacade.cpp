@@ -326,7 +326,7 @@ private slots:
         array.yOffsets = array.xOffsets;
         array.xOffsets[cols - 1][rows - 1] = offset;
         c.facade->setItemArrayParam(text, array);
-        QCOMPARE(text->getCharPolygons().size(), 2 * cols * rows);
+        QCOMPARE(text->placedCharPolygons().size(), 2 * cols * rows);
 
         QSignalSpy finished(c.facade.get(), &Quarvel::genMDataFinish);
         c.facade->genMarkData(flatParams(), {text}, true);

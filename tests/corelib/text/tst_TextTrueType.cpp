@@ -355,18 +355,21 @@ private slots:
         item.arrayRows = 2;
         item.rebuild();
         const GraphicsTextItem single(trueType(m_fonts.ttf(), QStringLiteral("AB")));
-        QCOMPARE(item.getCharPolygons().size(), 8);
-        QCOMPARE(item.getTextPolygons().size(), 8);
-        QCOMPARE(item.getCharMaps().size(), 8);
-        QCOMPARE(item.polygons().size(), 4 * single.polygons().size());
+        // The copies share the cell's characters.
+        QCOMPARE(item.getCharPolygons().size(), 2);
+        QCOMPARE(item.arrayCopies.size(), 4);
+        QCOMPARE(item.placedCharPolygons().size(), 8);
+        QCOMPARE(item.placedTextPolygons().size(), 8);
+        QCOMPARE(item.placedCharMaps().size(), 8);
+        QCOMPARE(item.arrayPolygons().size(), 4 * single.polygons().size());
         // Each copy's runs count its own character's hatch.
         for (int c = 0; c < 8; ++c) {
-            const QMap<int, QString> map = item.getCharMaps().at(c);
+            const QMap<int, QString> map = item.placedCharMaps().at(c);
             QVERIFY(!map.isEmpty());
-            QCOMPARE(map.lastKey(), int(item.getTextPolygons().at(c).size()));
+            QCOMPARE(map.lastKey(), int(item.placedTextPolygons().at(c).size()));
         }
-        const QRectF first = bounds(item.getCharPolygons().at(0));
-        const QRectF fourthCopy = bounds(item.getCharPolygons().at(6));
+        const QRectF first = bounds(item.placedCharPolygons().at(0));
+        const QRectF fourthCopy = bounds(item.placedCharPolygons().at(6));
         QVERIFY(near(std::abs(fourthCopy.center().x() - first.center().x()), item.arrayColMargin));
     }
 
@@ -438,14 +441,15 @@ private slots:
         item.arrayOffsetX[cols - 1][rows - 1] = offset;
         item.arrayOffsetY[0][rows - 1] = -offset;
         item.rebuild();
-        QCOMPARE(item.getCharPolygons().size(), 3 * cols * rows);
-        QCOMPARE(item.arrayPath.boundingRect(), bounds(item.polygons()));
-        QCOMPARE(item.boundingRect(), bounds(item.polygons()));
+        QCOMPARE(item.placedCharPolygons().size(), 3 * cols * rows);
+        QCOMPARE(item.arrayPath.boundingRect(), bounds(item.arrayPolygons()));
+        QCOMPARE(item.boundingRect(), bounds(item.arrayPolygons()));
     }
 
     // A painter on an image draws only the copies it can show; the picture
     // it makes is the one of a recording, which draws them all, played back
-    // on the same image.
+    // on the same image (within a rounding step where the copies are small
+    // enough to be shown from one picture of the cell).
     void paintLeavesOutOnlyWhatCannotShow_data()
     {
         QTest::addColumn<QPointF>("shift");
@@ -491,7 +495,18 @@ private slots:
         QImage blank(400, 300, QImage::Format_ARGB32);
         blank.fill(Qt::white);
         QVERIFY(direct != blank);
-        QCOMPARE(direct, replayed);
+        // Copies shown a few pixels each come from one picture of the cell,
+        // whose blending rounds a step apart from drawing each line.
+        int largest = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y);
+                const QRgb b = replayed.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(largest <= 2, qPrintable(QStringLiteral("pixels differ by up to %1").arg(largest)));
     }
 
 private:

@@ -42,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ModelFileLoader loader;
     if (!loader.loadModel(path)) {
         FUZZ_CHECK(!loader.isLoaded() && !loader.hasTexture());
-        FUZZ_CHECK(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")));
+        // The importer's own failure, or a model read whole that has no size
+        // to work with.
+        FUZZ_CHECK(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: "))
+                   || loader.lastError() == QStringLiteral("模型没有尺寸：所有顶点都在同一点上")
+                   || loader.lastError() == QStringLiteral("模型的坐标超出了可以计算的范围"));
         FUZZ_CHECK(loader.meshVertices().isEmpty() && loader.meshIndices().isEmpty());
         FUZZ_CHECK(loader.triangles().isEmpty() && loader.materials().isEmpty() && loader.nodes().isEmpty());
         return 0;
@@ -57,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         vertexCount += vertices.size();
     }
-    // A model without a point is refused on loading.
+    // A model without a point, or without a size, is refused on loading.
     FUZZ_CHECK(vertexCount > 0);
+    const QVector3D extent = loader.boundingBoxMax() - loader.boundingBoxMin();
+    FUZZ_CHECK(finite(extent) && (extent.x() > 0 || extent.y() > 0 || extent.z() > 0));
     qsizetype indexCount = 0;
     for (const QList<uint> &indices : loader.meshIndices()) {
         for (uint index : indices)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 #include <cmath>
@@ -79,6 +80,38 @@ private slots:
         QVERIFY2(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")), qPrintable(loader.lastError()));
         QVERIFY(allListsEmpty(loader));
         QCOMPARE(loader.boundingBoxMax().x(), -std::numeric_limits<float>::max());
+    }
+
+    // A model read whole that has no size to work with is refused with its
+    // own reason, and leaves nothing either.
+    void modelsWithoutASizeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("stl");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("three corners on one point")
+            << BrokenFiles::stl({"1 1 1", "1 1 1", "1 1 1"}) << QStringLiteral("模型没有尺寸：所有顶点都在同一点上");
+        QTest::newRow("two triangles on one point")
+            << BrokenFiles::stl({"-2 5 0", "-2 5 0", "-2 5 0", "-2 5 0", "-2 5 0", "-2 5 0"})
+            << QStringLiteral("模型没有尺寸：所有顶点都在同一点上");
+        QTest::newRow("a side past what a float holds")
+            << BrokenFiles::stl({"-3e38 0 0", "3e38 0 0", "0 1 0"}) << QStringLiteral("模型的坐标超出了可以计算的范围");
+    }
+    void modelsWithoutASizeAreRefused()
+    {
+        QFETCH(QByteArray, stl);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(QStringLiteral("sizeless.stl"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(stl);
+        }
+        ModelFileLoader loader;
+        QVERIFY2(loader.loadModel(fixture("cube.obj")), qPrintable(loader.lastError()));
+        QVERIFY(!loader.loadModel(path));
+        QVERIFY(!loader.isLoaded());
+        QCOMPARE(loader.lastError(), reason);
+        QVERIFY(allListsEmpty(loader));
     }
 
     void cubeFilesAgree_data()

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTextEdit>
 
+#include "BrokenFiles.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -81,12 +82,14 @@ ControllerSimulator::DecodedJob markedByF2(RoadWindow &w)
     }
     return ControllerSimulator::decodeJob(lastFileOf(2), true);
 }
-// Rewrites the package without the entry of that name; false when it had
-// none or cannot be rewritten.
-bool withoutEntry(const QString &package, const QString &entryName)
+// Rewrites the package with the entry of that name replaced by `data`, or
+// left out when data is null; false when it had none or cannot be
+// rewritten.
+bool rewrittenEntry(const QString &package, const QString &entryName, const QByteArray &data)
 {
     QList<QPair<QByteArray, QByteArray>> kept;
     qint32 count = 0;
+    bool found = false;
     {
         QFile file(package);
         if (!file.open(QIODevice::ReadOnly))
@@ -95,19 +98,24 @@ bool withoutEntry(const QString &package, const QString &entryName)
         in >> count;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
             QByteArray name;
-            QByteArray data;
+            QByteArray bytes;
             qint32 length = 0;
             in >> length;
             name.resize(qMax(length, 0));
             in.readRawData(name.data(), int(name.size()));
             in >> length;
-            data.resize(qMax(length, 0));
-            in.readRawData(data.data(), int(data.size()));
-            if (QString::fromUtf8(name) != entryName)
+            bytes.resize(qMax(length, 0));
+            in.readRawData(bytes.data(), int(bytes.size()));
+            if (QString::fromUtf8(name) != entryName) {
+                kept.append({name, bytes});
+                continue;
+            }
+            found = true;
+            if (!data.isNull())
                 kept.append({name, data});
         }
     }
-    if (kept.size() != count - 1)
+    if (!found)
         return false;
     QFile file(package);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -121,6 +129,10 @@ bool withoutEntry(const QString &package, const QString &entryName)
         out.writeRawData(entry.second.constData(), int(entry.second.size()));
     }
     return out.status() == QDataStream::Ok;
+}
+bool withoutEntry(const QString &package, const QString &entryName)
+{
+    return rewrittenEntry(package, entryName, QByteArray());
 }
 // What the object picked before another differs in.
 enum PickedBefore { WidthOne, OtherLaser };
@@ -1182,6 +1194,79 @@ private slots:
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             QCOMPARE(answers.requests().first().text, refusal);
         }
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // A project from an older version holds an object made of a file it
+    // could not read (an SVG nested too deep, a drawing whose only circle
+    // overflows): the file is in the package, so nothing is lost, but the
+    // object holds nothing. Start and the preview refuse it on screen,
+    // naming it, and send nothing.
+    void emptyObjectOfAnOlderVersionIsRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("packed"); // what the package holds in its place
+        QTest::addColumn<int>("key");
+        const QByteArray deep = BrokenFiles::nestedSvg(300);
+        const QByteArray circle = BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "1e308"));
+        QTest::newRow("SVG nested too deep, start") << "logo.svg" << deep << int(Qt::Key_F2);
+        QTest::newRow("SVG nested too deep, preview") << "logo.svg" << deep << int(Qt::Key_F1);
+        QTest::newRow("drawing of an overflowing circle, preview") << "part.dxf" << circle << int(Qt::Key_F1);
+    }
+    void emptyObjectOfAnOlderVersionIsRefused()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, packed);
+        QFETCH(int, key);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(fileName);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fileName.endsWith(QLatin1String(".svg"))
+                           ? QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20mm\" height=\"10mm\" "
+                                        "viewBox=\"0 0 20 10\"><path d=\"M1 1 L19 1 L19 9 L1 9 Z\"/></svg>")
+                           : BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "5")));
+        }
+        const QString project = dir.filePath(QStringLiteral("job.pvkx"));
+        RoadWindow w;
+        {
+            QGraphicsItem *imported = w.added([&] {
+                if (fileName.endsWith(QLatin1String(".svg")))
+                    w.facade()->addShapeToScene(source);
+                else
+                    w.facade()->addDxfToScene(source);
+            });
+            QVERIFY(imported);
+            QVERIFY(w.facade()->saveProject(project, {imported}));
+        }
+        QVERIFY(rewrittenEntry(project, fileName, packed));
+        w.facade()->newProject();
+
+        QVERIFY(w.shown());
+        {
+            // Nothing is lost: the project opens without a word.
+            Prompt::Answers answers({project});
+            QTest::mouseClick(w.window.shortcutToolbar()->button(ShortcutToolbar::Open), Qt::LeftButton);
+            QTRY_COMPARE(w.rows()->count(), 1);
+            QCOMPARE(answers.requests().size(), 1);
+        }
+
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        const quint64 requests = w.facade()->generationRequests();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key(key)));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+        QCOMPARE(answers.requests().first().text,
+                 QStringLiteral("以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：\n")
+                     + QStringLiteral("第1个对象：") + fileName
+                     + QStringLiteral("\n请重新导入这些文件，或删除这些对象后再试。"));
         QCOMPARE(w.facade()->generationRequests(), requests);
         for (const QByteArray &line : w.sentLines())
             QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
