@@ -353,6 +353,11 @@ QGraphicsItem *ItemArrayDialog::GetArrayItem(int row, int column) const
 
 void ItemArrayDialog::on_RLGuideBtn_clicked()
 {
+    // The pointer traces the cells: a preview job, checked as Start checks
+    // one. The checks commit what is typed and the preview takes it at
+    // once, so the cells traced are those of the counts in force.
+    const JobChecks checks(m_facade, this);
+    flushTyping();
     static const char *const modes[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
     s_genDataParam param;
     for (int i = 0; i < 5; ++i) {
@@ -366,8 +371,6 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
         items.append(GetArrayItem(cell.second, cell.first));
     items.removeAll(nullptr);
     qDebug() << "列表大小" << items.size();
-    // The pointer traces the cells: a preview job, checked as Start checks one.
-    const JobChecks checks(m_facade, this);
     if (checks.refusedWithoutLink(m_link && m_link->isTelnetConnected(), false) || checks.refused(items, false, true))
         return;
     if (DeviceModel::isVkA())
