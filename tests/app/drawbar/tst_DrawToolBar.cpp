@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -534,7 +535,8 @@ private slots:
         QCOMPARE(window.canvasView()->scene()->selectedItems(), QList<QGraphicsItem *>{placed});
         QCOMPARE(facade->selectedItems().keys(), QList<QGraphicsItem *>{placed});
         auto *width = window.objectPropertyWidget()->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
-        QTRY_COMPARE(width->text(), QString::number(facade->getItemPropety(placed).width, 'g', 6));
+        // The field keeps two decimals of the width.
+        QTRY_COMPARE(QLocale().toDouble(width->text()), std::round(facade->getItemPropety(placed).width * 100) / 100);
         if (!sized)
             return;
         QTest::mouseClick(width, Qt::LeftButton);
@@ -574,10 +576,10 @@ private slots:
         // plug-in is not installed reads the same) adds nothing and says so.
         QTest::newRow("picture that does not decode")
             << "photo.webp" << QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) << false << QString() << true
-            << "未能添加文件 photo.webp：文件中没有可添加的对象";
+            << "未能添加文件 photo.webp：不是可以读取的图片文件";
         QTest::newRow("outline file without outlines")
             << "empty.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << false << QString() << true
-            << "未能添加文件 empty.svg：文件中没有可添加的对象";
+            << "未能添加文件 empty.svg：文件中没有可添加的图形";
         QTest::newRow("drawing beyond the canvas")
             << "far.dxf"
             << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1e+300\n21\n0\n0\nENDSEC\n0\nEOF\n")
