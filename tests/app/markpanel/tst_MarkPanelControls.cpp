@@ -353,7 +353,10 @@ private slots:
         retry->tick();
         QVERIFY(w.sentLines().contains("$FS=1.5"));
         QCOMPARE(w.form().thicklessLineEdit->text(), QStringLiteral("1.50"));
-        QCOMPARE(CommonApi::GlobaDevParam.value("$M206").toString(), QStringLiteral("1.5"));
+        // The parameters asked for on connecting may answer after the
+        // height went out, with the height before it; the controller's
+        // status then reports the one sent.
+        QTRY_COMPARE(CommonApi::GlobaDevParam.value("$M206").toDouble(), 1.5);
         QTRY_VERIFY(!w.panel()->thicknessRetry());
         w.disconnectLinks();
     }
