@@ -371,7 +371,10 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
         items.append(GetArrayItem(cell.second, cell.first));
     items.removeAll(nullptr);
     qDebug() << "列表大小" << items.size();
-    if (checks.refusedWithoutLink(m_link && m_link->isTelnetConnected(), false) || checks.refused(items, false, true))
+    // The preview's cells are pictures of the object: its codes and fonts
+    // are what the checks read.
+    const QList<QGraphicsItem *> checked = items.isEmpty() ? items : QList<QGraphicsItem *>{m_item};
+    if (checks.refusedWithoutLink(m_link && m_link->isTelnetConnected(), false) || checks.refused(checked, false, true))
         return;
     if (DeviceModel::isVkA())
         m_facade->genPreviewData(param, items, SystemSwitches::redOutline);
