@@ -306,9 +306,9 @@ bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool
         return true;
     return refusedForLostSources(items, names) || refusedForEmptySources(items, names) || refusedForCodes(items)
         || refusedForFonts(items, names) || (markData && refusedForFrequency(items, names))
-        || (markData && refusedForParameters(items, names))
-        || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
-        || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
+        || (markData && refusedForParameters(items, names)) || refusedForFills(items, names)
+        || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
+        || refusedForField(items, markData, previewData, names);
 }
 
 std::optional<JobChecks::Limits> JobChecks::frequencyLimitsOfType(int sourceType, int pulseWidth)

@@ -180,8 +180,8 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
         || droppingRequest(JobChecks(m_quarvel, this).refusedForEmptySources(items, listNames(items)))
         || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
         || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
-        || refusedForFills(items) || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
-        || (askReach && refusedForField(items, markData, previewData));
+        || refusedForFills(items) || (markData && refusedForNothingToMark(items))
+        || refusedForLens(items, markData, previewData) || (askReach && refusedForField(items, markData, previewData));
 }
 
 bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)

@@ -23,13 +23,13 @@
 //
 // Usage: bench_arrays [array] [parts] [dxf] (default: array and dxf).
 
+#include "GeneralWidget/NumberField.h"
 #include "GenerationFeedback.h"
 #include "PeakMemory.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
-#include "GeneralWidget/NumberField.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
