@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 
 #include "CommonPropertyBar/JobPreflight.h"
+#include "CommonPropertyBar/MarkParamRules.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
@@ -9,6 +10,7 @@
 #include "DeviceInfo/FieldLensMarks.h"
 #include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
+#include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
@@ -304,10 +306,10 @@ bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool
     if (m_typedRefused)
         return true;
     return refusedForLostSources(items, names) || refusedForEmptySources(items, names) || refusedForCodes(items)
-        || refusedForFonts(items, names)
-        || (markData && refusedForFrequency(items, names))
-        || refusedForFills(items, names) || (markData && refusedForNothingToMark(items, names))
-        || refusedForLens(items, markData, previewData) || refusedForField(items, markData, previewData, names);
+        || refusedForFonts(items, names) || (markData && refusedForFrequency(items, names))
+        || (markData && refusedForParameters(items, names)) || refusedForFills(items, names)
+        || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
+        || refusedForField(items, markData, previewData, names);
 }
 
 std::optional<JobChecks::Limits> JobChecks::frequencyLimitsOfType(int sourceType, int pulseWidth)
@@ -329,10 +331,14 @@ std::optional<JobChecks::Limits> JobChecks::frequencyLimitsOfType(int sourceType
 
 std::optional<JobChecks::Limits> JobChecks::frequencyLimits(int source, int pulseWidth) const
 {
+    return frequencyLimitsFor(m_facade ? m_facade->getLaserSources() : QList<int>(), source, pulseWidth);
+}
+
+std::optional<JobChecks::Limits> JobChecks::frequencyLimitsFor(const QList<int> &sources, int source, int pulseWidth)
+{
     // Without a fibre, MOPA or UV source the device's own frequency replaces
     // the objects' when the job is made; the second laser's objects show no
     // frequency at all.
-    const QList<int> sources = m_facade ? m_facade->getLaserSources() : QList<int>();
     if (source == 0 || (!sources.contains(1) && !sources.contains(2) && !sources.contains(4)))
         return std::nullopt;
     return frequencyLimitsOfType(sources.contains(2) ? 2 : 1, pulseWidth);
@@ -389,6 +395,65 @@ bool JobChecks::refusedForFrequency(const QList<QGraphicsItem *> &items, const Q
         }
     }
     return false;
+}
+
+bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (m_typedRefused)
+        return true;
+    if (!m_facade || items.isEmpty())
+        return false;
+    // A static board repeats the whole job by its one count.
+    const bool boardCount = DeviceModel::isVkA();
+    const NumberRule counts = MarkParamRules::markCount();
+    if (boardCount && !counts.contains(MarkingFlags::markCount)) {
+        const QString refusal = counts.heldRefusal(MarkingFlags::markCount);
+        qWarning() << "标刻次数超出范围，不发送数据：" << refusal;
+        Prompt::message(over(), QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + tr("未发送任何数据。"),
+                        QMessageBox::Ok);
+        return true;
+    }
+    const NumberRule speed = MarkParamRules::speed();
+    const NumberRule power = MarkParamRules::power();
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const s_itemPropety record = m_facade->getItemPropety(items.at(i));
+        // A colour image marks as its colour layers, with the colour page's
+        // values.
+        if (record.id == ColorImageShapeId)
+            continue;
+        const QList<QGraphicsItem *> shapes = record.id == GroupShapeId ? m_facade->getGroupSingleItems(items.at(i))
+                                                                        : QList<QGraphicsItem *>{items.at(i)};
+        for (QGraphicsItem *shape : shapes) {
+            const s_itemPropety one = m_facade->getItemPropety(shape);
+            if (!one.print)
+                continue;
+            const MARK_PARAM &param = one.markParam;
+            QStringList wrong;
+            if (!speed.contains(param.SPEED))
+                wrong << speed.heldRefusal(param.SPEED);
+            if (!power.contains(param.POWER_MIN))
+                wrong << power.heldRefusal(param.POWER_MIN);
+            if (!power.contains(param.POWER_MAX))
+                wrong << power.heldRefusal(param.POWER_MAX);
+            if (!boardCount && !counts.contains(param.REPEAT))
+                wrong << counts.heldRefusal(param.REPEAT);
+            for (const QString &why : std::as_const(wrong))
+                lines << tr("%1：%2").arg(shown.value(i), why);
+            if (!wrong.isEmpty())
+                break;
+        }
+    }
+    if (lines.isEmpty())
+        return false;
+    lines = capped(lines);
+    qWarning() << "对象的参数超出范围，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下对象的参数超出允许范围，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                        + QLatin1Char('\n') + tr("请在标刻面板中改正后再试。"),
+                    QMessageBox::Ok);
+    return true;
 }
 
 bool JobChecks::refusedForTestMark(const TestMark &mark) const

@@ -81,6 +81,9 @@ public:
         int pulseWidth = 0; // the width whose row set the maximum, else 0
     };
     std::optional<Limits> frequencyLimits(int source, int pulseWidth) const;
+    // The same on a controller with these laser sources (the facade's
+    // getLaserSources).
+    static std::optional<Limits> frequencyLimitsFor(const QList<int> &laserSources, int source, int pulseWidth);
     // The same for a source known by its type (1 fibre, 2 MOPA, 4 UV; any
     // other shows no frequency), as the material editors know it.
     static std::optional<Limits> frequencyLimitsOfType(int sourceType, int pulseWidth);
@@ -112,8 +115,15 @@ public:
     // wait for it.
     bool refusedForTestMark(const TestMark &mark) const;
 
-    // Lost and empty sources, codes, fonts, frequencies and nothing to mark
-    // (mark data only), fills left out, the lens, then the field.
+    // A shape whose speed, power or mark count the marking panel's fields
+    // would refuse (MarkParamRules), held from a project, a layer file or a
+    // library: marked at it, the job would burn or stand still where
+    // nobody chose; a count of 0 would run and mark nothing.
+    bool refusedForParameters(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+
+    // Lost and empty sources, codes, fonts, frequencies, parameters and
+    // nothing to mark (mark data only), fills left out, the lens, then the
+    // field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user

@@ -8,6 +8,7 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "MarkingFlags.h"
+#include "GeneralWidget/NumberField.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -19,20 +20,14 @@
 #include <memory>
 #include <vector>
 
-namespace {
-QString shortNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-} // namespace
-
 void MarkSettingsWidget::showPower(int shapeId, double pmin, double pmax, const s_imageParam &image)
 {
     const int lower = int(pmin);
     const int upper = int(pmax);
     if (shapeId == ImageShapeId && image.imgMode == 0 && !image.BLAMINATION) {
         m_powerSlider->setOptions(RangeSlider::DoubleHandles);
-        m_powerEdit->setText(QStringLiteral("%1-%2").arg(lower).arg(upper));
+        m_powerEdit->setPairMode(true);
+        m_powerEdit->setPair(pmin, pmax);
         m_powerSlider->setUpperValueOnly(100);
         m_powerSlider->setLowerValueOnly(lower);
         m_powerSlider->setUpperValueOnly(upper);
@@ -40,7 +35,8 @@ void MarkSettingsWidget::showPower(int shapeId, double pmin, double pmax, const 
     }
     // One handle; setOptions puts the upper value at the maximum.
     m_powerSlider->setOptions(RangeSlider::LowerHandle);
-    m_powerEdit->setText(QString::number(lower));
+    m_powerEdit->setPairMode(false);
+    m_powerEdit->setValue(pmin);
     m_powerSlider->setLowerValueOnly(lower);
     if (shapeId != ImageShapeId)
         m_powerSlider->setUpperValueOnly(upper);
@@ -55,14 +51,16 @@ void MarkSettingsWidget::showRecord(const s_itemPropety &record, const s_imagePa
              ui.MarkNumberSlider, m_powerSlider})
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
 
+    // The values as the object holds them, also outside a field's range (a
+    // project from elsewhere): a job names them before it marks.
     const MARK_PARAM &param = record.markParam;
-    ui.frequencyLineEdit->setText(shortNumber(param.FREQ));
-    ui.SpeedEdit->setText(shortNumber(param.SPEED));
-    ui.pluseLineEdit->setText(shortNumber(param.PLUSE));
-    ui.MotorSpeedLineEdit->setText(QString::number(param.MSPEED, 'f', 2));
+    ui.frequencyLineEdit->setValue(param.FREQ);
+    ui.SpeedEdit->setValue(param.SPEED);
+    ui.pluseLineEdit->setValue(param.PLUSE);
+    ui.MotorSpeedLineEdit->setValue(param.MSPEED);
     const bool boardCount = DeviceModel::isVkA();
     const int count = boardCount ? MarkingFlags::markCount : int(param.REPEAT);
-    ui.MarkNumberLineEdit->setText(boardCount ? QString::number(count) : shortNumber(param.REPEAT));
+    ui.MarkNumberLineEdit->setValue(boardCount ? double(count) : param.REPEAT);
     ui.frequencySlider->setValue(int(param.FREQ));
     ui.SpeedSlider->setValue(int(param.SPEED));
     ui.pluseSlider->setValue(int(param.PLUSE));
@@ -167,13 +165,15 @@ void MarkSettingsWidget::updatePowerSlider(bool flag)
     // The signals stay connected: the shown values go back into the entry.
     auto twoHandles = [&] {
         m_powerSlider->setOptions(RangeSlider::DoubleHandles);
-        m_powerEdit->setText(QStringLiteral("%1-%2").arg(lower).arg(upper));
+        m_powerEdit->setPairMode(true);
+        m_powerEdit->setPair(lower, upper);
         m_powerSlider->setLowerValueOnly(lower);
         m_powerSlider->setUpperValueOnly(upper);
     };
     auto oneHandle = [&](bool blockUpper) {
         m_powerSlider->setOptions(RangeSlider::LowerHandle);
-        m_powerEdit->setText(QString::number(lower));
+        m_powerEdit->setPairMode(false);
+        m_powerEdit->setValue(lower);
         m_powerSlider->setLowerValueOnly(lower);
         const int top = entry.record.id == ImageShapeId || !flag ? 100 : upper;
         const QSignalBlocker blocker(blockUpper ? m_powerSlider : nullptr);
@@ -183,7 +183,8 @@ void MarkSettingsWidget::updatePowerSlider(bool flag)
         if (flag && image.BLAMINATION) {
             qInfo() << "imgParam.mode" << image.imgMode;
             m_powerSlider->setOptions(RangeSlider::LowerHandle);
-            m_powerEdit->setText(QString::number(lower));
+            m_powerEdit->setPairMode(false);
+            m_powerEdit->setValue(lower);
             m_powerSlider->setLowerValueOnly(lower);
         } else {
             twoHandles();

@@ -1,14 +1,19 @@
-// The marking panel's parameter editors: each line edit with its slider,
-// writing one field of the selected objects' laser parameters.
+// The marking panel's parameter editors: each value field with its slider,
+// writing one field of the selected objects' laser parameters. A typed value
+// reaches the objects once the field accepts it (Return, leaving the field,
+// or a job about to be built); a moved slider writes at once. The fields
+// refuse what MarkParamRules does not take, on screen, and keep the value in
+// force: nothing is clamped or rounded on the way to the objects.
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
 #include "CommonPropertyBar/JobChecks.h"
+#include "CommonPropertyBar/MarkParamRules.h"
 #include "CommonPropertyBar/ObjListWidget.h"
-#include "CommonPropertyBar/PowerTextRules.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "MarkingFlags.h"
@@ -23,8 +28,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 
 #include <algorithm>
@@ -32,50 +35,12 @@
 #include <utility>
 
 namespace {
-// The number in an editor; false for an empty or unreadable text, which
-// writes nothing: a speed, frequency or pulse width of 0 is no setting.
-bool numberIn(const QLineEdit *edit, double &value)
+// A slider shows where its field stands; set from the program, it must not
+// write back into the objects.
+void showOnSlider(QSlider *slider, int value)
 {
-    bool ok = false;
-    value = edit->text().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-// "30.", "30.0", "30.50": a number whose fraction may still grow.
-bool typedFractionUnfinished(const QString &text)
-{
-    return text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('0')));
-}
-
-// The number as the frequency field writes it back: trailing zeros and a
-// bare point dropped ("30.50" shows as 30.5). The field takes two decimals
-// at most, so no digit of a typed value is lost, however large it is.
-QString editorShortNumber(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
-enum class Echo { None, Value };
-
-// One editor's slider and line edit: a confirmed number moves the slider
-// (fraction cut), a released slider confirms the edit, and with Echo::Value
-// a moved slider writes its value into the edit.
-void coupleEditor(QObject *context, QSlider *slider, QLineEdit *edit, Echo echo)
-{
-    if (echo == Echo::Value)
-        QObject::connect(slider, &QSlider::valueChanged, context,
-                         [edit](int value) { edit->setText(QString::number(value)); });
-    QObject::connect(edit, &QLineEdit::editingFinished, context, [slider, edit] {
-        double value = 0;
-        if (numberIn(edit, value))
-            slider->setValue(int(value));
-    });
-    QObject::connect(slider, &QSlider::sliderReleased, context, [edit] { emit edit->editingFinished(); });
+    const QSignalBlocker blocker(slider);
+    slider->setValue(value);
 }
 } // namespace
 
@@ -108,64 +73,42 @@ void MarkSettingsWidget::InitSlider()
     ui.pluseSlider->setRange(1, 10000);
     ui.MotorSpeedSlider->setRange(1, 2000);
 
-    // Speed and mark count: every text change counts as confirmed. The
-    // frequency edit confirms itself after limiting, the pulse slider after
-    // snapping to the table.
-    coupleEditor(this, ui.SpeedSlider, ui.SpeedEdit, Echo::Value);
-    connect(ui.SpeedEdit, &QLineEdit::textChanged, this, [this] { emit ui.SpeedEdit->editingFinished(); });
-    // The frequency slider only shows where the field stands: a typed value
-    // beyond the slider's range must not come back from it clamped.
-    connect(ui.frequencySlider, &QSlider::valueChanged, this,
-            [this](int value) { showCoupledFrequency(QString::number(value)); });
-    connect(ui.frequencyLineEdit, &QLineEdit::editingFinished, this, [this] {
-        double value = 0;
-        if (!numberIn(ui.frequencyLineEdit, value))
-            return;
-        const QSignalBlocker blocker(ui.frequencySlider);
-        ui.frequencySlider->setValue(truncateToInt(value));
+    // Speed.
+    connect(ui.SpeedEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onSpeedCommitted);
+    connect(ui.SpeedSlider, &QSlider::valueChanged, this, [this](int value) {
+        ui.SpeedEdit->setValue(value);
+        writeToSelection([value](MARK_PARAM &param) { param.SPEED = value; });
     });
-    connect(ui.frequencySlider, &QSlider::sliderReleased, this,
-            [this] { emit ui.frequencyLineEdit->editingFinished(); });
-    connect(ui.frequencyLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) { limitFrequency(text); });
-    // Confirmed (Return, leaving the field, the slider let go), the value
-    // is tidied: "30.50" reads "30.5".
-    connect(ui.frequencyLineEdit, &QLineEdit::editingFinished, this, [this] {
-        double value = 0;
-        if (m_frequencyTyping || !numberIn(ui.frequencyLineEdit, value))
-            return;
-        const QString tidy = editorShortNumber(value);
-        if (ui.frequencyLineEdit->text() != tidy) {
-            const QSignalBlocker blocker(ui.frequencyLineEdit);
-            ui.frequencyLineEdit->setText(tidy);
-        }
-    });
-    coupleEditor(this, ui.pluseSlider, ui.pluseLineEdit, Echo::None);
+
+    // Frequency: the slider only shows where the field stands; a typed
+    // value beyond the slider's range would come back from it clamped.
+    connect(ui.frequencyLineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onFrequencyCommitted);
+    connect(ui.frequencySlider, &QSlider::valueChanged, this, [this](int value) { setFrequency(value); });
+
+    // Pulse width: a moved slider snaps to the controller's table.
+    connect(ui.pluseLineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onPulseCommitted);
     connect(ui.pluseSlider, &QSlider::valueChanged, this, [this](int value) { snapPulse(value); });
-    coupleEditor(this, ui.MarkNumberSlider, ui.MarkNumberLineEdit, Echo::Value);
-    connect(ui.MarkNumberLineEdit, &QLineEdit::textChanged, this,
-            [this] { emit ui.MarkNumberLineEdit->editingFinished(); });
+
+    // Mark count; its slider stays disabled.
+    connect(ui.MarkNumberLineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onMarkCountCommitted);
 
     // The motor-speed slider counts hundredths of mm/s.
-    connect(ui.MotorSpeedSlider, &QSlider::valueChanged, this,
-            [this](int value) { ui.MotorSpeedLineEdit->setText(QString::number(value / 100.0, 'f', 2)); });
-    connect(ui.MotorSpeedLineEdit, &QLineEdit::editingFinished, this, [this] {
-        double value = 0;
-        if (!numberIn(ui.MotorSpeedLineEdit, value))
-            return;
-        const QSignalBlocker blocker(ui.MotorSpeedSlider);
-        ui.MotorSpeedSlider->setValue(MarkModeRules::roundHalfAway(value * 100));
+    connect(ui.MotorSpeedLineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onMotorSpeedCommitted);
+    connect(ui.MotorSpeedSlider, &QSlider::valueChanged, this, [this](int value) {
+        ui.MotorSpeedLineEdit->setValue(value / 100.0);
+        writeMotorSpeed(value / 100.0);
     });
-    connect(ui.MotorSpeedSlider, &QSlider::sliderReleased, this,
-            [this] { emit ui.MotorSpeedLineEdit->editingFinished(); });
 }
 
 void MarkSettingsWidget::InitDoublePowerSlider()
 {
-    m_powerEdit = new QLineEdit(ui.groupBox);
+    m_powerEdit = new NumberField(MarkParamRules::power(ui.label_8->text()), ui.groupBox);
     m_powerEdit->setObjectName(QStringLiteral("powerLineEdit"));
     m_powerEdit->setFixedSize(71, 28);
     m_powerEdit->setStyleSheet(QStringLiteral("QLineEdit {border: 1px solid gray; border-radius: 3px; padding-left: 10px;}"));
-    m_powerSlider = new RangeSlider(Qt::Horizontal, RangeSlider::LowerHandle, ui.groupBox, false, m_powerEdit);
+    // The slider is not bound to the field: the field shows what is in
+    // force, the handlers below put the slider's values there.
+    m_powerSlider = new RangeSlider(Qt::Horizontal, RangeSlider::LowerHandle, ui.groupBox, false);
     m_powerSlider->setObjectName(QStringLiteral("powerSlider"));
     m_powerSlider->setRange(0, 100);
     m_powerSlider->setTrackHeight(6);
@@ -173,8 +116,7 @@ void MarkSettingsWidget::InitDoublePowerSlider()
     ui.PowerLayout->addWidget(m_powerSlider);
     ui.PowerLayout->addWidget(m_powerEdit);
 
-    connect(m_powerEdit, &QLineEdit::textChanged, this, &MarkSettingsWidget::onPowerTextChanged);
-    connect(m_powerEdit, &QLineEdit::editingFinished, this, &MarkSettingsWidget::onPowerEditingFinished);
+    connect(m_powerEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onPowerCommitted);
     connect(m_powerSlider, &RangeSlider::lowerValueChanged, this, &MarkSettingsWidget::onPowerLowerChanged);
     connect(m_powerSlider, &RangeSlider::upperValueChanged, this, &MarkSettingsWidget::onPowerUpperChanged);
     connect(m_powerSlider, &RangeSlider::lowerValueReleased, this, &MarkSettingsWidget::onPowerLowerReleased);
@@ -182,30 +124,23 @@ void MarkSettingsWidget::InitDoublePowerSlider()
 
 void MarkSettingsWidget::InitWorkParam()
 {
-    {
-        const QSignalBlocker pulse(ui.pluseLineEdit);
-        const QSignalBlocker frequency(ui.frequencyLineEdit);
-        const QSignalBlocker speed(ui.SpeedEdit);
-        const QSignalBlocker count(ui.MarkNumberLineEdit);
-        const QSignalBlocker power(m_powerEdit);
-        ui.frequencyLineEdit->setText(QStringLiteral("30"));
-        m_powerEdit->setText(QStringLiteral("60"));
-        ui.SpeedEdit->setText(QStringLiteral("1000"));
-        ui.MarkNumberLineEdit->setText(DeviceModel::isVkA() ? QString::number(MarkingFlags::markCount)
-                                                            : QStringLiteral("1"));
-        ui.pluseLineEdit->setText(QStringLiteral("200"));
-    }
-    ui.frequencySlider->setValue(ui.frequencyLineEdit->text().toInt());
+    ui.frequencyLineEdit->setValue(30);
+    m_powerEdit->setPairMode(false);
+    m_powerEdit->setValue(60);
+    ui.SpeedEdit->setValue(1000);
+    ui.MarkNumberLineEdit->setValue(DeviceModel::isVkA() ? MarkingFlags::markCount : 1);
+    ui.pluseLineEdit->setValue(200);
+    showOnSlider(ui.frequencySlider, 30);
     {
         const QSignalBlocker blocker(m_powerSlider);
         // The upper value first: a lower value is kept at or below it.
         m_powerSlider->setUpperValueOnly(100);
         m_powerSlider->setLowerValueOnly(60);
     }
-    ui.SpeedSlider->setValue(ui.SpeedEdit->text().toInt());
-    ui.pluseSlider->setValue(ui.pluseLineEdit->text().toInt());
+    showOnSlider(ui.SpeedSlider, 1000);
+    showOnSlider(ui.pluseSlider, 200);
     if (DeviceModel::isVkB())
-        ui.MarkNumberSlider->setValue(ui.MarkNumberLineEdit->text().toInt());
+        showOnSlider(ui.MarkNumberSlider, int(ui.MarkNumberLineEdit->value()));
     if (DeviceModel::isVkA())
         qInfo() << "单个对象设置打标总次数：" << MarkingFlags::markCount;
 }
@@ -220,23 +155,21 @@ void MarkSettingsWidget::InitControlState()
         widget->setEnabled(false);
     ui.label_13->hide();
 
-    // Owned by the edits they check, so a new project leaves no stray ones.
-    const QRegularExpression whole(QStringLiteral("^[1-9]\\d*$|^0$"));
-    const QRegularExpression decimal(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$"));
-    const QRegularExpression signedDecimal(
-        QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$"));
-    auto install = [](QLineEdit *edit, const QRegularExpression &pattern) {
-        delete edit->validator();
-        edit->setValidator(new QRegularExpressionValidator(pattern, edit));
-    };
-    // A greyscale image takes a power range, "20-80", typed key by key.
-    const QRegularExpression powerRange(
-        QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?|\\.[0-9]{1,2})?(?:-(?:[0-9]+(?:\\.[0-9]{1,2})?)?)?$"));
-    install(ui.MarkNumberLineEdit, whole);
-    for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, ui.SpeedEdit, ui.lineEdit})
-        install(edit, decimal);
-    install(m_powerEdit, powerRange);
-    install(ui.thicklessLineEdit, signedDecimal);
+    // Each field refuses by the rule every job is checked with.
+    ui.SpeedEdit->setRule(MarkParamRules::speed(ui.label_9->text()));
+    ui.SpeedEdit->setTrimZeros(true);
+    ui.frequencyLineEdit->setRule(MarkParamRules::frequency(LaserParamRanges::frequency.minimum,
+                                                            LaserParamRanges::frequency.maximum, ui.label_7->text()));
+    ui.frequencyLineEdit->setTrimZeros(true);
+    ui.pluseLineEdit->setRule(MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth),
+                                                         ui.label_11->text()));
+    ui.pluseLineEdit->setCheck([this](double pulse) { return pulseRefusal(pulse); });
+    ui.MarkNumberLineEdit->setRule(MarkParamRules::markCount(ui.label_10->text()));
+    ui.MotorSpeedLineEdit->setRule(MarkParamRules::motorSpeed(ui.MotorSpeedSlider->maximum() / 100.0,
+                                                              ui.label_13->text()));
+    ui.lineEdit->setRule(NumberRule::aboveLow(ui.label_12->text(), QStringLiteral("mm"), 0, maximumDiameter, 2));
+    ui.lineEdit->setTrimZeros(true);
+    updateThicknessRule();
 }
 
 // --- Light source and the pulse-frequency table -------------------------------
@@ -254,11 +187,9 @@ bool MarkSettingsWidget::mopaCondition(int lightSource) const
 
 // --- Speed --------------------------------------------------------------------
 
-void MarkSettingsWidget::on_SpeedEdit_editingFinished()
+void MarkSettingsWidget::onSpeedCommitted(double speed)
 {
-    double speed = 0;
-    if (!numberIn(ui.SpeedEdit, speed))
-        return;
+    showOnSlider(ui.SpeedSlider, truncateToInt(speed));
     Entry entry;
     if (!firstEntry(entry))
         return;
@@ -268,61 +199,10 @@ void MarkSettingsWidget::on_SpeedEdit_editingFinished()
 
 // --- Frequency ----------------------------------------------------------------
 
-void MarkSettingsWidget::showCoupledFrequency(const QString &text)
+void MarkSettingsWidget::setFrequency(double frequency)
 {
-    const bool outer = std::exchange(m_frequencyCoupled, true);
-    ui.frequencyLineEdit->setText(text);
-    m_frequencyCoupled = outer;
-}
-
-void MarkSettingsWidget::limitFrequency(const QString &text)
-{
-    bool ok = false;
-    double frequency = text.toDouble(&ok);
-    auto rewrite = [this, &text](double value) {
-        QString shown = editorShortNumber(value);
-        // A value being typed keeps its point and the zeros after it, or no
-        // fraction could be typed key by key ("30." read back as "30"); it
-        // is tidied when it is confirmed.
-        if (!m_frequencyCoupled && value == text.toDouble() && typedFractionUnfinished(text))
-            shown = text;
-        if (ui.frequencyLineEdit->text() != shown) {
-            const QSignalBlocker blocker(ui.frequencyLineEdit);
-            ui.frequencyLineEdit->setText(shown);
-        }
-    };
-    if (!ok || !std::isfinite(frequency)) {
-        frequency = 0;
-    } else if (!mopaCondition(lightSourceOfSelection())) {
-        rewrite(frequency);
-    } else {
-        const int pulse = ui.pluseSlider->value();
-        if (pulse == 0)
-            return;
-        // The slider and a pulse width's own frequency are held to the
-        // width's limit. What the operator typed stays as typed: Start
-        // refuses it with the range rather than mark a frequency nobody
-        // chose.
-        if (m_frequencyCoupled) {
-            if (const std::optional<int> ceiling = LaserParamRanges::frequencyCeiling(pulseTable(), pulse))
-                frequency = std::min(frequency, double(*ceiling));
-        }
-        rewrite(frequency);
-        if (pulse == 1) {
-            // At width 1 a typed value reaches the objects once it is
-            // confirmed; the slider follows it without echoing.
-            const QSignalBlocker blocker(m_frequencyCoupled ? nullptr : ui.frequencySlider);
-            ui.frequencySlider->setValue(truncateToInt(frequency));
-            return;
-        }
-    }
-    {
-        const QSignalBlocker blocker(ui.frequencySlider);
-        ui.frequencySlider->setValue(truncateToInt(frequency));
-    }
-    const bool outer = std::exchange(m_frequencyTyping, true);
-    emit ui.frequencyLineEdit->editingFinished();
-    m_frequencyTyping = outer;
+    ui.frequencyLineEdit->setValue(frequency);
+    onFrequencyCommitted(frequency);
 }
 
 bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items)
@@ -332,11 +212,9 @@ bool MarkSettingsWidget::refusedForFrequency(const QList<QGraphicsItem *> &items
     return droppingRequest(JobChecks(m_quarvel, this).refusedForFrequency(items, listNames(items), ui.label_7->text()));
 }
 
-void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
+void MarkSettingsWidget::onFrequencyCommitted(double frequency)
 {
-    double frequency = 0;
-    if (!numberIn(ui.frequencyLineEdit, frequency))
-        return;
+    showOnSlider(ui.frequencySlider, truncateToInt(frequency));
     Entry entry;
     if (!firstEntry(entry))
         return;
@@ -355,41 +233,54 @@ void MarkSettingsWidget::snapPulse(int value)
     PluseFrequencyMap *table = pulseTable();
     const int closest = table ? table->findClosestPulseWidth(value) : 0;
     if (!mopaCondition(lightSourceOfSelection())) {
-        ui.pluseLineEdit->setText(QString::number(value));
-        emit ui.pluseLineEdit->editingFinished();
+        ui.pluseLineEdit->setValue(value);
+        writePulse(value);
         return;
     }
-    ui.pluseLineEdit->setText(QString::number(closest != 0 ? closest : value));
+    const int chosen = closest != 0 ? closest : value;
+    ui.pluseLineEdit->setValue(chosen);
     if (closest == 0)
         return;
     QString reduced;
     QString maximum;
-    const int reducedFrequency = table->getFrequencyByPulseWidth(value, reduced, maximum) ? int(reduced.toDouble()) : 0;
+    // The chosen width's own reduced-power frequency.
+    const int reducedFrequency = table->getFrequencyByPulseWidth(chosen, reduced, maximum) ? int(reduced.toDouble()) : 0;
     if (reducedFrequency != 0) {
         qInfo() << "改变脉宽设置最小频率值minFreq：" << reducedFrequency;
-        showCoupledFrequency(QString::number(reducedFrequency));
+        setFrequency(reducedFrequency);
     }
-    emit ui.pluseLineEdit->editingFinished();
+    writePulse(chosen);
 }
 
-void MarkSettingsWidget::on_pluseLineEdit_editingFinished()
+QString MarkSettingsWidget::pulseRefusal(double pulse) const
 {
-    double pulse = 0;
-    if (!numberIn(ui.pluseLineEdit, pulse))
-        return;
+    // Under a MOPA source the controller marks only the widths its table
+    // holds; another one would be marked at the closest, which nobody chose.
     PluseFrequencyMap *table = pulseTable();
-    const int closest = table ? table->findClosestPulseWidth(int(pulse)) : 0;
-    auto chosen = [&](int lightSource) {
-        if (mopaCondition(lightSource))
-            return closest != 0 ? double(closest) : pulse;
-        return pulse;
-    };
+    if (!table || !mopaCondition(lightSourceOfSelection()))
+        return {};
+    const int closest = table->findClosestPulseWidth(truncateToInt(pulse));
+    if (closest == 0 || closest == pulse)
+        return {};
+    return tr("%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns").arg(ui.label_11->text()).arg(pulse).arg(closest);
+}
+
+void MarkSettingsWidget::writePulse(double pulse)
+{
+    {
+        const QSignalBlocker blocker(ui.pluseSlider);
+        ui.pluseSlider->setValue(truncateToInt(pulse));
+    }
     Entry entry;
     const bool group = firstEntry(entry) && entry.isGroup();
-    // Each object snaps by its own laser source.
-    writeToSelection([&chosen](MARK_PARAM &param) { param.PLUSE = chosen(param.BLUE_LIGHT); });
+    writeToSelection([pulse](MARK_PARAM &param) { param.PLUSE = pulse; });
     if (!group)
         updateFrequencyRange();
+}
+
+void MarkSettingsWidget::onPulseCommitted(double pulse)
+{
+    writePulse(pulse);
 }
 
 void MarkSettingsWidget::setFrequencySliderRange(int maximum)
@@ -406,14 +297,24 @@ void MarkSettingsWidget::setPulseSliderRange(int minimum, int maximum)
 
 void MarkSettingsWidget::updateFrequencyRange()
 {
-    const bool mopa = m_quarvel && m_quarvel->getLaserSources().contains(2);
+    // The field takes what a job of the shown object may be marked at.
+    Entry entry;
+    const QList<int> sources = m_quarvel ? m_quarvel->getLaserSources() : QList<int>();
+    const bool shown = firstEntry(entry);
+    const int source = shown ? entry.record.markParam.BLUE_LIGHT : 1;
+    const int pulseWidth = shown ? truncateToInt(entry.record.markParam.PLUSE) : 0;
+    const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsFor(sources, source, pulseWidth);
+    const JobChecks::Limits range = limits.value_or(JobChecks::Limits{double(LaserParamRanges::frequency.minimum),
+                                                                      double(LaserParamRanges::frequency.maximum), 0});
+    ui.frequencyLineEdit->setRange(range.minimum, range.maximum);
+
+    const bool mopa = sources.contains(2);
     if (!mopa) {
         setFrequencySliderRange(2000);
         setPulseSliderRange(1, 10000);
         return;
     }
-    Entry entry;
-    if (!firstEntry(entry))
+    if (!shown)
         return;
     const MARK_PARAM &param = entry.record.markParam;
     const int pulse = int(param.PLUSE);
@@ -444,13 +345,11 @@ void MarkSettingsWidget::updatePluseRange()
 
 // --- Mark count -----------------------------------------------------------------
 
-void MarkSettingsWidget::on_MarkNumberLineEdit_editingFinished()
+void MarkSettingsWidget::onMarkCountCommitted(double typed)
 {
-    bool ok = false;
-    const int count = ui.MarkNumberLineEdit->text().toInt(&ok);
-    if (!ok)
-        return;
+    const int count = int(typed);
     qInfo() << "打标次数改变MarkCount" << count;
+    showOnSlider(ui.MarkNumberSlider, count);
     Entry entry;
     if (!firstEntry(entry))
         return;
@@ -477,60 +376,34 @@ bool MarkSettingsWidget::twoHandleGreyscale(const Entry &entry) const
     return m_powerSlider->options() == RangeSlider::DoubleHandles && m_quarvel->getImgParam(entry.item).imgMode == 0;
 }
 
-void MarkSettingsWidget::onPowerTextChanged(const QString &text)
+void MarkSettingsWidget::showPowerOnSlider(int lower, int upper)
+{
+    const QSignalBlocker blocker(m_powerSlider);
+    // The upper value first, so that the lower one is not held below it.
+    m_powerSlider->setUpperValueOnly(100);
+    m_powerSlider->setLowerValueOnly(lower);
+    m_powerSlider->setUpperValueOnly(upper);
+}
+
+void MarkSettingsWidget::onPowerCommitted(double typed)
 {
     Entry entry;
     if (!firstEntry(entry))
         return;
-    if (twoHandleGreyscale(entry)) {
-        qInfo() << "当前是灰度模式，处理Lower-Upper格式";
-        const PowerTextRules::RangeText read = PowerTextRules::readRange(
-            text, m_powerEdit->cursorPosition(), m_powerSlider->lowerValue(), m_powerSlider->upperValue());
-        // Rewriting the text on every key made a range untypable: "20-8"
-        // read as 20-20, and the next "0" went after it. The text is tidied
-        // when it is confirmed.
-        m_powerTyping = true;
-        m_powerSlider->setLowerValueOnly(read.lower);
-        m_powerSlider->setUpperValueOnly(read.upper);
-        m_powerTyping = false;
-        qInfo() << "功率范围输入：" << text << "读作" << read.text;
+    const int lower = int(typed);
+    if (m_powerEdit->isPairMode() && twoHandleGreyscale(entry)) {
+        const int upper = int(m_powerEdit->upperValue());
+        qInfo() << "LowerValue最小功率" << lower << "UpperValue最大功率" << upper;
+        showPowerOnSlider(lower, upper);
+        MARK_PARAM param = entry.record.markParam;
+        param.POWER_MIN = lower;
+        param.POWER_MAX = upper;
+        m_quarvel->setBaseParam(entry.item, param);
         return;
     }
-    bool ok = false;
-    const int power = text.toInt(&ok);
-    if (!ok) {
-        qInfo() << "转换整型失败";
-        return;
-    }
-    m_powerSlider->setLowerValueOnly(power);
-    m_powerSlider->setUpperValueOnly(entry.record.id == ImageShapeId ? 100 : int(entry.record.markParam.POWER_MAX));
-}
-
-void MarkSettingsWidget::onPowerEditingFinished()
-{
-    const QString text = m_powerEdit->text();
-    qInfo() << "功率编辑栏释放，输入值:" << text << "dashIndex:" << text.indexOf(QLatin1Char('-')) << "功率编辑栏释放";
-    const PowerTextRules::Confirmed confirmed = PowerTextRules::confirm(text);
-    if (!confirmed.ok && hasSelection()) {
-        // A range left half typed shows what the sliders took from it.
-        Entry entry;
-        if (firstEntry(entry) && twoHandleGreyscale(entry))
-            m_powerEdit->setText(
-                QStringLiteral("%1-%2").arg(m_powerSlider->lowerValue()).arg(m_powerSlider->upperValue()));
-        return;
-    }
-    if (!confirmed.ok || !hasSelection())
-        return;
-    if (confirmed.hasUpper)
-        qInfo() << "LowerValue最小功率" << confirmed.lower << "UpperValue最大功率" << confirmed.upper;
-    const int lowerBefore = m_powerSlider->lowerValue();
-    m_powerSlider->setLowerValueOnly(confirmed.lower);
-    m_powerSlider->setUpperValueOnly(confirmed.upper);
-    // The editors may show a value the objects do not hold yet (start values
-    // after a layer reset): a confirmed value reaches them even when the
-    // slider already stood there.
-    if (m_powerSlider->lowerValue() == lowerBefore)
-        onPowerLowerChanged(m_powerSlider->lowerValue());
+    qInfo() << "功率编辑栏确认，输入值:" << lower;
+    showPowerOnSlider(lower, m_powerSlider->options() == RangeSlider::DoubleHandles ? m_powerSlider->upperValue() : 100);
+    writeToSelection([lower](MARK_PARAM &param) { param.POWER_MIN = lower; });
 }
 
 void MarkSettingsWidget::onPowerLowerChanged(int lower)
@@ -538,13 +411,10 @@ void MarkSettingsWidget::onPowerLowerChanged(int lower)
     Entry entry;
     if (!firstEntry(entry))
         return;
-    // While the operator types, the text stays as typed.
-    if (!m_powerTyping) {
-        if (twoHandleGreyscale(entry))
-            m_powerEdit->setText(QStringLiteral("%1-%2").arg(lower).arg(m_powerSlider->upperValue()));
-        else
-            m_powerEdit->setText(QString::number(lower));
-    }
+    if (twoHandleGreyscale(entry))
+        m_powerEdit->setPair(lower, m_powerSlider->upperValue());
+    else
+        m_powerEdit->setValue(lower);
     writeToSelection([lower](MARK_PARAM &param) { param.POWER_MIN = lower; });
 }
 
@@ -553,12 +423,9 @@ void MarkSettingsWidget::onPowerUpperChanged(int upper)
     Entry entry;
     if (!firstEntry(entry))
         return;
-    if (!twoHandleGreyscale(entry)) {
-        m_powerEdit->setText(QString::number(m_powerSlider->lowerValue()));
+    if (!twoHandleGreyscale(entry))
         return;
-    }
-    if (!m_powerTyping)
-        m_powerEdit->setText(QStringLiteral("%1-%2").arg(m_powerSlider->lowerValue()).arg(upper));
+    m_powerEdit->setPair(m_powerSlider->lowerValue(), upper);
     MARK_PARAM param = entry.record.markParam;
     param.POWER_MAX = upper;
     m_quarvel->setBaseParam(entry.item, param);

@@ -1,5 +1,7 @@
 #include "CommonPropertyBar/MarkSettingsForm.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -106,7 +108,6 @@ QComboBox QAbstractScrollArea QScrollBar::add-line:vertical:hover { image: url(:
 void editorRow(QGridLayout *grid, int row, QLabel *caption, QSlider *slider, QLineEdit *edit, bool limitWidth)
 {
     slider->setOrientation(Qt::Horizontal);
-    edit->setText(QStringLiteral("1"));
     edit->setFixedHeight(28);
     if (limitWidth)
         edit->setMaximumWidth(71);
@@ -155,7 +156,7 @@ void MarkSettingsForm::setupUi(QWidget *panel)
                                 Texts::tr("扩幅标刻"), Texts::tr("批量打标")})
         comboBox->addItem(mode);
     label_12 = ::label(box, "label_12", Texts::tr("直径："));
-    lineEdit = named<QLineEdit>(box, "lineEdit");
+    lineEdit = named<NumberField>(box, "lineEdit");
     lineEdit->setMinimumSize(50, 25);
     lineEdit->setFixedHeight(25);
     label_3 = ::label(box, "label_3", Texts::tr("图层"));
@@ -209,8 +210,7 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     InitThickBtn->setMinimumSize(71, 28);
     AutoFocusBtn = button(box, "AutoFocusBtn", Texts::tr("自动对焦"));
     AutoFocusBtn->setMinimumHeight(28);
-    thicklessLineEdit = named<QLineEdit>(box, "thicklessLineEdit");
-    thicklessLineEdit->setText(QStringLiteral("10.00"));
+    thicklessLineEdit = named<NumberField>(box, "thicklessLineEdit");
     thicklessLineEdit->setFixedWidth(81);
     thicklessLineEdit->setMinimumHeight(28);
     upBtn = button(box, "upBtn", Texts::tr("上"));
@@ -238,11 +238,11 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     // Rows 6 to 11: the laser-parameter editors.
     label_11 = ::label(box, "label_11", Texts::tr("脉宽"));
     pluseSlider = named<QSlider>(box, "pluseSlider");
-    pluseLineEdit = named<QLineEdit>(box, "pluseLineEdit");
+    pluseLineEdit = named<NumberField>(box, "pluseLineEdit");
     editorRow(gridLayout_7, 6, label_11, pluseSlider, pluseLineEdit, true);
     label_7 = ::label(box, "label_7", Texts::tr("频率(kHz)"));
     frequencySlider = named<QSlider>(box, "frequencySlider");
-    frequencyLineEdit = named<QLineEdit>(box, "frequencyLineEdit");
+    frequencyLineEdit = named<NumberField>(box, "frequencyLineEdit");
     editorRow(gridLayout_7, 7, label_7, frequencySlider, frequencyLineEdit, true);
     label_8 = ::label(box, "label_8", Texts::tr("功率%"));
     label_8->setMinimumHeight(30);
@@ -253,16 +253,16 @@ void MarkSettingsForm::setupUi(QWidget *panel)
     gridLayout_7->addLayout(PowerLayout, 8, 1);
     label_9 = ::label(box, "label_9", Texts::tr("速度(mm/s)"));
     SpeedSlider = named<QSlider>(box, "SpeedSlider");
-    SpeedEdit = named<QLineEdit>(box, "SpeedEdit");
+    SpeedEdit = named<NumberField>(box, "SpeedEdit");
     editorRow(gridLayout_7, 9, label_9, SpeedSlider, SpeedEdit, true);
     label_13 = ::label(box, "label_13", Texts::tr("电机速度"));
     MotorSpeedSlider = named<QSlider>(box, "MotorSpeedSlider");
-    MotorSpeedLineEdit = named<QLineEdit>(box, "MotorSpeedLineEdit");
+    MotorSpeedLineEdit = named<NumberField>(box, "MotorSpeedLineEdit");
     editorRow(gridLayout_7, 10, label_13, MotorSpeedSlider, MotorSpeedLineEdit, true);
     label_10 = ::label(box, "label_10", Texts::tr("标刻次数"));
     MarkNumberSlider = named<QSlider>(box, "MarkNumberSlider");
     MarkNumberSlider->setEnabled(false);
-    MarkNumberLineEdit = named<QLineEdit>(box, "MarkNumberLineEdit");
+    MarkNumberLineEdit = named<NumberField>(box, "MarkNumberLineEdit");
     editorRow(gridLayout_7, 11, label_10, MarkNumberSlider, MarkNumberLineEdit, false);
 
     // Row 13: progress.

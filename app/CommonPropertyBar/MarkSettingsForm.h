@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralWidget/NumberField.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -17,7 +19,8 @@ class QWidget;
 
 // The marking panel's controls: one white group box holding one grid. Every
 // control carries its object name, so the panel's on_<name>_<signal> slots
-// are connected by name once the form is built.
+// are connected by name once the form is built. The value fields are
+// NumberFields: the panel gives them their rules and values.
 struct MarkSettingsForm
 {
     QGridLayout *gridLayout = nullptr;
@@ -30,7 +33,7 @@ struct MarkSettingsForm
     QLabel *label_2 = nullptr;
     QComboBox *comboBox = nullptr;
     QLabel *label_12 = nullptr;
-    QLineEdit *lineEdit = nullptr;
+    NumberField *lineEdit = nullptr;
     QLabel *label_3 = nullptr;
     QComboBox *comboBox_2 = nullptr;
     QCheckBox *checkBox_isUseLayers = nullptr;
@@ -46,7 +49,7 @@ struct MarkSettingsForm
     QLabel *thickNessLabel = nullptr;
     QPushButton *InitThickBtn = nullptr;
     QPushButton *AutoFocusBtn = nullptr;
-    QLineEdit *thicklessLineEdit = nullptr;
+    NumberField *thicklessLineEdit = nullptr;
     QPushButton *upBtn = nullptr;
     QPushButton *downBtn = nullptr;
 
@@ -54,21 +57,21 @@ struct MarkSettingsForm
 
     QLabel *label_11 = nullptr;
     QSlider *pluseSlider = nullptr;
-    QLineEdit *pluseLineEdit = nullptr;
+    NumberField *pluseLineEdit = nullptr;
     QLabel *label_7 = nullptr;
     QSlider *frequencySlider = nullptr;
-    QLineEdit *frequencyLineEdit = nullptr;
+    NumberField *frequencyLineEdit = nullptr;
     QLabel *label_8 = nullptr;
     QHBoxLayout *PowerLayout = nullptr;
     QLabel *label_9 = nullptr;
     QSlider *SpeedSlider = nullptr;
-    QLineEdit *SpeedEdit = nullptr;
+    NumberField *SpeedEdit = nullptr;
     QLabel *label_13 = nullptr;
     QSlider *MotorSpeedSlider = nullptr;
-    QLineEdit *MotorSpeedLineEdit = nullptr;
+    NumberField *MotorSpeedLineEdit = nullptr;
     QLabel *label_10 = nullptr;
     QSlider *MarkNumberSlider = nullptr;
-    QLineEdit *MarkNumberLineEdit = nullptr;
+    NumberField *MarkNumberLineEdit = nullptr;
 
     QLabel *ProgressLabel = nullptr;
     QProgressBar *progressBar = nullptr;

@@ -7,9 +7,9 @@
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/LightSourceRules.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
-#include "CommonPropertyBar/PowerTextRules.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
+#include "GeneralWidget/NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
@@ -25,11 +25,6 @@
 #include <QSlider>
 
 namespace {
-QString layerShortNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 // A layer file's name without its last ".ini".
 QString layerNameOfFile(const QString &fileName)
 {
@@ -107,24 +102,32 @@ void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
     qInfo() << "frequency" << values.frequency << "power" << values.power << "speed" << values.speed << "MarkNumber"
             << values.count << "读取光源参数Source" << values.source;
 
-    ui.pluseLineEdit->setText(layerShortNumber(values.pulse));
-    ui.pluseSlider->setValue(int(values.pulse));
-    ui.frequencyLineEdit->setText(layerShortNumber(values.frequency));
-    ui.frequencySlider->setValue(int(values.frequency));
-    m_powerEdit->setText(layerShortNumber(values.power));
-    ui.SpeedEdit->setText(layerShortNumber(values.speed));
-    ui.SpeedSlider->setValue(int(values.speed));
+    // The layer's values as its file holds them; the sliders only show
+    // them, the objects take them below (withEditorValues).
+    const auto show = [](QSlider *slider, double value) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(int(value));
+    };
+    ui.pluseLineEdit->setValue(values.pulse);
+    show(ui.pluseSlider, values.pulse);
+    ui.frequencyLineEdit->setValue(values.frequency);
+    show(ui.frequencySlider, values.frequency);
+    m_powerEdit->setPairMode(false);
+    m_powerEdit->setValue(values.power);
+    ui.SpeedEdit->setValue(values.speed);
+    show(ui.SpeedSlider, values.speed);
 
     // A static board shows its one job count; a network board the layer's.
     int count = values.count;
-    bool show = DeviceModel::isVkB() || !commandLinkUp();
+    bool shownCount = DeviceModel::isVkB() || !commandLinkUp();
     if (DeviceModel::isVkA()) {
         qInfo() << "当前是静态板卡，设置总次数" << MarkingFlags::markCount;
         count = MarkingFlags::markCount;
-        show = true;
+        shownCount = true;
     }
-    if (show) {
-        ui.MarkNumberLineEdit->setText(QString::number(count));
+    if (shownCount) {
+        ui.MarkNumberLineEdit->setValue(count);
+        const QSignalBlocker blocker(ui.MarkNumberSlider);
         ui.MarkNumberSlider->setValue(count);
     }
     clickSourceButton(values.source);
@@ -132,28 +135,27 @@ void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
 
 MARK_PARAM MarkSettingsWidget::withEditorValues(MARK_PARAM param, const char *countLog) const
 {
-    bool ok = false;
-    double value = ui.SpeedEdit->text().toDouble(&ok);
-    if (ok)
-        param.SPEED = value;
-    const PowerTextRules::Confirmed power = PowerTextRules::confirm(m_powerEdit->text());
-    if (power.ok)
-        param.POWER_MIN = power.lower;
-    value = ui.frequencyLineEdit->text().toDouble(&ok);
-    if (ok)
-        param.FREQ = value;
-    value = ui.pluseLineEdit->text().toDouble(&ok);
-    if (ok)
-        param.PLUSE = value;
+    // The values in force, whatever a field shows half typed.
+    param.SPEED = ui.SpeedEdit->value();
+    param.POWER_MIN = m_powerEdit->value();
+    param.FREQ = ui.frequencyLineEdit->value();
+    param.PLUSE = ui.pluseLineEdit->value();
     if (DeviceModel::isVkA()) {
         qInfo() << countLog << MarkingFlags::markCount;
         param.REPEAT = MarkingFlags::markCount;
     } else if (DeviceModel::isVkB()) {
-        const int count = ui.MarkNumberLineEdit->text().toInt(&ok);
-        if (ok)
-            param.REPEAT = count;
+        param.REPEAT = ui.MarkNumberLineEdit->value();
     }
     return param;
+}
+
+void MarkSettingsWidget::applyShownValues(QGraphicsItem *item, const char *countLog)
+{
+    MARK_PARAM param = withEditorValues(m_quarvel->getBaseParam(item), countLog);
+    // Without a static board's one count, the layer's own.
+    if (!DeviceModel::isVkA())
+        param.REPEAT = ui.MarkNumberLineEdit->value();
+    m_quarvel->setBaseParam(item, param);
 }
 
 void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
@@ -205,13 +207,12 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
         InitWorkParam();
         m_quarvel->setIndexLayer(entry.item, LightSourceRules::defaultLayerFor(entry.record.markParam.BLUE_LIGHT));
         qInfo() << "设置的索引：" << ui.comboBox_2->currentIndex() + 1;
-        // The editors' own handlers write the start values into the shape.
-        for (QLineEdit *edit : {ui.pluseLineEdit, ui.frequencyLineEdit, m_powerEdit, ui.SpeedEdit,
-                                ui.MarkNumberLineEdit})
-            emit edit->editingFinished();
+        // The start values go into the shape as the editors would write them.
+        applyShownValues(entry.item, "默认图层MarkTimes:");
         qInfo() << "默认图层MarkTimes:" << MarkingFlags::markCount;
     } else {
         ReadConfigFile(name);
+        applyShownValues(entry.item, "单个对象设置打标总次数：");
         emit sendFileName(name);
         const int index = m_materialPar->findLayerRow(name) + 2;
         m_quarvel->setIndexLayer(entry.item, index);
@@ -235,8 +236,10 @@ void MarkSettingsWidget::on_checkBox_isUseLayers_stateChanged(int state)
             if (!on)
                 continue;
             const QString layerName = layerNameOf(m_quarvel->getItemPropety(target));
-            if (!layerName.isEmpty())
-                ReadConfigFile(layerName);
+            if (layerName.isEmpty())
+                continue;
+            ReadConfigFile(layerName);
+            applyShownValues(target, "单个对象设置打标总次数：");
         }
     }
     refreshUseLayersState();

@@ -9,6 +9,8 @@
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "Device/CommandTable.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"
@@ -109,6 +111,7 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
+    connect(ui.thicklessLineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onThicknessCommitted);
     initRoad();
     updateEditableState();
 }
@@ -173,11 +176,8 @@ void MarkSettingsWidget::storeSystemValue(const QString &key, const QVariant &va
 void MarkSettingsWidget::InitRollerLineEdit()
 {
     qInfo() << "初始化滚轴直径" << SystemSwitches::diameter;
-    {
-        const QSignalBlocker blocker(ui.lineEdit);
-        ui.lineEdit->setText(QString::number(SystemSwitches::diameter, 'g', 6));
-    }
-    connect(ui.lineEdit, &QLineEdit::textEdited, this, &MarkSettingsWidget::onDiameterEdited);
+    ui.lineEdit->setValue(SystemSwitches::diameter);
+    connect(ui.lineEdit, &NumberField::valueCommitted, this, &MarkSettingsWidget::onDiameterCommitted);
     ui.lineEdit->hide();
     ui.label_12->hide();
 }
@@ -226,11 +226,8 @@ void MarkSettingsWidget::setRotaryScene(int mode)
 void MarkSettingsWidget::setModeRows(int mode)
 {
     const QVariantMap &params = CommonApi::GlobaDevParam;
-    if (hasDiameter(mode)) {
-        const double diameter = mode == Grab ? SystemSwitches::diameter : SystemSwitches::Roller_diameter;
-        const QSignalBlocker blocker(ui.lineEdit);
-        ui.lineEdit->setText(QString::number(diameter, 'g', 6));
-    }
+    if (hasDiameter(mode))
+        ui.lineEdit->setValue(mode == Grab ? SystemSwitches::diameter : SystemSwitches::Roller_diameter);
     ui.label_12->setVisible(hasDiameter(mode));
     ui.lineEdit->setVisible(hasDiameter(mode));
     ui.label_13->setVisible(hasMotorSpeed(mode));
@@ -312,17 +309,13 @@ void MarkSettingsWidget::updateMarkMode()
     on_comboBox_currentIndexChanged(remembered >= 0 ? remembered : 0);
 }
 
-void MarkSettingsWidget::onDiameterEdited(const QString &text)
+void MarkSettingsWidget::onDiameterCommitted(double typed)
 {
     const int mode = currentModeNumber();
     if (!hasDiameter(mode))
         return;
-    bool ok = false;
-    const double typed = text.toDouble(&ok);
-    const bool usable = ok && std::isfinite(typed);
     if (mode == Grab) {
-        if (usable)
-            SystemSwitches::diameter = typed;
+        SystemSwitches::diameter = typed;
         qInfo() << "夹爪直径" << SystemSwitches::diameter;
         if (m_quarvel)
             m_quarvel->setDataParam({Grab, SystemSwitches::diameter, 1});
@@ -330,8 +323,7 @@ void MarkSettingsWidget::onDiameterEdited(const QString &text)
         qInfo() << "夹爪摆向M401值：" << bit(CommonApi::GlobaDevParam, QStringLiteral("$M401"), 1)
                 << "，对应方向：" << rotaryDirection(mode, CommonApi::GlobaDevParam);
     } else {
-        if (usable)
-            SystemSwitches::Roller_diameter = typed;
+        SystemSwitches::Roller_diameter = typed;
         qInfo() << "滚轴直径" << SystemSwitches::Roller_diameter;
         storeSystemValue(QStringLiteral("Roller_diameter"), SystemSwitches::Roller_diameter);
         qInfo() << "滚轴摆向M301值：" << bit(CommonApi::GlobaDevParam, QStringLiteral("$M301"), 1)
@@ -347,11 +339,11 @@ void MarkSettingsWidget::updateMotorSpeedRange()
     if (!speeds.valid)
         return;
     const QSignalBlocker sliderBlocker(ui.MotorSpeedSlider);
-    const QSignalBlocker editBlocker(ui.MotorSpeedLineEdit);
     ui.MotorSpeedSlider->setRange(1, roundHalfAway(speeds.maximum * 100));
+    ui.MotorSpeedLineEdit->setRange(0, ui.MotorSpeedSlider->maximum() / 100.0);
     Entry entry;
     const double shown = firstEntry(entry) ? entry.record.markParam.MSPEED : speeds.speed;
-    ui.MotorSpeedLineEdit->setText(QString::number(shown, 'f', 2));
+    ui.MotorSpeedLineEdit->setValue(shown);
     ui.MotorSpeedSlider->setValue(roundHalfAway(shown * 100));
 }
 
@@ -360,23 +352,27 @@ void MarkSettingsWidget::onUpdateMotorRange()
     updateMotorSpeedRange();
 }
 
-void MarkSettingsWidget::on_MotorSpeedLineEdit_editingFinished()
+void MarkSettingsWidget::onMotorSpeedCommitted(double speed)
 {
-    bool ok = false;
-    double typed = ui.MotorSpeedLineEdit->text().toDouble(&ok);
-    if (!ok || !std::isfinite(typed))
-        typed = 0;
+    {
+        const QSignalBlocker blocker(ui.MotorSpeedSlider);
+        ui.MotorSpeedSlider->setValue(roundHalfAway(speed * 100));
+    }
+    writeMotorSpeed(speed);
+}
+
+void MarkSettingsWidget::writeMotorSpeed(double speed)
+{
     Entry entry;
     if (!firstEntry(entry))
         return;
-    const double maximum = ui.MotorSpeedSlider->maximum() / 100.0;
-    qInfo() << "最大的电机速度：" << maximum;
+    qInfo() << "最大的电机速度：" << ui.MotorSpeedSlider->maximum() / 100.0;
+    // The whole first record goes to every selected shape, as the axis
+    // takes one speed for the job.
     MARK_PARAM param = entry.record.markParam;
-    param.MSPEED = qMin(maximum, typed);
+    param.MSPEED = speed;
     m_quarvel->setBaseParam(param);
     qInfo() << "设置电机速度MotorSpeed" << param.MSPEED;
-    const QSignalBlocker blocker(ui.MotorSpeedLineEdit);
-    ui.MotorSpeedLineEdit->setText(QString::number(param.MSPEED, 'f', 2));
 }
 
 // --- Device refresh -------------------------------------------------------------
@@ -482,7 +478,6 @@ void MarkSettingsWidget::updateThicknessMode()
     }
     for (QWidget *widget : row)
         widget->show();
-    const QSignalBlocker blocker(ui.thicklessLineEdit);
     if (bit(params, QStringLiteral("$M220"), 0) || !bit(params, QStringLiteral("$FUN1"), 1)) {
         ui.autoFocusLabel->hide();
         ui.AutoFocusBtn->hide();
@@ -491,7 +486,8 @@ void MarkSettingsWidget::updateThicknessMode()
         ui.InitThickBtn->setVisible(!DeviceModel::isVkA());
         ui.thickNessLabel->setText(tr("厚度："));
         autoFocusEnabled = false;
-        ui.thicklessLineEdit->setText(QString::number(doubleParam(params, QStringLiteral("$M206")), 'f', 2));
+        updateThicknessRule();
+        ui.thicklessLineEdit->setValue(doubleParam(params, QStringLiteral("$M206")));
     } else {
         ui.autoFocusLabel->hide();
         ui.InitThickBtn->hide();
@@ -500,8 +496,20 @@ void MarkSettingsWidget::updateThicknessMode()
         ui.downBtn->show();
         ui.thickNessLabel->setText(tr("高度："));
         autoFocusEnabled = true;
-        ui.thicklessLineEdit->setText(QString::number(m_heightValue, 'f', 2));
+        updateThicknessRule();
+        ui.thicklessLineEdit->setValue(m_heightValue);
     }
+}
+
+void MarkSettingsWidget::updateThicknessRule()
+{
+    // A thickness the lift can reach, or a step no longer than its travel;
+    // the command gate holds "$FS" and "$FS2" to the same.
+    QString caption = ui.thickNessLabel->text();
+    while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
+        caption.chop(1);
+    const double travel = CommandTable::liftTravel(CommonApi::GlobaDevParam).mm;
+    ui.thicklessLineEdit->setRule(NumberRule::closed(caption, QStringLiteral("mm"), 0, travel, 2));
 }
 
 void MarkSettingsWidget::updateAutoFocus()
@@ -521,24 +529,19 @@ void MarkSettingsWidget::on_AutoFocusBtn_clicked()
 
 void MarkSettingsWidget::on_upBtn_clicked()
 {
-    bool ok = false;
-    const double value = ui.thicklessLineEdit->text().toDouble(&ok);
-    if (ok && std::isfinite(value))
-        sendCommand(QStringLiteral("$FS2=%1\r\n").arg(value));
+    if (ui.thicklessLineEdit->checkHeld())
+        sendCommand(QStringLiteral("$FS2=%1\r\n").arg(NumberRule::plainNumber(ui.thicklessLineEdit->value())));
 }
 
 void MarkSettingsWidget::on_downBtn_clicked()
 {
-    bool ok = false;
-    const double value = ui.thicklessLineEdit->text().toDouble(&ok);
-    if (ok && std::isfinite(value))
-        sendCommand(QStringLiteral("$FS2=%1\r\n").arg(-value));
+    if (ui.thicklessLineEdit->checkHeld())
+        sendCommand(QStringLiteral("$FS2=%1\r\n").arg(NumberRule::plainNumber(-ui.thicklessLineEdit->value())));
 }
 
 void MarkSettingsWidget::showThicknessText(double value)
 {
-    const QSignalBlocker blocker(ui.thicklessLineEdit);
-    ui.thicklessLineEdit->setText(QString::number(value, 'f', 2));
+    ui.thicklessLineEdit->setValue(value);
 }
 
 void MarkSettingsWidget::sendThickness(double value, bool storePosition)
@@ -548,23 +551,18 @@ void MarkSettingsWidget::sendThickness(double value, bool storePosition)
         return;
     }
     showThicknessText(value);
-    sendCommand(QStringLiteral("$FS=%1\r\n").arg(value));
+    sendCommand(QStringLiteral("$FS=%1\r\n").arg(NumberRule::plainNumber(value)));
     if (storePosition) {
-        CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), ui.thicklessLineEdit->text());
+        // The parameters hold plain numbers, whatever the field shows.
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), NumberRule::plainNumber(value));
         if (m_quarvel)
             m_quarvel->setGlobaDevParam(CommonApi::GlobaDevParam);
         qInfo() << "当前位置：" << CommonApi::GlobaDevParam.value(QStringLiteral("$M206"));
     }
 }
 
-void MarkSettingsWidget::on_thicklessLineEdit_editingFinished()
+void MarkSettingsWidget::onThicknessCommitted(double value)
 {
-    bool ok = false;
-    const double value = ui.thicklessLineEdit->text().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        qInfo() << "获取厚度值失败";
-        return;
-    }
     qInfo() << "autoFocusEnabled自动对焦使能标志" << autoFocusEnabled;
     if (dataLinkUp()) {
         sendThickness(value, false);
@@ -802,8 +800,7 @@ void MarkSettingsWidget::onOpenProject()
         SystemSwitches::diameter = param.diam;
     const int index = ui.comboBox->findData(param.mode);
     on_comboBox_currentIndexChanged(index >= 0 ? index : 0);
-    const QSignalBlocker blocker(ui.lineEdit);
-    ui.lineEdit->setText(QString::number(param.diam, 'g', 6));
+    ui.lineEdit->setValue(param.diam);
 }
 
 void MarkSettingsWidget::onNewWidget()

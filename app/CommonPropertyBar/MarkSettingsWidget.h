@@ -16,6 +16,7 @@ class ConfigSettings;
 class LaserProgressDialog;
 class MainWindow;
 class MaterialParWidget;
+class NumberField;
 class ObjListWidget;
 class PluseFrequencyMap;
 class QButtonGroup;
@@ -40,7 +41,7 @@ public:
 
     const MarkSettingsForm &form() const { return ui; }
     RangeSlider *powerSlider() const { return m_powerSlider; }
-    QLineEdit *powerEdit() const { return m_powerEdit; }
+    NumberField *powerEdit() const { return m_powerEdit; }
     MaterialParWidget *materialParWidget() const { return m_materialPar; }
     bool isAutoFocusEnabled() const { return autoFocusEnabled; }
     double heightValue() const { return m_heightValue; }
@@ -106,8 +107,8 @@ public slots:
     void SingleBlueLight();
     void on_redLightBtn_clicked();
     void on_blueLightBtn_clicked();
-    void on_MotorSpeedLineEdit_editingFinished();
-    void on_thicklessLineEdit_editingFinished();
+    void onMotorSpeedCommitted(double speed);
+    void onThicknessCommitted(double value);
     void on_InitThickBtn_clicked();
     void on_upBtn_clicked();
     void on_downBtn_clicked();
@@ -126,11 +127,11 @@ public slots:
     void EnableFlashBtn();
     void onCameraConnectedStatus(bool available);
 
-    // Parameter editors.
-    void on_SpeedEdit_editingFinished();
-    void on_frequencyLineEdit_editingFinished();
-    void on_pluseLineEdit_editingFinished();
-    void on_MarkNumberLineEdit_editingFinished();
+    // Parameter editors: each runs once its field accepted a typed value.
+    void onSpeedCommitted(double speed);
+    void onFrequencyCommitted(double frequency);
+    void onPulseCommitted(double pulse);
+    void onMarkCountCommitted(double count);
     void updatePluseRange();
 
     // Layers.
@@ -159,6 +160,9 @@ public:
     // when its transfer ends, a "VK-B" controller gets its start command
     // and the marking dialog opens, on either family.
     void expectPatternRun();
+
+    // The largest rotary diameter the diameter field takes, mm.
+    static constexpr double maximumDiameter = 1000;
 
     // Colour images replaced by their colour-layer objects, in list order.
     QList<QGraphicsItem *> dealColorImg(const QList<QGraphicsItem *> &list);
@@ -250,7 +254,7 @@ private:
     int currentModeNumber() const;
     void setModeRows(int mode);
     void setRotaryScene(int mode);
-    void onDiameterEdited(const QString &text);
+    void onDiameterCommitted(double diameter);
     void lightSourceClicked(int source, int displayValue);
     void setPrintOnSelection(bool on);
     void sendThickness(double value, bool storePosition);
@@ -261,11 +265,9 @@ private:
     void writeToSelection(Change change);
     bool mopaCondition(int lightSource) const;
     int lightSourceOfSelection() const;
-    void limitFrequency(const QString &text);
-    // The frequency slider and the pulse width put their values into the
-    // frequency field through here; only those are held to the pulse
-    // width's limit.
-    void showCoupledFrequency(const QString &text);
+    // The frequency slider and the pulse width's table put a frequency into
+    // the field and the selection through here.
+    void setFrequency(double frequency);
     // The frequency slider's range; the slider only follows the field, so a
     // narrower range never comes back into it.
     void setFrequencySliderRange(int maximum);
@@ -274,8 +276,15 @@ private:
     // operator's, and snapping to it would rewrite the shown object.
     void setPulseSliderRange(int minimum, int maximum);
     void snapPulse(int value);
-    void onPowerTextChanged(const QString &text);
-    void onPowerEditingFinished();
+    void writePulse(double pulse);
+    // Why a typed width cannot be marked: under a MOPA source one the
+    // controller's table lacks. Empty to accept.
+    QString pulseRefusal(double pulse) const;
+    void writeMotorSpeed(double speed);
+    void onPowerCommitted(double lower);
+    void showPowerOnSlider(int lower, int upper);
+    // The Z row's field takes a thickness or step within the lift's travel.
+    void updateThicknessRule();
     void onPowerLowerChanged(int lower);
     void onPowerUpperChanged(int upper);
     void onPowerLowerReleased(int lower);
@@ -285,6 +294,9 @@ private:
     // Layers.
     void fillEditorsFromLayer(const QString &layerName);
     MARK_PARAM withEditorValues(MARK_PARAM param, const char *countLog) const;
+    // The values the editors show (a layer just read, the start values)
+    // written into one shape, as the operator sees them.
+    void applyShownValues(QGraphicsItem *item, const char *countLog);
     void applyFillAndReload(QGraphicsItem *item, const fillParam &fill);
     void setUseLayersBox(bool checked);
     void clickSourceButton(int source);
@@ -308,15 +320,7 @@ private:
     QPointer<ComNetwork> m_link;
     MaterialParWidget *m_materialPar = nullptr;
     RangeSlider *m_powerSlider = nullptr;
-    QLineEdit *m_powerEdit = nullptr;
-    // The operator is typing a power range: the sliders follow the text,
-    // the text is left as typed until it is confirmed.
-    bool m_powerTyping = false;
-    // Set while the slider or the pulse width writes the frequency field.
-    bool m_frequencyCoupled = false;
-    // Set while a typed frequency reaches the objects key by key, before the
-    // operator confirmed it.
-    bool m_frequencyTyping = false;
+    NumberField *m_powerEdit = nullptr;
     QButtonGroup *m_lightGroup = nullptr;
     QButtonGroup *m_printGroup = nullptr;
     ThicknessRetry *m_thicknessRetry = nullptr;

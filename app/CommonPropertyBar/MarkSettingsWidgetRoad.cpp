@@ -179,9 +179,10 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
 {
     return droppingRequest(JobChecks(m_quarvel, this).refusedForLostSources(items, listNames(items)))
         || droppingRequest(JobChecks(m_quarvel, this).refusedForEmptySources(items, listNames(items)))
-        || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items) || refusedForFills(items)
-        || (markData && refusedForNothingToMark(items)) || refusedForLens(items, markData, previewData)
-        || (askReach && refusedForField(items, markData, previewData));
+        || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
+        || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
+        || refusedForFills(items) || (markData && refusedForNothingToMark(items))
+        || refusedForLens(items, markData, previewData) || (askReach && refusedForField(items, markData, previewData));
 }
 
 bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)

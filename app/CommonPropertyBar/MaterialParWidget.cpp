@@ -3,11 +3,13 @@
 #include "CommonPropertyBar/AdvancedSettingWidget.h"
 #include "CommonPropertyBar/LayerExchange.h"
 #include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MarkParamRules.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CustomComboBox.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
@@ -21,7 +23,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -69,16 +70,20 @@ const QColor DefaultRowColors[] = {
     {255, 125, 125}, {125, 0, 0},   {125, 0, 125}, {125, 125, 0}, {255, 125, 0},
     {0, 125, 255}, {255, 0, 125},   {0, 125, 255}, {125, 125, 0}, {125, 125, 255}};
 
-QDoubleSpinBox *spinBox(const char *name, double min, double max)
+// One of the layer's values; the caption is its label's text.
+NumberField *layerField(const char *name, const NumberRule &rule, bool trimZeros = true)
 {
-    auto *box = new QDoubleSpinBox;
-    box->setObjectName(QLatin1String(name));
-    box->setRange(min, max);
-    box->setDecimals(0);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMinimumHeight(30);
-    return box;
+    auto *field = new NumberField(rule);
+    field->setObjectName(QLatin1String(name));
+    field->setTrimZeros(trimZeros);
+    field->setAlignment(Qt::AlignCenter);
+    field->setMinimumHeight(30);
+    return field;
 }
+
+// Delays as the layer's job words take them, in whole microseconds; the
+// laser may be switched on ahead of the mirrors.
+constexpr double layerMaxDelay = 100000;
 
 QLabel *label(const char *name, const QString &text)
 {
@@ -135,7 +140,6 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
 
     auto *validatorA = new QRegularExpressionValidator(QRegularExpression(QLatin1String(NumberPattern)), this);
     m_serialEdit->setValidator(validatorA);
-    m_pulseWidth->setValidator(validatorA);
 
     {
         const QSignalBlocker block(m_source);
@@ -215,17 +219,23 @@ QWidget *MaterialParWidget::buildGeneralPage()
 
     m_serialEdit = new QLineEdit(QStringLiteral("0"));
     m_serialEdit->setObjectName(QStringLiteral("SerialNumberLineEdit"));
-    m_passes = spinBox("NumberMachiningSpinBox", 1, 1000000);
-    m_speed = spinBox("CodingSpeedSpinBox", 1, 10000);
-    m_axisSpeed = spinBox("AxisSpeedSpinBox", 1, 100);
-    m_power = spinBox("PowerSpinBox", 0, 100);
-    m_frequency = spinBox("FrequanceSpinBox", LaserParamRanges::frequency.minimum, LaserParamRanges::frequency.maximum);
-    m_pulseWidth = new QLineEdit(QStringLiteral("10"));
-    m_pulseWidth->setObjectName(QStringLiteral("PulseWidthLineEdit"));
-    m_lightDelay = spinBox("LightDelaySpinBox", -100000, 100000);
-    m_closeLight = spinBox("CloseLightSpinBox", 0, 100000);
-    m_sprayDelay = spinBox("SprayCodeDelaySpinBox", 0, 100000);
-    m_cornerDelay = spinBox("CornerDelaySpinBox", 0, 100000);
+    // The rules of the marking panel's fields, under this window's captions:
+    // a layer marks its objects with these values.
+    m_passes = layerField("NumberMachiningSpinBox", MarkParamRules::markCount(tr("加工次数")));
+    m_speed = layerField("CodingSpeedSpinBox", MarkParamRules::speed(tr("打标速度(mm/s)")));
+    m_axisSpeed = layerField("AxisSpeedSpinBox", NumberRule::aboveLow(tr("轴速度(mm/s)"), QString(), 0, 100, 2));
+    m_power = layerField("PowerSpinBox", MarkParamRules::power(tr("功率(%)")));
+    m_frequency = layerField("FrequanceSpinBox",
+                             MarkParamRules::frequency(LaserParamRanges::frequency.minimum,
+                                                       LaserParamRanges::frequency.maximum, tr("频率(kHz)")));
+    m_pulseWidth = layerField("PulseWidthLineEdit",
+                              MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth), tr("脉宽(ns)")));
+    m_lightDelay = layerField("LightDelaySpinBox",
+                              NumberRule::closed(tr("开光延时(μs)"), QString(), -layerMaxDelay, layerMaxDelay, 0));
+    m_closeLight = layerField("CloseLightSpinBox", NumberRule::closed(tr("关光延时(μs)"), QString(), 0, layerMaxDelay, 0));
+    m_sprayDelay = layerField("SprayCodeDelaySpinBox",
+                              NumberRule::closed(tr("喷码延时(μs)"), QString(), 0, layerMaxDelay, 0));
+    m_cornerDelay = layerField("CornerDelaySpinBox", NumberRule::closed(tr("拐点延时(μs)"), QString(), 0, layerMaxDelay, 0));
     m_source = new QComboBox;
     m_source->setObjectName(QStringLiteral("comboBox_source"));
     m_type = new QComboBox;
@@ -252,7 +262,6 @@ QWidget *MaterialParWidget::buildGeneralPage()
         form->addWidget(rows[i].second, i, 1);
     }
     m_serialEdit->setAlignment(Qt::AlignCenter);
-    m_pulseWidth->setAlignment(Qt::AlignCenter);
     // Delays and the axis speed belong to the advanced dialog.
     for (QWidget *hidden : {static_cast<QWidget *>(m_axisSpeed), static_cast<QWidget *>(m_lightDelay),
                             static_cast<QWidget *>(m_closeLight), static_cast<QWidget *>(m_sprayDelay),
@@ -261,8 +270,8 @@ QWidget *MaterialParWidget::buildGeneralPage()
     for (const char *name : {"label_3", "label_13", "label_14", "label_16", "label_15"})
         page->findChild<QLabel *>(QLatin1String(name))->hide();
 
-    connect(m_passes, &QDoubleSpinBox::textChanged, this, &MaterialParWidget::on_NumberMachiningSpinBox_textChanged);
-    connect(m_power, &QDoubleSpinBox::valueChanged, this, &MaterialParWidget::on_PowerSpinBox_valueChanged);
+    connect(m_passes, &NumberField::valueCommitted, this, &MaterialParWidget::showPassesAndPowerCells);
+    connect(m_power, &NumberField::valueCommitted, this, &MaterialParWidget::showPassesAndPowerCells);
     connect(m_type, &QComboBox::currentIndexChanged, this, &MaterialParWidget::on_comboBox_type_currentIndexChanged);
     return page;
 }
@@ -272,22 +281,16 @@ QWidget *MaterialParWidget::buildLinePage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("page_2"));
     auto *row = new QHBoxLayout(page);
-    m_incision = new QDoubleSpinBox;
-    m_incision->setObjectName(QStringLiteral("doubleSpinBox_IncisionOffset"));
-    m_incision->setRange(-5, 5);
-    m_incision->setDecimals(3);
-    m_incision->setSingleStep(0.025);
+    m_incision = layerField("doubleSpinBox_IncisionOffset",
+                            NumberRule::closed(tr("切口偏移(毫米)"), QString(), -5, 5, 3), false);
     m_incision->setValue(0);
-    m_incision->setAlignment(Qt::AlignCenter);
-    m_incision->setMinimumHeight(30);
     m_incisionLabel = label("label_11", tr("(关)"));
     m_incisionLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(label("label_10", tr("切口偏移(毫米)")), 2);
     row->addStretch(1);
     row->addWidget(m_incision, 8);
     row->addWidget(m_incisionLabel, 6);
-    connect(m_incision, &QDoubleSpinBox::valueChanged, this,
-            &MaterialParWidget::on_doubleSpinBox_IncisionOffset_valueChanged);
+    connect(m_incision, &NumberField::valueCommitted, this, &MaterialParWidget::onIncisionOffsetCommitted);
     return page;
 }
 
@@ -305,12 +308,17 @@ QWidget *MaterialParWidget::buildFillPage()
     m_outLine->setObjectName(QStringLiteral("OutLineCheckBox"));
     m_fillType = new QComboBox;
     m_fillType->setObjectName(QStringLiteral("FillTyoeComboBox"));
-    m_fillSpace = new QLineEdit(QStringLiteral("0.04"));
-    m_fillSpace->setObjectName(QStringLiteral("FillSpaceLineEdit"));
-    m_fillAngle = new QLineEdit(QStringLiteral("90"));
-    m_fillAngle->setObjectName(QStringLiteral("FillAngleLineEdit"));
-    m_indentation = new QLineEdit(QStringLiteral("0"));
-    m_indentation->setObjectName(QStringLiteral("IndentationLineEdit"));
+    // As the fill dialog takes them.
+    m_fillSpace = layerField("FillSpaceLineEdit",
+                             NumberRule::aboveLow(tr("间距"), QStringLiteral("mm"), 0, FillWidget::maximumSpacing, 3), false);
+    m_fillSpace->setValue(0.04);
+    // Whole degrees, as the hatch engine turns.
+    m_fillAngle = layerField("FillAngleLineEdit", NumberRule::closed(tr("角度"), QStringLiteral("°"), 0, 360, 0), false);
+    m_fillAngle->setValue(90);
+    m_indentation = layerField("IndentationLineEdit",
+                               NumberRule::closed(tr("缩进"), QStringLiteral("mm"), 0, FillWidget::maximumSpacing, 3),
+                               false);
+    m_indentation->setValue(0);
     m_fillMode = new QComboBox;
     m_fillMode->setObjectName(QStringLiteral("FillModeComboBox"));
     grid->addWidget(m_enableFill, 0, 1);
@@ -325,8 +333,6 @@ QWidget *MaterialParWidget::buildFillPage()
         rows[i].second->setMinimumSize(121, 30);
         grid->addWidget(rows[i].second, i + 1, 2);
     }
-    for (QLineEdit *edit : {m_fillSpace, m_fillAngle, m_indentation})
-        edit->setAlignment(Qt::AlignCenter);
     return page;
 }
 
@@ -557,9 +563,10 @@ void MaterialParWidget::setDefaultParameters()
 {
     m_passes->setValue(1);
     m_speed->setValue(1000);
+    m_axisSpeed->setValue(1);
     m_power->setValue(60);
     m_frequency->setValue(30);
-    m_pulseWidth->setText(QStringLiteral("200"));
+    m_pulseWidth->setValue(200);
     m_lightDelay->setValue(40);
     m_closeLight->setValue(140);
     m_sprayDelay->setValue(0);
@@ -570,10 +577,11 @@ void MaterialParWidget::setDefaultParameters()
     m_enableFill->setChecked(true);
     m_outLine->setChecked(false);
     m_fillType->setCurrentIndex(0);
-    m_fillSpace->setText(QStringLiteral("0.04"));
-    m_fillAngle->setText(QStringLiteral("90"));
-    m_indentation->setText(QStringLiteral("0"));
+    m_fillSpace->setValue(0.04);
+    m_fillAngle->setValue(90);
+    m_indentation->setValue(0);
     m_fillMode->setCurrentIndex(0);
+    showPassesAndPowerCells();
 }
 
 void MaterialParWidget::selectSource(int id)
@@ -592,7 +600,14 @@ void MaterialParWidget::showParameters(const LayerParameters &p)
     m_axisSpeed->setValue(p.axisSpeed);
     m_power->setValue(p.powerSpeed);
     m_frequency->setValue(p.frequence);
-    m_pulseWidth->setText(p.pulseWidth);
+    // Stored as the field's text; one that is no number shows empty and
+    // is named when the layer is saved.
+    bool pulseRead = false;
+    const double pulse = p.pulseWidth.trimmed().toDouble(&pulseRead);
+    if (pulseRead)
+        m_pulseWidth->setValue(pulse);
+    else
+        m_pulseWidth->clearValue();
     m_lightDelay->setValue(p.lightDelay);
     m_closeLight->setValue(p.closeLight);
     m_sprayDelay->setValue(p.sprayCodeDelay);
@@ -600,14 +615,16 @@ void MaterialParWidget::showParameters(const LayerParameters &p)
     m_currentSource = p.source;
     m_type->setCurrentIndex(p.type);
     m_incision->setValue(p.incisionOffset);
+    onIncisionOffsetCommitted(p.incisionOffset);
     m_enableFill->setChecked(p.enableFill);
     m_outLine->setChecked(p.outLine);
     m_fillType->setCurrentIndex(p.fillType);
-    m_fillSpace->setText(QString::number(p.fillSpace, 'f', 3));
-    m_fillAngle->setText(QString::number(p.fillAngle, 'f', 3));
-    m_indentation->setText(QString::number(p.indentation, 'f', 3));
+    m_fillSpace->setValue(p.fillSpace);
+    m_fillAngle->setValue(p.fillAngle);
+    m_indentation->setValue(p.indentation);
     m_fillMode->setCurrentIndex(p.fillMode);
     selectSource(m_currentSource);
+    showPassesAndPowerCells();
 }
 
 LayerParameters MaterialParWidget::editedParameters() const
@@ -619,7 +636,9 @@ LayerParameters MaterialParWidget::editedParameters() const
     p.axisSpeed = m_axisSpeed->value();
     p.powerSpeed = m_power->value();
     p.frequence = m_frequency->value();
-    p.pulseWidth = m_pulseWidth->text();
+    // The file keeps the width as text, a plain number whatever the
+    // language; a width never set stays empty.
+    p.pulseWidth = m_pulseWidth->hasValue() ? NumberRule::plainNumber(m_pulseWidth->value()) : QString();
     p.lightDelay = m_lightDelay->value();
     p.closeLight = m_closeLight->value();
     p.sprayCodeDelay = m_sprayDelay->value();
@@ -630,9 +649,9 @@ LayerParameters MaterialParWidget::editedParameters() const
     p.enableFill = m_enableFill->isChecked();
     p.outLine = m_outLine->isChecked();
     p.fillType = m_fillType->currentIndex();
-    p.fillSpace = m_fillSpace->text().toDouble();
-    p.fillAngle = m_fillAngle->text().toDouble();
-    p.indentation = m_indentation->text().toDouble();
+    p.fillSpace = m_fillSpace->value();
+    p.fillAngle = m_fillAngle->value();
+    p.indentation = m_indentation->value();
     p.fillMode = m_fillMode->currentIndex();
     p.color = rowColor(p.serialNumber);
     return p;
@@ -707,16 +726,23 @@ void MaterialParWidget::showLayerRow(int row)
     m_currentFileName = name;
 }
 
-void MaterialParWidget::on_NumberMachiningSpinBox_textChanged(const QString &text)
+void MaterialParWidget::showPassesAndPowerCells()
 {
-    if (m_currentRow >= 0 && m_currentRow < m_table->rowCount())
-        setCell(m_currentRow, 3, text);
+    if (m_currentRow < 0 || m_currentRow >= m_table->rowCount())
+        return;
+    setCell(m_currentRow, 3, QString::number(m_passes->value(), 'f', 0));
+    setCell(m_currentRow, 4, QString::number(m_power->value(), 'f', 2));
 }
 
-void MaterialParWidget::on_PowerSpinBox_valueChanged(double value)
+QList<NumberField *> MaterialParWidget::valueFields() const
 {
-    if (m_currentRow >= 0 && m_currentRow < m_table->rowCount())
-        setCell(m_currentRow, 4, QString::number(value, 'f', 2));
+    // The axis speed and the delays are the advanced dialog's and never
+    // shown here; a static board's passes neither.
+    QList<NumberField *> fields{m_speed,      m_power,    m_frequency, m_pulseWidth,
+                                m_incision,   m_fillSpace, m_fillAngle, m_indentation};
+    if (!m_passes->isHidden())
+        fields.prepend(m_passes);
+    return fields;
 }
 
 void MaterialParWidget::on_comboBox_type_currentIndexChanged(int index)
@@ -736,11 +762,9 @@ void MaterialParWidget::onSourceComboBoxChanged(int index)
     m_table->item(m_currentRow, 5)->setData(SourceRole, m_currentSource);
 }
 
-void MaterialParWidget::on_doubleSpinBox_IncisionOffset_valueChanged(double value)
+void MaterialParWidget::onIncisionOffsetCommitted(double value)
 {
     if (std::abs(value) < 1e-6) {
-        const QSignalBlocker block(m_incision);
-        m_incision->setValue(0);
         m_incisionLabel->setText(tr("(关)"));
     } else {
         m_incisionLabel->setText(value > 0 ? tr("向外") : tr("向内"));
@@ -889,10 +913,24 @@ bool MaterialParWidget::WriteConfigFile()
     // A fill layer's hatch spacing reaches every object of the layer:
     // refused as the fill dialog refuses it, on the page that shows it. A
     // line layer, or one with the hatch off, does not use it.
-    if (m_type->currentIndex() == 1 && m_enableFill->isChecked() && !FillRules::storedSpacing(m_fillSpace->text())) {
-        if (m_stack->currentIndex() == 0)
-            on_GeneralBtn_clicked();
-        FillWidget::refusesSpacing(this, m_fillSpace);
+    // Text still being typed counts as typed and is refused as leaving the
+    // field would refuse it; a value held from the layer's file that the
+    // field would refuse is named where the layer uses it. Either way the
+    // field is shown with the keys, and nothing is written.
+    for (NumberField *field : valueFields()) {
+        const bool hatch = field == m_fillSpace || field == m_fillAngle || field == m_indentation;
+        const bool used = !hatch || (m_type->currentIndex() == 1 && m_enableFill->isChecked());
+        if (field->isPending() ? field->commit() : (!used || field->checkHeld()))
+            continue;
+        // The page holding the field, whichever the layer's type shows.
+        for (int page = 0; page < m_stack->count(); ++page) {
+            if (!m_stack->widget(page)->isAncestorOf(field) || page == m_stack->currentIndex())
+                continue;
+            m_stack->setCurrentIndex(page);
+            m_generalBtn->setText(page == 0 ? tr("通用") : tr("返回标刻参数界面"));
+            adjustSize();
+        }
+        field->setFocus();
         return false;
     }
     const QString typed = m_nameEdit->text().trimmed();
@@ -1036,29 +1074,26 @@ bool MaterialParWidget::refusedImport(const QVariantMap &params, const QString &
     struct Field
     {
         QString key;
-        const QDoubleSpinBox *box;
-        const char *label;
+        const NumberField *field;
     };
     const bool fill = params.value(QStringLiteral("Mode"), 0).toInt() == 1;
     const Field fields[] = {
-        {QStringLiteral("Speed"), m_speed, "label_4"},
-        {QStringLiteral("Power"), m_power, "label_6"},
-        {QStringLiteral("Frequence"), m_frequency, "label_7"},
-        {fill ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes"), m_passes, "label_2"},
+        {QStringLiteral("Speed"), m_speed},
+        {QStringLiteral("Power"), m_power},
+        {QStringLiteral("Frequence"), m_frequency},
+        {fill ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes"), m_passes},
     };
     QStringList refused;
     for (const Field &field : fields) {
         if (!params.contains(field.key))
             continue;
+        // The library stores numbers; the field's own range decides.
         bool ok = false;
         const double value = params.value(field.key).toDouble(&ok);
-        if (ok && std::isfinite(value) && value >= field.box->minimum() && value <= field.box->maximum())
+        const NumberRule &rule = field.field->rule();
+        if (ok && rule.contains(value))
             continue;
-        const auto *label = findChild<QLabel *>(QLatin1String(field.label));
-        refused << tr("%1：%2，应在 %3 ~ %4 之间")
-                       .arg(label ? label->text() : field.key, params.value(field.key).toString())
-                       .arg(QString::number(field.box->minimum(), 'f', field.box->decimals()),
-                            QString::number(field.box->maximum(), 'f', field.box->decimals()));
+        refused << tr("%1：%2，应在 %3 之间").arg(rule.caption, params.value(field.key).toString(), rule.rangeText());
     }
     if (refused.isEmpty())
         return false;

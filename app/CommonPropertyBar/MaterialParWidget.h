@@ -10,7 +10,7 @@ class CustomComboBox;
 class MaterialDepotWidget;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class NumberField;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -81,10 +81,10 @@ public slots:
     // Takes a material-library entry over into the selected layer.
     void onAllocateParams(QVariantMap params, QString sourceMaterialName);
 
-    void on_NumberMachiningSpinBox_textChanged(const QString &text);
-    void on_PowerSpinBox_valueChanged(double value);
+    // The table's count and power cells follow the editor's values.
+    void showPassesAndPowerCells();
     void on_comboBox_type_currentIndexChanged(int index);
-    void on_doubleSpinBox_IncisionOffset_valueChanged(double value);
+    void onIncisionOffsetCommitted(double value);
     void on_GeneralBtn_clicked();
     void on_MaterialNameLineEdit_editingFinished();
     void on_MaterialNameBtn_clicked();
@@ -121,32 +121,34 @@ private:
     void showNameAgain(const QString &name);
     void pairFillChecks(QCheckBox *clicked, QCheckBox *other);
     QLineEdit *makeReadOnlyEdit(QComboBox *combo);
+    // The values the window shows, which WriteConfigFile checks.
+    QList<NumberField *> valueFields() const;
     void closeMaterialDepot();
 
     QTableWidget *m_table = nullptr;
     QStackedWidget *m_stack = nullptr;
     QLineEdit *m_serialEdit = nullptr;
     QLabel *m_passesLabel = nullptr;
-    QDoubleSpinBox *m_passes = nullptr;
-    QDoubleSpinBox *m_speed = nullptr;
-    QDoubleSpinBox *m_axisSpeed = nullptr;
-    QDoubleSpinBox *m_power = nullptr;
-    QDoubleSpinBox *m_frequency = nullptr;
-    QLineEdit *m_pulseWidth = nullptr;
-    QDoubleSpinBox *m_lightDelay = nullptr;
-    QDoubleSpinBox *m_closeLight = nullptr;
-    QDoubleSpinBox *m_sprayDelay = nullptr;
-    QDoubleSpinBox *m_cornerDelay = nullptr;
+    NumberField *m_passes = nullptr;
+    NumberField *m_speed = nullptr;
+    NumberField *m_axisSpeed = nullptr;
+    NumberField *m_power = nullptr;
+    NumberField *m_frequency = nullptr;
+    NumberField *m_pulseWidth = nullptr;
+    NumberField *m_lightDelay = nullptr;
+    NumberField *m_closeLight = nullptr;
+    NumberField *m_sprayDelay = nullptr;
+    NumberField *m_cornerDelay = nullptr;
     QComboBox *m_source = nullptr;
     QComboBox *m_type = nullptr;
-    QDoubleSpinBox *m_incision = nullptr;
+    NumberField *m_incision = nullptr;
     QLabel *m_incisionLabel = nullptr;
     QCheckBox *m_enableFill = nullptr;
     QCheckBox *m_outLine = nullptr;
     QComboBox *m_fillType = nullptr;
-    QLineEdit *m_fillSpace = nullptr;
-    QLineEdit *m_fillAngle = nullptr;
-    QLineEdit *m_indentation = nullptr;
+    NumberField *m_fillSpace = nullptr;
+    NumberField *m_fillAngle = nullptr;
+    NumberField *m_indentation = nullptr;
     QComboBox *m_fillMode = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     CustomComboBox *m_colorCombo = nullptr;

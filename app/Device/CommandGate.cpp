@@ -110,8 +110,9 @@ QString gateDollarRefusal(const QString &body, const QVariantMap &deviceParams)
 
 bool CommandGate::isPlainDecimal(const QString &text, bool allowLeadingZeros)
 {
-    static const QRegularExpression strict(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
-    static const QRegularExpression loose(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    // A point with no digits after it ("12.") reads as the whole number.
+    static const QRegularExpression strict(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*)?$"));
+    static const QRegularExpression loose(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?$"));
     return (allowLeadingZeros ? loose : strict).match(text).hasMatch();
 }
 

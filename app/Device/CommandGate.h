@@ -27,6 +27,7 @@ public:
     static QString valueRefusal(const QString &code, const QString &value, const QVariantMap &deviceParams);
     // Whether text is a number in the form the controller reads: an
     // optional '-', digits without a leading zero, optionally '.' and
-    // digits. allowLeadingZeros: G-code command numbers ("G00").
+    // digits ("12." is 12). allowLeadingZeros: G-code command numbers
+    // ("G00").
     static bool isPlainDecimal(const QString &text, bool allowLeadingZeros = false);
 };

@@ -245,8 +245,8 @@ std::optional<NumberRule> CommandTable::gcodeWord(QChar letter, bool dwell, cons
         return NumberRule::aboveLow(tr("测试图形的速度（F）"), QStringLiteral("mm/min"), 0, 60 * 10000, 0);
     case 'Q': return NumberRule::closed(tr("测试图形的频率（Q）"), QStringLiteral("Hz"), 1000, 2000000, 0);
     case 'P':
-        if (dwell) // a dot's time on one spot
-            return NumberRule::aboveLow(tr("测试图形的出光时间（P）"), QStringLiteral("ms"), 0, 60000, 0);
+        if (dwell) // a dot's time on one spot; 0 marks no dot
+            return NumberRule::closed(tr("测试图形的出光时间（P）"), QStringLiteral("ms"), 0, 60000, 0);
         return NumberRule::closed(tr("测试图形的脉宽（P）"), QStringLiteral("ns"), 1, 10000, 0);
     default: return std::nullopt;
     }

@@ -191,7 +191,13 @@ void NumberField::refuse(const QString &text)
 
 void NumberField::onEditingFinished()
 {
-    if (!m_refusing)
+    // A window closing takes the focus from its fields: what was typed and
+    // not confirmed goes with it, as a dialog's Cancel drops it, rather than
+    // raising a box over a window that is going away. (A window never shown
+    // has not been hidden on purpose and commits as usual.)
+    const QWidget *own = window();
+    const bool closing = own->isHidden() && own->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!m_refusing && !closing)
         commit();
 }
 

@@ -1,6 +1,7 @@
 #include "TopCommonWindows/FillWidget.h"
 
 #include "Device/DeviceState.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -30,10 +30,6 @@ FillWidget::FillWidget(QWidget *parent)
     buildForm();
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,3})?)$|^(?:\\.[0-9]{1,3})$")), this);
-    for (QLineEdit *edit : {m_spacing, m_angle, m_indent})
-        edit->setValidator(validator);
     setWindowTitle(tr("填充"));
     m_facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
     if (m_facade) {
@@ -68,12 +64,19 @@ void FillWidget::buildForm()
     m_typeBox = new QComboBox(group);
     m_typeBox->setObjectName(QStringLiteral("FillTyoeComboBox"));
     m_typeBox->addItem(tr("线填充"));
-    m_spacing = new QLineEdit(QStringLiteral("0.1"), group);
+    // A hatch angle beyond one turn repeats one within it, and the hatch
+    // engine turns by whole degrees: a fraction would be marked cut off.
+    // 0 spacing would hatch forever.
+    m_spacing = new NumberField(NumberRule::aboveLow(tr("间距"), QStringLiteral("mm"), 0, maximumSpacing, 3), group);
     m_spacing->setObjectName(QStringLiteral("FillSpaceLineEdit"));
-    m_angle = new QLineEdit(QStringLiteral("0"), group);
+    m_spacing->setValue(0.1);
+    m_angle = new NumberField(NumberRule::closed(tr("角度"), QStringLiteral("°"), 0, 360, 0), group);
     m_angle->setObjectName(QStringLiteral("AngleLineEdit"));
-    m_indent = new QLineEdit(QStringLiteral("10"), group);
+    m_angle->setTrimZeros(true);
+    m_angle->setValue(0);
+    m_indent = new NumberField(NumberRule::closed(tr("缩进"), QStringLiteral("mm"), 0, maximumSpacing, 2), group);
     m_indent->setObjectName(QStringLiteral("IndentationLineEdit"));
+    m_indent->setValue(10);
     m_modeBox = new QComboBox(group);
     m_modeBox->setObjectName(QStringLiteral("FillModeComboBox"));
     const struct
@@ -184,17 +187,23 @@ void FillWidget::updateFillParam()
     }
     m_enableFill = first.enableFill;
     m_enableOutline = first.enableOutline;
-    m_spacing->setText(FillRules::spacingText(first.dist));
-    m_angle->setText(FillRules::angleText(
-        FillRules::shownAngle(SystemSwitches::mode, CommonApi::GlobaDevParam, first.angle)));
-    m_indent->setText(FillRules::indentText(first.indent));
+    m_spacing->setValue(first.dist / FillRules::sceneUnitsPerMm);
+    m_angle->setValue(FillRules::shownAngle(SystemSwitches::mode, CommonApi::GlobaDevParam, first.angle));
+    m_indent->setValue(first.indent / FillRules::sceneUnitsPerMm);
     selectMode(first.index);
     m_given = formValues();
 }
 
 FillRules::FormValues FillWidget::formValues() const
 {
-    return {m_enableFill, m_enableOutline, m_spacing->text(), m_angle->text(), m_indent->text(), m_index};
+    // The values in force, as plain numbers: the rules read them whatever
+    // the language shows.
+    return {m_enableFill,
+            m_enableOutline,
+            NumberRule::plainNumber(m_spacing->value()),
+            NumberRule::plainNumber(m_angle->value()),
+            NumberRule::plainNumber(m_indent->value()),
+            m_index};
 }
 
 bool FillWidget::refusesSpacing(QWidget *parent, QLineEdit *field)
@@ -220,8 +229,16 @@ bool FillWidget::refusesSpacing(QWidget *parent, QLineEdit *field)
 
 void FillWidget::on_OKBtn_clicked()
 {
-    if (refusesSpacing(this, m_spacing))
+    // A value typed and refused keeps the dialog open on it; one held from
+    // the object that the field would refuse is named before it is written.
+    if (!NumberField::commitPending(this))
         return;
+    for (NumberField *field : {m_spacing, m_angle, m_indent}) {
+        if (field->isVisible() && !field->checkHeld()) {
+            field->setFocus();
+            return;
+        }
+    }
     const auto selected = m_facade->selectedItems();
     // Without a selection there is nothing to write to.
     if (!selected.isEmpty()) {

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class NumberField;
 class QLineEdit;
 class QPushButton;
 class Quarvel;
@@ -15,6 +16,8 @@ class Quarvel;
 // and indent show in millimetres and are stored in scene units. The form
 // follows every selection change; OK writes through the facade what the
 // operator changed, the rest of the setting staying as the object has it.
+// The three values are NumberFields: a spacing of 0, an angle of 1e9 or a
+// text that is no number is refused on screen, never stored.
 class FillWidget : public QWidget
 {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     // refused in this dialog's words over `parent`, the field focused; true
     // then.
     static bool refusesSpacing(QWidget *parent, QLineEdit *field);
+
+    // The largest spacing and indent the dialog takes, mm.
+    static constexpr double maximumSpacing = 1000;
 
 public slots:
     // Shows the first selected object's first fill setting; the marking
@@ -67,9 +73,9 @@ private:
     QCheckBox *m_fillBox = nullptr;
     QCheckBox *m_outlineBox = nullptr;
     QComboBox *m_typeBox = nullptr;
-    QLineEdit *m_spacing = nullptr;
-    QLineEdit *m_angle = nullptr;
-    QLineEdit *m_indent = nullptr;
+    NumberField *m_spacing = nullptr;
+    NumberField *m_angle = nullptr;
+    NumberField *m_indent = nullptr;
     QComboBox *m_modeBox = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

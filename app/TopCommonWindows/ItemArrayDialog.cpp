@@ -4,11 +4,11 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/TypingPause.h"
 #include "SystemSwitches.h"
-#include "TopCommonWindows/PositionRules.h"
 #include "canvas/items/GraphicsBaseShape.h"
 #include "facade/Quarvel.h"
 
@@ -23,11 +23,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -68,7 +66,6 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QW
     m_link = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
     setWindowTitle(tr("阵列"));
 
-    initSpinBoxButtonIcons(this);
     allmap = m_facade->getArrayItems(m_item);
     const s_arrayParam param = m_facade->getItemArrayParam(m_item);
     xoffset_v = param.xOffsets;
@@ -76,10 +73,6 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QW
     updateWidget();
     showCells();
 
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")), this);
-    for (QLineEdit *edit : {m_columnDistance, m_rowDistance, m_offsetX, m_offsetY})
-        edit->setValidator(validator);
     connect(m_facade, &Quarvel::arrayItemSelectd, this, &ItemArrayDialog::ArrayItemClicked);
 }
 
@@ -97,30 +90,30 @@ void ItemArrayDialog::buildForm()
 
     auto *side = new QVBoxLayout;
     const auto label = [this](const QString &text) { return new QLabel(text, this); };
-    const auto edit = [this](const char *name, const QString &text) {
-        auto *e = new QLineEdit(text, this);
+    // Counts and distances show their shortest form, offsets two decimals.
+    const auto field = [this](const char *name, const NumberRule &rule, double value, bool trimZeros = true) {
+        auto *e = new NumberField(rule, this);
         e->setObjectName(QLatin1String(name));
         e->setMinimumHeight(25);
+        e->setTrimZeros(trimZeros);
+        e->setValue(value);
         return e;
     };
-    const auto spin = [this](const char *name) {
-        auto *s = new QSpinBox(this);
-        s->setObjectName(QLatin1String(name));
-        s->setRange(1, 9999);
-        s->setMinimumHeight(25);
-        return s;
+    const auto distance = [](const QString &caption) {
+        return NumberRule::closed(caption, QString(), -maximumDistance, maximumDistance, 2);
     };
 
     auto *arrayTitle = label(tr("阵列"));
     arrayTitle->setMinimumSize(53, 15);
     side->addWidget(arrayTitle);
     auto *counts = new QGridLayout;
-    m_columns = spin("spinBox_ArrayCol");
-    m_rows = spin("spinBox_ArrayRow");
-    m_columnDistance = edit("CenterColLineEdit", QStringLiteral("8"));
-    m_rowDistance = edit("CenterRowLineEdit", QStringLiteral("8"));
+    m_columns = field("spinBox_ArrayCol", NumberRule::closed(tr("列数"), QString(), 1, maximumCount, 0), 1);
+    m_rows = field("spinBox_ArrayRow", NumberRule::closed(tr("行数"), QString(), 1, maximumCount, 0), 1);
+    m_columnDistance = field("CenterColLineEdit", distance(tr("中心列距(mm)")), 8);
+    m_rowDistance = field("CenterRowLineEdit", distance(tr("中心行距(mm)")), 8);
     auto *precisionLabel = label(tr("操作精度(mm)"));
-    auto *precision = edit("PrecisionOffsetLineEdit", QStringLiteral("1"));
+    auto *precision = new QLineEdit(QStringLiteral("1"), this);
+    precision->setObjectName(QStringLiteral("PrecisionOffsetLineEdit"));
     counts->addWidget(label(tr("列数")), 0, 0);
     counts->addWidget(m_columns, 0, 1);
     counts->addWidget(label(tr("行数")), 1, 0);
@@ -136,8 +129,8 @@ void ItemArrayDialog::buildForm()
     side->addSpacing(12);
     side->addWidget(label(tr("偏移")));
     auto *offsets = new QGridLayout;
-    m_offsetX = edit("offsetXLineEdit", QStringLiteral("0"));
-    m_offsetY = edit("offsetYLineEdit", QStringLiteral("0"));
+    m_offsetX = field("offsetXLineEdit", distance(tr("偏移X(mm)")), 0, false);
+    m_offsetY = field("offsetYLineEdit", distance(tr("偏移Y(mm)")), 0, false);
     offsets->addWidget(label(tr("偏移X(mm)")), 0, 0);
     offsets->addWidget(m_offsetX, 0, 1);
     offsets->addWidget(label(tr("偏移Y(mm)")), 1, 0);
@@ -173,38 +166,42 @@ void ItemArrayDialog::buildForm()
     setStyleSheet(QStringLiteral("QDialog{background-color:white;}"
                                  "QPushButton{background-color:white;border:1px solid #158cc5;border-radius:4px;}"
                                  "QPushButton:hover{background-color:#158cc5;color:white;}"
-                                 "QLineEdit,QSpinBox{border:1px solid #c0c0c0;border-radius:3px;padding-left:6px;"
-                                 "background:white;}")
-                  + QString::fromLatin1(FormStyling::spinBoxArrowRules()));
+                                 "QLineEdit{border:1px solid #c0c0c0;border-radius:3px;padding-left:6px;"
+                                 "background:white;}"));
 
     connect(save, &QPushButton::clicked, this, &ItemArrayDialog::on_SaveBtn_clicked);
     connect(guide, &QPushButton::clicked, this, &ItemArrayDialog::on_RLGuideBtn_clicked);
     connect(stop, &QPushButton::clicked, this, &ItemArrayDialog::on_stopBtn_clicked);
-    connect(m_offsetX, &QLineEdit::textEdited, this, &ItemArrayDialog::on_offsetXLineEdit_textEdited);
-    connect(m_offsetY, &QLineEdit::textEdited, this, &ItemArrayDialog::on_offsetYLineEdit_textEdited);
-    connect(m_columnDistance, &QLineEdit::textEdited, this, &ItemArrayDialog::on_CenterColLineEdit_textEdited);
-    connect(m_rowDistance, &QLineEdit::textEdited, this, &ItemArrayDialog::on_CenterRowLineEdit_textEdited);
-    connect(m_columns, &QSpinBox::valueChanged, this, &ItemArrayDialog::on_spinBox_ArrayCol_valueChanged);
-    connect(m_rows, &QSpinBox::valueChanged, this, &ItemArrayDialog::on_spinBox_ArrayRow_valueChanged);
+    connect(m_offsetX, &NumberField::valueCommitted, this, [this](double value) { editOffset(true, value); });
+    connect(m_offsetY, &NumberField::valueCommitted, this, [this](double value) { editOffset(false, value); });
+    connect(m_columnDistance, &NumberField::valueCommitted, this, [this](double value) {
+        m_columnDistanceTyped = value;
+        m_typingPause->keyTyped();
+    });
+    connect(m_rowDistance, &NumberField::valueCommitted, this, [this](double value) {
+        m_rowDistanceTyped = value;
+        m_typingPause->keyTyped();
+    });
+    connect(m_columns, &NumberField::valueCommitted, this, [this](double value) { countChanged(true, int(value)); });
+    connect(m_rows, &NumberField::valueCommitted, this, [this](double value) { countChanged(false, int(value)); });
+    // A count committed with Tab waits while the next one is typed: the grid
+    // between the two is never laid out.
+    for (NumberField *field : {m_columns, m_rows, m_columnDistance, m_rowDistance}) {
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            if (m_typingPause->pending())
+                m_typingPause->keyTyped();
+        });
+    }
 }
 
 void ItemArrayDialog::updateWidget()
 {
     const s_arrayParam p = m_facade->getItemArrayParam(m_item);
     qDebug() << "allmap大小" << m_facade->getArrayItems(m_item).size();
-    {
-        const QSignalBlocker bc(m_columns);
-        const QSignalBlocker br(m_rows);
-        const QSignalBlocker bcd(m_columnDistance);
-        const QSignalBlocker brd(m_rowDistance);
-        m_columns->setValue(p.cols);
-        m_rows->setValue(p.rows);
-        m_columnDistance->setText(QString::number(p.colMargin, 'g', 6));
-        m_rowDistance->setText(QString::number(p.rowMargin, 'g', 6));
-    }
-    // The blocked boxes did not update their arrows.
-    updateSpinBoxBtnIcon(m_columns);
-    updateSpinBoxBtnIcon(m_rows);
+    m_columns->setValue(p.cols);
+    m_rows->setValue(p.rows);
+    m_columnDistance->setValue(p.colMargin);
+    m_rowDistance->setValue(p.rowMargin);
     if (p.cols >= 0 && p.rows >= 0) {
         xoffset_v = p.xOffsets;
         yoffset_v = p.yOffsets;
@@ -213,10 +210,8 @@ void ItemArrayDialog::updateWidget()
 
 void ItemArrayDialog::showOffsets(const QPointF &offsets)
 {
-    const QSignalBlocker bx(m_offsetX);
-    const QSignalBlocker by(m_offsetY);
-    m_offsetX->setText(QString::number(offsets.x(), 'f', 2));
-    m_offsetY->setText(QString::number(offsets.y(), 'f', 2));
+    m_offsetX->setValue(offsets.x());
+    m_offsetY->setValue(offsets.y());
 }
 
 void ItemArrayDialog::ArrayItemClicked(QList<QPair<int, int>> list)
@@ -237,66 +232,27 @@ void ItemArrayDialog::ArrayItemClicked(QList<QPair<int, int>> list)
     showOffsets(ArrayOffsets::shown(xoffset_v, yoffset_v, list));
 }
 
-void ItemArrayDialog::on_offsetXLineEdit_textEdited(const QString &text)
+void ItemArrayDialog::editOffset(bool alongX, double value)
 {
-    editOffset(true, text);
-}
-
-void ItemArrayDialog::on_offsetYLineEdit_textEdited(const QString &text)
-{
-    editOffset(false, text);
-}
-
-void ItemArrayDialog::editOffset(bool alongX, const QString &text)
-{
-    // The cells and tables the offset goes to are those of the counts typed.
+    // The cells and tables the offset goes to are those of the counts
+    // committed, held back or not.
     flushTyping();
-    QLineEdit *edit = alongX ? m_offsetX : m_offsetY;
+    NumberField *edit = alongX ? m_offsetX : m_offsetY;
     // A single cell has nothing to shift against.
     if (m_columns->value() == 1 && m_rows->value() == 1) {
-        const QSignalBlocker block(edit);
-        edit->setText(QStringLiteral("0.00"));
+        edit->setValue(0);
         return;
     }
     if (m_facade->selectedItems().isEmpty())
         return;
-    const std::optional<double> value = PositionRules::readNumber(text);
-    if (!value)
-        return;
-    const int written = ArrayOffsets::write(alongX ? xoffset_v : yoffset_v, m_selectedCells, *value);
+    const int written = ArrayOffsets::write(alongX ? xoffset_v : yoffset_v, m_selectedCells, value);
     // The preview moves the cells selected in it; once per written cell.
     for (int i = 0; i < written; ++i) {
         if (alongX)
-            m_facade->setItemArrayCMOffset(m_item, *value);
+            m_facade->setItemArrayCMOffset(m_item, value);
         else
-            m_facade->setItemArrayRMOffset(m_item, *value);
+            m_facade->setItemArrayRMOffset(m_item, value);
     }
-}
-
-void ItemArrayDialog::on_CenterColLineEdit_textEdited(const QString &text)
-{
-    if (const std::optional<double> value = PositionRules::readNumber(text)) {
-        m_columnDistanceTyped = value;
-        m_typingPause->keyTyped();
-    }
-}
-
-void ItemArrayDialog::on_CenterRowLineEdit_textEdited(const QString &text)
-{
-    if (const std::optional<double> value = PositionRules::readNumber(text)) {
-        m_rowDistanceTyped = value;
-        m_typingPause->keyTyped();
-    }
-}
-
-void ItemArrayDialog::on_spinBox_ArrayCol_valueChanged(int value)
-{
-    countChanged(true, value);
-}
-
-void ItemArrayDialog::on_spinBox_ArrayRow_valueChanged(int value)
-{
-    countChanged(false, value);
 }
 
 void ItemArrayDialog::countChanged(bool columns, int value)
@@ -304,14 +260,14 @@ void ItemArrayDialog::countChanged(bool columns, int value)
     Q_UNUSED(value)
     // The offset tables follow at once; a grid past the copy limit, which
     // Save refuses, leaves them as they are.
-    const int columnCount = m_columns->value();
-    const int rowCount = m_rows->value();
+    const int columnCount = int(m_columns->value());
+    const int rowCount = int(m_rows->value());
     if (GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
         ArrayOffsets::resize(xoffset_v, columnCount, rowCount);
         ArrayOffsets::resize(yoffset_v, columnCount, rowCount);
     }
     // A grid of thousands of cells takes longer to lay out than the gap
-    // between two keys: the preview waits for the pause.
+    // between two keys: the preview waits for a pause in typing.
     (columns ? m_columnsTyped : m_rowsTyped) = true;
     m_typingPause->keyTyped();
 }
@@ -323,8 +279,8 @@ void ItemArrayDialog::flushTyping()
 
 void ItemArrayDialog::applyTyping()
 {
-    const int columns = m_columns->value();
-    const int rows = m_rows->value();
+    const int columns = int(m_columns->value());
+    const int rows = int(m_rows->value());
     if ((m_columnsTyped || m_rowsTyped) && GraphicsBaseShape::arrayCellsAllowed(columns, rows)) {
         // Fewer rows first: the preview refuses a grid past its limit, which
         // more columns over the old rows could reach on the way.
@@ -348,12 +304,21 @@ void ItemArrayDialog::applyTyping()
 
 void ItemArrayDialog::on_SaveBtn_clicked()
 {
+    // A refused value keeps the dialog open with the value in force shown.
+    if (!NumberField::commitPending(this))
+        return;
+    for (NumberField *field : {m_columns, m_rows, m_columnDistance, m_rowDistance}) {
+        if (!field->checkHeld())
+            return;
+    }
     flushTyping();
-    const qint64 copies = qint64(m_columns->value()) * m_rows->value();
-    if (!GraphicsBaseShape::arrayCellsAllowed(m_columns->value(), m_rows->value())) {
+    const int columnCount = int(m_columns->value());
+    const int rowCount = int(m_rows->value());
+    if (!GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
+        const qint64 copies = qint64(columnCount) * rowCount;
         Prompt::message(this, QMessageBox::Warning, tr("提示"),
                         tr("阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。")
-                            .arg(QLocale().toString(m_columns->value()), QLocale().toString(m_rows->value()),
+                            .arg(QLocale().toString(columnCount), QLocale().toString(rowCount),
                                  QLocale().toString(copies), QLocale().toString(GraphicsBaseShape::maxArrayCells)),
                         QMessageBox::Ok);
         return;
@@ -361,11 +326,10 @@ void ItemArrayDialog::on_SaveBtn_clicked()
     if (!m_facade->selectedItems().isEmpty()) {
         // The array mode stays the object's own.
         s_arrayParam p = m_facade->getItemArrayParam(m_item);
-        p.cols = m_columns->value();
-        p.rows = m_rows->value();
-        // A distance that cannot be read keeps the stored one.
-        p.colMargin = PositionRules::readNumber(m_columnDistance->text()).value_or(p.colMargin);
-        p.rowMargin = PositionRules::readNumber(m_rowDistance->text()).value_or(p.rowMargin);
+        p.cols = int(m_columns->value());
+        p.rows = int(m_rows->value());
+        p.colMargin = m_columnDistance->value();
+        p.rowMargin = m_rowDistance->value();
         p.xOffsets = xoffset_v;
         p.yOffsets = yoffset_v;
         m_facade->setItemArrayParam(m_item, p);
@@ -389,6 +353,11 @@ QGraphicsItem *ItemArrayDialog::GetArrayItem(int row, int column) const
 
 void ItemArrayDialog::on_RLGuideBtn_clicked()
 {
+    // The pointer traces the cells: a preview job, checked as Start checks
+    // one. The checks commit what is typed and the preview takes it at
+    // once, so the cells traced are those of the counts in force.
+    const JobChecks checks(m_facade, this);
+    flushTyping();
     static const char *const modes[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
     s_genDataParam param;
     for (int i = 0; i < 5; ++i) {
@@ -402,10 +371,8 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
         items.append(GetArrayItem(cell.second, cell.first));
     items.removeAll(nullptr);
     qDebug() << "列表大小" << items.size();
-    // The pointer traces the cells: a preview job, checked as Start checks one.
-    // The cells all show the arrayed shape, which is what the checks read
-    // (fonts, codes, frequencies): a cell holds no content of its own.
-    const JobChecks checks(m_facade, this);
+    // The preview's cells are pictures of the object: its codes and fonts
+    // are what the checks read.
     const QList<QGraphicsItem *> checked = items.isEmpty() ? items : QList<QGraphicsItem *>{m_item};
     if (checks.refusedWithoutLink(m_link, false) || checks.refused(checked, false, true))
         return;

@@ -12,19 +12,18 @@ class ComNetwork;
 class TypingPause;
 class QGraphicsItem;
 class QGraphicsView;
-class QLineEdit;
+class NumberField;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class Quarvel;
 
 // The array dialog: columns, rows, centre distances and per-cell offsets of
 // one object's array. It embeds the array preview the core library keeps
 // for the object, in which the operator selects cells, and edits the
 // object's array settings through the facade; Save writes them as one undo
-// step. The preview follows typed counts and distances at a pause, so the
-// boxes take every key at once however large the array. Lengths in the
-// facade's user unit (millimetres).
+// step. Every value is a NumberField; committed counts and distances reach
+// the preview at a pause in typing, so the fields take every key at once
+// however large the array. Lengths in the facade's user unit (millimetres).
 class ItemArrayDialog : public QDialog
 {
     Q_OBJECT
@@ -36,30 +35,28 @@ public:
     // preview goes in either case. Nothing happens without a selection.
     static void runForSelection(Quarvel *facade, QWidget *parent);
 
+    static constexpr int maximumCount = 9999;
+    // Distances and offsets, mm either way.
+    static constexpr double maximumDistance = 10000;
+
     // The preview's cell at that place, or none.
     QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }
     ArrayOffsets::Table yOffsets() const { return yoffset_v; }
-    // Hands the preview the counts and distances typed since the last
+    // Hands the preview the counts and distances committed since the last
     // pause, now.
     void flushTyping();
-    // The pause after which the preview follows the boxes: counts are typed
-    // digit by digit, and each intermediate grid of tens of thousands of
-    // cells would cost the keys after it their answer.
+    // The pause after which the preview follows the fields: counts are
+    // committed one after the other, and each intermediate grid of tens of
+    // thousands of cells would cost the keys after it their answer.
     static constexpr int CountPauseMs = 300;
 
 public slots:
     void updateWidget();
     void on_SaveBtn_clicked();
-    void on_offsetXLineEdit_textEdited(const QString &text);
-    void on_offsetYLineEdit_textEdited(const QString &text);
-    void on_CenterColLineEdit_textEdited(const QString &text);
-    void on_CenterRowLineEdit_textEdited(const QString &text);
     void ArrayItemClicked(QList<QPair<int, int>> list);
     void on_RLGuideBtn_clicked();
     void on_stopBtn_clicked();
-    void on_spinBox_ArrayCol_valueChanged(int value);
-    void on_spinBox_ArrayRow_valueChanged(int value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,9 +65,9 @@ protected:
 private:
     void showCells();
     void buildForm();
-    void editOffset(bool alongX, const QString &text);
+    void editOffset(bool alongX, double value);
     void countChanged(bool columns, int value);
-    // What the boxes hold reaches the preview: counts, then distances.
+    // What the fields committed reaches the preview: counts, then distances.
     void applyTyping();
     void showOffsets(const QPointF &offsets);
 
@@ -89,10 +86,10 @@ private:
 
     QGraphicsView *m_preview = nullptr;
     QScrollArea *m_scrollArea = nullptr;
-    QSpinBox *m_columns = nullptr;
-    QSpinBox *m_rows = nullptr;
-    QLineEdit *m_columnDistance = nullptr;
-    QLineEdit *m_rowDistance = nullptr;
-    QLineEdit *m_offsetX = nullptr;
-    QLineEdit *m_offsetY = nullptr;
+    NumberField *m_columns = nullptr;
+    NumberField *m_rows = nullptr;
+    NumberField *m_columnDistance = nullptr;
+    NumberField *m_rowDistance = nullptr;
+    NumberField *m_offsetX = nullptr;
+    NumberField *m_offsetY = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include "Device/ConfigSettings.h"
+#include "GeneralWidget/NumberField.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"
@@ -9,14 +10,12 @@
 
 #include <QCheckBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -36,11 +35,6 @@ ObjectPropertyWidget::ObjectPropertyWidget(QWidget *parent)
     m_facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
     m_settings = ObjectRegistry::find<ConfigSettings>(QStringLiteral("ConfigSettings"));
 
-    auto *sizeValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$")), this);
-    m_width->setValidator(sizeValidator);
-    m_height->setValidator(sizeValidator);
-
     m_anchor = SystemSwitches::azimuth;
     m_strideLabel->hide();
     m_stride->hide();
@@ -49,13 +43,6 @@ ObjectPropertyWidget::ObjectPropertyWidget(QWidget *parent)
         connect(m_facade, &Quarvel::itemEdited, this, &ObjectPropertyWidget::onItemEdited);
     }
     refreshEditState();
-
-    m_angle->setDecimals(3);
-    m_angle->setKeyboardTracking(false);
-    if (auto *inner = m_angle->findChild<QLineEdit *>())
-        connect(inner, &QLineEdit::textEdited, this, &ObjectPropertyWidget::on_AngleSpinBoxTextEdited);
-    else
-        qWarning() << "找不到 QDoubleSpinBox 内部的 QLineEdit！";
 
     ScreenScaleManager::instance()->registerWidget(this);
 }
@@ -83,7 +70,7 @@ void ObjectPropertyWidget::buildForm()
         return l;
     };
     const auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
+        auto *e = new NumberField(this);
         e->setObjectName(QLatin1String(name));
         e->setMinimumWidth(61);
         e->setMaximumWidth(61);
@@ -96,7 +83,7 @@ void ObjectPropertyWidget::buildForm()
         auto *grid = new QGridLayout;
         grid->setVerticalSpacing(2);
         const QString captions[2] = {first, second};
-        QLineEdit *edits[2];
+        NumberField *edits[2];
         for (int r = 0; r < 2; ++r) {
             edits[r] = edit(names[2 * r + 1]);
             grid->addWidget(label(names[2 * r], captions[r]), r, 0);
@@ -136,15 +123,22 @@ void ObjectPropertyWidget::buildForm()
     row->addLayout(m_anchorGrid);
 
     row->addWidget(label("label_9", tr("旋转")));
-    m_angle = new QDoubleSpinBox(this);
-    m_angle->setObjectName(QStringLiteral("AngleDoubleSpinBox"));
+    m_angle = new NumberField(NumberRule::closed(tr("旋转"), QStringLiteral("°"), -360, 360, 3), this);
+    m_angle->setObjectName(QStringLiteral("AngleLineEdit"));
     m_angle->setMinimumWidth(121);
     m_angle->setMaximumWidth(121);
     m_angle->setMinimumHeight(25);
-    m_angle->setRange(-360, 360);
-    m_angle->setSingleStep(1);
-    m_angle->setWrapping(false);
+    m_angle->setValue(0);
     row->addWidget(m_angle);
+
+    // Captions as the bar shows them; sizes as the canvas keeps them.
+    m_x->setRule(NumberRule::closed(tr("X位置"), tr("mm"), -maximumCoordinate, maximumCoordinate, 3));
+    m_y->setRule(NumberRule::closed(tr("Y位置"), tr("mm"), -maximumCoordinate, maximumCoordinate, 3));
+    // Sizes of 0.02 mm and less are display rounding of a flat object.
+    m_width->setRule(NumberRule::aboveLow(tr("宽度"), tr("mm"), 0.02, maximumSize, 2));
+    m_height->setRule(NumberRule::aboveLow(tr("高度"), tr("mm"), 0.02, maximumSize, 2));
+    m_width->setTrimZeros(true);
+    m_height->setTrimZeros(true);
 
     m_strideLabel = label("label_10", tr("步进深度："));
     m_stride = new QLineEdit(tr("0"), this);
@@ -156,12 +150,12 @@ void ObjectPropertyWidget::buildForm()
     setStyleSheet(QStringLiteral("QRadioButton::indicator:checked{background-color:#158cc5;border:none;"
                                  "border-radius:5px 4px;}"));
 
-    connect(m_x, &QLineEdit::textChanged, this, &ObjectPropertyWidget::on_XpLineEdit_textChanged);
-    connect(m_y, &QLineEdit::textChanged, this, &ObjectPropertyWidget::on_YpLineEdit_textChanged);
-    connect(m_width, &QLineEdit::editingFinished, this, &ObjectPropertyWidget::on_WidthlineEdit_editingFinished);
-    connect(m_height, &QLineEdit::editingFinished, this, &ObjectPropertyWidget::on_HeightLineEdit_editingFinished);
+    connect(m_x, &NumberField::valueCommitted, this, [this](double value) { moveAlong(true, value); });
+    connect(m_y, &NumberField::valueCommitted, this, [this](double value) { moveAlong(false, value); });
+    connect(m_width, &NumberField::valueCommitted, this, [this](double value) { resizeTo(true, value); });
+    connect(m_height, &NumberField::valueCommitted, this, [this](double value) { resizeTo(false, value); });
     connect(m_lock, &QCheckBox::stateChanged, this, &ObjectPropertyWidget::on_LockCheckBox_stateChanged);
-    connect(m_angle, &QDoubleSpinBox::textChanged, this, &ObjectPropertyWidget::on_AngleDoubleSpinBox_textChanged);
+    connect(m_angle, &NumberField::valueCommitted, this, [this](double value) { rotate(value); });
     connect(m_stride, &QLineEdit::textChanged, this, &ObjectPropertyWidget::on_lineEdit_stride_textChanged);
 }
 
@@ -175,14 +169,9 @@ void ObjectPropertyWidget::onSelectionChanged()
 void ObjectPropertyWidget::onItemEdited(QGraphicsItem *item)
 {
     // A text or code that took new parameters has a new size; the fields
-    // show it unless the operator is typing into one of them.
+    // show it, each unless the operator is typing into it.
     if (m_updating || !m_facade || !m_facade->selectedItems().contains(item))
         return;
-    for (QWidget *field : {static_cast<QWidget *>(m_x), static_cast<QWidget *>(m_y),
-                           static_cast<QWidget *>(m_width), static_cast<QWidget *>(m_height)}) {
-        if (field->hasFocus())
-            return;
-    }
     refreshObjFields();
 }
 
@@ -193,12 +182,10 @@ void ObjectPropertyWidget::refreshObjFields()
     if (!selected.isEmpty()) {
         const s_itemPropety &p = selected.first();
         const QPointF shown = p.pos + PositionRules::anchorOffset(m_anchor, p.width, p.height);
-        {
-            const QSignalBlocker bx(m_x);
-            const QSignalBlocker by(m_y);
-            m_x->setText(QString::number(PositionRules::shownCoordinate(shown.x()), 'f', 3));
-            m_y->setText(QString::number(PositionRules::shownCoordinate(shown.y()), 'f', 3));
-        }
+        if (!m_x->isPending())
+            m_x->setValue(PositionRules::shownCoordinate(shown.x()));
+        if (!m_y->isPending())
+            m_y->setValue(PositionRules::shownCoordinate(shown.y()));
         showSize(p.width, p.height);
         // Left unblocked: a changed lock is written to the first object.
         m_lock->setChecked(p.lock);
@@ -217,12 +204,8 @@ void ObjectPropertyWidget::updateObjPostion()
         const QMap<int, QPointF> offsets = PositionRules::anchorOffsetMap(p.width, p.height);
         if (offsets.contains(m_anchor))
             shown += offsets.value(m_anchor);
-        {
-            const QSignalBlocker bx(m_x);
-            const QSignalBlocker by(m_y);
-            m_x->setText(QString::number(shown.x(), 'f', 3));
-            m_y->setText(QString::number(shown.y(), 'f', 3));
-        }
+        m_x->setValue(shown.x());
+        m_y->setValue(shown.y());
         qDebug() << "重新设置对象坐标位置";
         qDebug() << "重新设置的对象" << selected.firstKey();
         showSize(p.width, p.height);
@@ -238,8 +221,8 @@ void ObjectPropertyWidget::updateObjproperties(const QMap<QGraphicsItem *, s_ite
     if (!items.isEmpty()) {
         const s_itemPropety &p = items.first();
         showSize(p.width, p.height);
-        m_x->setText(QString::number(p.pos.x(), 'g', 6));
-        m_y->setText(QString::number(p.pos.y(), 'g', 6));
+        m_x->setValue(p.pos.x());
+        m_y->setValue(p.pos.y());
         m_lock->setChecked(p.lock);
         showAngle(p.angle, false);
     }
@@ -248,20 +231,17 @@ void ObjectPropertyWidget::updateObjproperties(const QMap<QGraphicsItem *, s_ite
 
 void ObjectPropertyWidget::showSize(double width, double height)
 {
-    const QSignalBlocker bw(m_width);
-    const QSignalBlocker bh(m_height);
-    m_width->setText(QString::number(width, 'g', 6));
-    m_height->setText(QString::number(height, 'g', 6));
+    if (!m_width->isPending())
+        m_width->setValue(width);
+    if (!m_height->isPending())
+        m_height->setValue(height);
 }
 
 void ObjectPropertyWidget::showAngle(double angle, bool evenWhileEditing)
 {
-    // A value the user is typing stays until the spin box loses the focus.
-    if (!evenWhileEditing && m_angle->hasFocus())
+    // A value the operator is typing stays until it is committed.
+    if (!evenWhileEditing && m_angle->isPending())
         return;
-    if (!evenWhileEditing && qFuzzyCompare(m_angle->value() + 1, angle + 1))
-        return;
-    const QSignalBlocker block(m_angle);
     m_angle->setValue(angle);
 }
 
@@ -274,15 +254,10 @@ void ObjectPropertyWidget::refreshEditState()
     for (QWidget *control : std::as_const(controls))
         control->setEnabled(on);
     if (!on) {
-        const QSignalBlocker bx(m_x);
-        const QSignalBlocker by(m_y);
-        const QSignalBlocker bw(m_width);
-        const QSignalBlocker bh(m_height);
-        const QSignalBlocker ba(m_angle);
-        m_x->clear();
-        m_y->clear();
-        m_width->clear();
-        m_height->clear();
+        m_x->clearValue();
+        m_y->clearValue();
+        m_width->clearValue();
+        m_height->clearValue();
         m_angle->setValue(0);
     }
     if (m_anchor >= 1 && m_anchor <= 9)
@@ -300,22 +275,9 @@ void ObjectPropertyWidget::chooseAnchor(int anchor)
     }
 }
 
-void ObjectPropertyWidget::on_XpLineEdit_textChanged(const QString &text)
-{
-    moveAlong(true, text);
-}
-
-void ObjectPropertyWidget::on_YpLineEdit_textChanged(const QString &text)
-{
-    moveAlong(false, text);
-}
-
-void ObjectPropertyWidget::moveAlong(bool alongX, const QString &text)
+void ObjectPropertyWidget::moveAlong(bool alongX, double value)
 {
     if (m_updating)
-        return;
-    const std::optional<double> value = PositionRules::readNumber(text);
-    if (!value)
         return;
     const auto selected = m_facade->selectedItems();
     if (selected.isEmpty())
@@ -323,38 +285,26 @@ void ObjectPropertyWidget::moveAlong(bool alongX, const QString &text)
     const s_itemPropety &p = selected.first();
     const QPointF offset = PositionRules::anchorOffset(m_anchor, p.width, p.height);
     // Compared with where the object is now, not with what the field last
-    // showed: the moves typed since then are not shown back, so 0 typed
-    // after 12 would otherwise count as no move when the object came from 0.
+    // showed.
     const QPointF now = p.pos + offset;
-    if (!PositionRules::isMove(*value, alongX ? now.x() : now.y()))
+    if (!PositionRules::isMove(value, alongX ? now.x() : now.y()))
         return;
+    // One undo step, and the project's modified mark: the facade's signals
+    // reach the title and the other bars as for any edit.
     if (alongX) {
-        const double centre = *value - offset.x();
+        const double centre = value - offset.x();
         qDebug() << "--- [X Set] ---";
-        qDebug() << "User Input:" << *value << " -> New Center:" << centre;
-        qDebug() << "preservedCenterY:" << p.pos.y();
-        const QSignalBlocker block(m_facade);
+        qDebug() << "User Input:" << value << " -> New Center:" << centre;
         m_facade->setItemXY(centre, p.pos.y(), true, false);
     } else {
-        const double centre = *value - offset.y();
+        const double centre = value - offset.y();
         qDebug() << "--- [Y Set] ---";
-        qDebug() << "User Input:" << *value << " -> New Center:" << centre;
-        const QSignalBlocker block(m_facade);
+        qDebug() << "User Input:" << value << " -> New Center:" << centre;
         m_facade->setItemXY(p.pos.x(), centre, false, true);
     }
 }
 
-void ObjectPropertyWidget::on_WidthlineEdit_editingFinished()
-{
-    resizeTo(true);
-}
-
-void ObjectPropertyWidget::on_HeightLineEdit_editingFinished()
-{
-    resizeTo(false);
-}
-
-void ObjectPropertyWidget::resizeTo(bool width)
+void ObjectPropertyWidget::resizeTo(bool width, double size)
 {
     const auto selected = m_facade->selectedItems();
     if (selected.isEmpty())
@@ -363,18 +313,16 @@ void ObjectPropertyWidget::resizeTo(bool width)
     // The lock the facade reports decides, not the check box.
     const auto change = PositionRules::sizeChange(width ? PositionRules::Edited::Width
                                                         : PositionRules::Edited::Height,
-                                                  (width ? m_width : m_height)->text(), p.width, p.height, p.lock);
+                                                  NumberRule::plainNumber(size), p.width, p.height, p.lock);
     if (!change) {
         if (p.lock)
             qDebug() << "锁定比例的尺寸无法计算" << p.width << p.height;
         return;
     }
-    const QSignalBlocker bw(m_width);
-    const QSignalBlocker bh(m_height);
     if (change->width >= 0)
-        m_width->setText(QString::number(change->width, 'g', 6));
+        m_width->setValue(change->width);
     if (change->height >= 0)
-        m_height->setText(QString::number(change->height, 'g', 6));
+        m_height->setValue(change->height);
     m_facade->setItemWH(change->width, change->height);
 }
 
@@ -394,29 +342,11 @@ void ObjectPropertyWidget::on_LockCheckBox_stateChanged(int state)
     }
 }
 
-void ObjectPropertyWidget::on_AngleDoubleSpinBox_textChanged(const QString &text)
+void ObjectPropertyWidget::rotate(double angle)
 {
-    rotate(text, false);
-}
-
-void ObjectPropertyWidget::on_AngleSpinBoxTextEdited(const QString &text)
-{
-    rotate(text, true);
-}
-
-void ObjectPropertyWidget::rotate(const QString &text, bool quiet)
-{
-    if (m_updating)
+    if (m_updating || m_facade->selectedItems().isEmpty())
         return;
-    const std::optional<double> angle = PositionRules::readNumber(text);
-    if (!angle || m_facade->selectedItems().isEmpty())
-        return;
-    if (quiet) {
-        const QSignalBlocker block(m_facade);
-        m_facade->setItemRotate(*angle);
-    } else {
-        m_facade->setItemRotate(*angle);
-    }
+    m_facade->setItemRotate(angle);
 }
 
 void ObjectPropertyWidget::on_lineEdit_stride_textChanged(const QString &text)
@@ -443,7 +373,7 @@ void ObjectPropertyWidget::applyScale(double scale)
             font.setPointSize(std::max(8, int(scale * w->property("baseFontSize").toDouble())));
             w->setFont(font);
         }
-        if (qobject_cast<QLineEdit *>(w) && !qobject_cast<QDoubleSpinBox *>(w->parentWidget())) {
+        if (qobject_cast<QLineEdit *>(w)) {
             w->setMinimumHeight(std::max(15, w->minimumHeight()));
             w->setMinimumWidth(std::max(50, w->minimumWidth()));
         }
@@ -470,17 +400,9 @@ void ObjectPropertyWidget::applyScaledStyleSheets()
                        "background-color: #def7ff;}")
             .arg(r(24 * fw) + 1)
             .arg(r(18 * fh)));
-    m_angle->setStyleSheet(
-        QStringLiteral("QDoubleSpinBox::indicator{width: %1px;height:%2px;}"
-                       "QDoubleSpinBox::up-button{subcontrol-position:right;image: url(:/image/ArrowAdd2.svg);"
-                       "width: %1px;height:%2px;}"
-                       "QDoubleSpinBox::down-button{subcontrol-position:left;image: url(:/image/ArrowDel2.svg);"
-                       "width: %1px;height:%2px;}"
-                       "QDoubleSpinBox{border:1px solid #C0C0C0; border-radius:%3px;padding-left:%3px;"
-                       "background-color: rgb(255, 255, 255);}")
-            .arg(r(28 * fw))
-            .arg(r(28 * fh))
-            .arg(r(6 * fw)));
+    m_angle->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #C0C0C0; border-radius:%1px;padding-left:%1px;"
+                                          "background-color: rgb(255, 255, 255);}")
+                               .arg(r(6 * fw)));
     const int indicator = r(14 * fm);
     for (QRadioButton *button : std::as_const(m_anchorButtons))
         button->setStyleSheet(QStringLiteral("QRadioButton::indicator {    width: %1px;    height: %1px;}"

@@ -9,25 +9,32 @@
 
 class ConfigSettings;
 class QCheckBox;
-class QDoubleSpinBox;
 class QGraphicsItem;
 class QGridLayout;
 class QLabel;
+class NumberField;
 class QLineEdit;
 class QRadioButton;
 class Quarvel;
 
 // The narrow bar above the canvas that shows and edits the position, size,
 // width/height lock and angle of the selection. Everything it changes goes
-// through the facade, which records the undo steps; the bar keeps no copy
-// of the selection and asks the facade at every call. The shown X and Y
-// refer to the chosen anchor of the first selected object's bounding box.
+// through the facade, which records the undo steps: a value accepted by its
+// field (Return, leaving it) is one edit, undone in one step, and marks the
+// project modified. The bar keeps no copy of the selection and asks the
+// facade at every call. The shown X and Y refer to the chosen anchor of the
+// first selected object's bounding box.
 class ObjectPropertyWidget : public QWidget, public IResizable
 {
     Q_OBJECT
 public:
     explicit ObjectPropertyWidget(QWidget *parent = nullptr);
     ~ObjectPropertyWidget() override;
+
+    // The largest distance from the work-area centre and the largest size
+    // the fields take, mm: far beyond any lens, a slip of several digits.
+    static constexpr double maximumCoordinate = 10000;
+    static constexpr double maximumSize = 10000;
 
     void applyScale(double scale) override;
     // Enables the fourteen controls by the selection and checks the anchor.
@@ -42,13 +49,7 @@ public slots:
     void updateObjPostion();
 
 private slots:
-    void on_XpLineEdit_textChanged(const QString &text);
-    void on_YpLineEdit_textChanged(const QString &text);
-    void on_WidthlineEdit_editingFinished();
-    void on_HeightLineEdit_editingFinished();
     void on_LockCheckBox_stateChanged(int state);
-    void on_AngleDoubleSpinBox_textChanged(const QString &text);
-    void on_AngleSpinBoxTextEdited(const QString &text);
     void on_lineEdit_stride_textChanged(const QString &text);
 
 private:
@@ -57,9 +58,9 @@ private:
     void onItemEdited(QGraphicsItem *item);
     void refreshObjFields();
     void chooseAnchor(int anchor);
-    void moveAlong(bool alongX, const QString &text);
-    void resizeTo(bool width);
-    void rotate(const QString &text, bool quiet);
+    void moveAlong(bool alongX, double value);
+    void resizeTo(bool width, double size);
+    void rotate(double angle);
     void showSize(double width, double height);
     void showAngle(double angle, bool evenWhileEditing);
     void applyScaledStyleSheets();
@@ -71,12 +72,12 @@ private:
     double m_scale = 1.0;
     bool m_baseSizesRecorded = false;
 
-    QLineEdit *m_x = nullptr;
-    QLineEdit *m_y = nullptr;
-    QLineEdit *m_width = nullptr;
-    QLineEdit *m_height = nullptr;
+    NumberField *m_x = nullptr;
+    NumberField *m_y = nullptr;
+    NumberField *m_width = nullptr;
+    NumberField *m_height = nullptr;
     QCheckBox *m_lock = nullptr;
-    QDoubleSpinBox *m_angle = nullptr;
+    NumberField *m_angle = nullptr;
     QLineEdit *m_stride = nullptr;
     QLabel *m_strideLabel = nullptr;
     QGridLayout *m_anchorGrid = nullptr;

@@ -1,5 +1,7 @@
 #include "TopCommonWindows/OutlineParamWidget.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/DialogButtons.h"
 #include "TopCommonWindows/OutlineLayers.h"
@@ -12,6 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "GeneralWidget/NumberField.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,11 +84,14 @@ void OutlineParamWidget::buildForm()
 
     auto *edits = new QGridLayout;
     edits->setObjectName(QStringLiteral("gridLayout"));
-    m_offsetEdit = new QLineEdit(this);
+    // An outline is drawn around the object: an offset of 0 would lie on it.
+    m_offsetEdit = new NumberField(
+        NumberRule::aboveLow(tr("边框偏移大小"), tr("mm"), 0, maximumDistance, 3), this);
     m_offsetEdit->setObjectName(QStringLiteral("IOBorderLineEdit"));
-    m_borderEdit = new QLineEdit(this);
+    m_borderEdit = new NumberField(NumberRule::closed(tr("内外框距离"), tr("mm"), 0, maximumDistance, 3), this);
     m_borderEdit->setObjectName(QStringLiteral("OffsetLineEdit"));
-    for (QLineEdit *e : {m_offsetEdit, m_borderEdit}) {
+    for (NumberField *e : {m_offsetEdit, m_borderEdit}) {
+        e->setTrimZeros(true);
         e->setMinimumHeight(31);
         e->setMaximumHeight(31);
     }
@@ -129,8 +136,14 @@ void OutlineParamWidget::buildForm()
     connect(m_turnOut, &QRadioButton::clicked, this, &OutlineParamWidget::on_TurnOutRB_clicked);
     connect(m_innerDouble, &QRadioButton::clicked, this, &OutlineParamWidget::on_InnerDoubleRB_clicked);
     connect(m_outerDouble, &QRadioButton::clicked, this, &OutlineParamWidget::on_ExternalDoubleRB_2_clicked);
-    connect(m_offsetEdit, &QLineEdit::textChanged, this, &OutlineParamWidget::on_IOBorderLineEdit_textChanged);
-    connect(m_borderEdit, &QLineEdit::textEdited, this, &OutlineParamWidget::on_OffsetLineEdit_textEdited);
+    connect(m_offsetEdit, &NumberField::valueCommitted, this, [this](double value) {
+        m_distance = value;
+        refreshPreview();
+    });
+    connect(m_borderEdit, &NumberField::valueCommitted, this, [this](double value) {
+        m_borderDistance = value;
+        refreshPreview();
+    });
     connect(m_ok, &QPushButton::clicked, this, &OutlineParamWidget::on_OKBtn_clicked);
     connect(m_cancel, &QPushButton::clicked, this, &OutlineParamWidget::on_CancelBtn_clicked);
 }
@@ -146,12 +159,8 @@ void OutlineParamWidget::initWidget()
     m_square->setChecked(true);
     m_turnOut->setChecked(true);
     on_TurnOutRB_clicked();
-    {
-        const QSignalBlocker bo(m_offsetEdit);
-        const QSignalBlocker bb(m_borderEdit);
-        m_offsetEdit->setText(QStringLiteral("1"));
-        m_borderEdit->setText(QStringLiteral("0"));
-    }
+    m_offsetEdit->setValue(m_distance);
+    m_borderEdit->setValue(m_borderDistance);
     m_borderEdit->setEnabled(false);
     if (m_facade && !m_facade->selectedItems().isEmpty()) {
         qDebug() << "offset:" << m_distance;
@@ -232,20 +241,11 @@ void OutlineParamWidget::on_ExternalDoubleRB_2_clicked()
     refreshPreview();
 }
 
-void OutlineParamWidget::on_IOBorderLineEdit_textChanged(const QString &text)
-{
-    m_distance = text.toDouble();
-    refreshPreview();
-}
-
-void OutlineParamWidget::on_OffsetLineEdit_textEdited(const QString &text)
-{
-    m_borderDistance = text.toDouble();
-    refreshPreview();
-}
-
 void OutlineParamWidget::on_OKBtn_clicked()
 {
+    // A refused value keeps the window open on the value in force.
+    if (!NumberField::commitPending(this))
+        return;
     m_params.clear();
     if (m_preview) {
         qDebug() << "删除对象";

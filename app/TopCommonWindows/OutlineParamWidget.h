@@ -5,7 +5,7 @@
 
 class QButtonGroup;
 class QGraphicsItem;
-class QLineEdit;
+class NumberField;
 class QPushButton;
 class QRadioButton;
 class Quarvel;
@@ -19,6 +19,9 @@ class OutlineParamWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // The largest offset and distance the window takes, mm.
+    static constexpr double maximumDistance = 1000;
+
     explicit OutlineParamWidget(QWidget *parent = nullptr);
     ~OutlineParamWidget() override;
 
@@ -40,8 +43,6 @@ private slots:
     void on_TurnOutRB_clicked();
     void on_InnerDoubleRB_clicked();
     void on_ExternalDoubleRB_2_clicked();
-    void on_IOBorderLineEdit_textChanged(const QString &text);
-    void on_OffsetLineEdit_textEdited(const QString &text);
     void on_OKBtn_clicked();
     void on_CancelBtn_clicked();
 
@@ -65,8 +66,8 @@ private:
     QRadioButton *m_turnOut = nullptr;
     QRadioButton *m_outerDouble = nullptr;
     QRadioButton *m_innerDouble = nullptr;
-    QLineEdit *m_offsetEdit = nullptr;  // the offset distance
-    QLineEdit *m_borderEdit = nullptr;  // the distance between the borders
+    NumberField *m_offsetEdit = nullptr; // the offset distance
+    NumberField *m_borderEdit = nullptr; // the distance between the borders
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -4,13 +4,15 @@
 // thread is busy, as they do from a real keyboard and mouse.
 //
 // Case "array": a text "AB" arrayed 40 x 50, "CDEFG" typed on, then the
-// Array dialog opened from the tool bar, "100" typed into Columns and Rows
-// and Save pressed (10,000 copies); then "250" and "200" (50,000 copies);
-// then the dialog opened once more on the 50,000 copies and closed. Per
-// step: the slowest key (from its posting to the end of its handling), the
-// time from Save to the canvas painting every copy, the longest gap of the
-// user-interface thread, and memory: resident now, peak, and above the
-// program with the plain text.
+// Array dialog opened from the tool bar, "100" typed into Columns and Rows,
+// each committed with Return, and Save pressed (10,000 copies); then "250"
+// and "200" (50,000 copies); then the dialog opened once more on the 50,000
+// copies and closed. Per step: the slowest typed key and the slowest Return
+// (from its posting to the end of its handling), the time from the last
+// Return to the dialog's preview painting the new grid, the time from Save
+// to the canvas painting every copy, the longest gap of the user-interface
+// thread, and memory: resident now, peak, and above the program with the
+// plain text.
 //
 // Case "dxf": a drawing of 100,000 entities imported through the draw tool
 // bar's file import, then dragged on the canvas: the import's time, whether
@@ -21,6 +23,7 @@
 //
 // Usage: bench_arrays [array] [parts] [dxf] (default: array and dxf).
 
+#include "GeneralWidget/NumberField.h"
 #include "GenerationFeedback.h"
 #include "PeakMemory.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -45,7 +48,6 @@
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -176,6 +178,7 @@ public:
     {
     }
     std::vector<qint64> handledAt;
+    std::vector<int> keyOf;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -183,6 +186,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const size_t slot = handledAt.size();
             handledAt.push_back(-1);
+            keyOf.push_back(static_cast<QKeyEvent *>(event)->key());
             QTimer::singleShot(0, this, [this, slot] { handledAt[slot] = m_clock.nsecsElapsed(); });
         }
         return false;
@@ -232,16 +236,19 @@ Posted keyUp(QObject *target, int key, const QString &text, Qt::KeyboardModifier
     return Posted{target, [=] { return new QKeyEvent(QEvent::KeyRelease, key, modifiers, text); }, 0};
 }
 
-// Select-all, then the digits, into a spin box.
-void typeNumber(std::vector<Posted> &events, QObject *box, const QString &digits)
+// Select-all, the digits, then Return to commit them, into a field.
+void typeNumber(std::vector<Posted> &events, QObject *field, const QString &digits)
 {
-    events.push_back(key(box, Qt::Key_A, QString(), Qt::ControlModifier, 0));
-    events.push_back(keyUp(box, Qt::Key_A, QString(), Qt::ControlModifier));
+    events.push_back(key(field, Qt::Key_A, QString(), Qt::ControlModifier, 0));
+    events.push_back(keyUp(field, Qt::Key_A, QString(), Qt::ControlModifier));
     for (const QChar c : digits) {
-        events.push_back(key(box, Qt::Key_0 + (c.unicode() - u'0'), QString(c), Qt::NoModifier, 0));
-        events.push_back(keyUp(box, Qt::Key_0 + (c.unicode() - u'0'), QString(c)));
+        events.push_back(key(field, Qt::Key_0 + (c.unicode() - u'0'), QString(c), Qt::NoModifier, 0));
+        events.push_back(keyUp(field, Qt::Key_0 + (c.unicode() - u'0'), QString(c)));
         events.back().pauseAfterMs = 150;
     }
+    events.push_back(key(field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, 0));
+    events.push_back(keyUp(field, Qt::Key_Return, QStringLiteral("\r")));
+    events.back().pauseAfterMs = 150;
 }
 
 Posted click(QWidget *button, int pauseAfterMs)
@@ -306,6 +313,12 @@ struct ArrayBench
         KeyWatch keys(clock);
         PaintWatch canvas([&] { return shape->arrayCols == wantColumns && shape->arrayRows == wantRows; }, clock);
         window.canvasView()->viewport()->installEventFilter(&canvas);
+        PaintWatch preview(
+            [&] {
+                const auto cells = facade->getArrayItems(item);
+                return cells.size() == wantColumns && cells.value(0).size() == wantRows;
+            },
+            clock);
         std::unique_ptr<Poster> poster;
         qint64 openedAt = -1;
         qint64 savePostedAt = -1;
@@ -316,11 +329,13 @@ struct ArrayBench
             if (!dialog)
                 return;
             openedAt = clock.nsecsElapsed();
-            auto *cols = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_ArrayCol"));
-            auto *rowBox = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_ArrayRow"));
+            auto *cols = dialog->findChild<NumberField *>(QStringLiteral("spinBox_ArrayCol"));
+            auto *rowBox = dialog->findChild<NumberField *>(QStringLiteral("spinBox_ArrayRow"));
             auto *save = dialog->findChild<QPushButton *>(QStringLiteral("SaveBtn"));
             cols->installEventFilter(&keys);
             rowBox->installEventFilter(&keys);
+            if (auto *view = dialog->findChild<QGraphicsView *>())
+                view->viewport()->installEventFilter(&preview);
             // The operator looks at the open dialog before typing.
             cols->setFocus();
             settle(300);
@@ -343,20 +358,31 @@ struct ArrayBench
         window.canvasView()->viewport()->removeEventFilter(&canvas);
 
         std::vector<double> latencies;
+        std::vector<double> commits;
+        qint64 lastReturnPostedAt = -1;
         if (poster) {
             // Key presses only: every second posting is a release, the last a click.
             std::vector<qint64> pressPosted;
             for (size_t i = 0; i + 1 < poster->postedAt.size(); i += 2)
                 pressPosted.push_back(poster->postedAt.at(i));
             for (size_t i = 0; i < pressPosted.size() && i < keys.handledAt.size(); ++i) {
+                const bool commit = keys.keyOf.at(i) == Qt::Key_Return;
+                if (commit)
+                    lastReturnPostedAt = pressPosted.at(i);
                 if (keys.handledAt.at(i) >= 0)
-                    latencies.push_back((keys.handledAt.at(i) - pressPosted.at(i)) / 1e6);
+                    (commit ? commits : latencies).push_back((keys.handledAt.at(i) - pressPosted.at(i)) / 1e6);
             }
         }
         std::printf("array  %s x %s = %d copies (dialog opened on %d x %d)\n", qPrintable(columns), qPrintable(rows),
                     wantColumns * wantRows, facade->getItemArrayParam(item).cols, facade->getItemArrayParam(item).rows);
-        std::printf("       keys %zu: slowest %s ms, median %s ms (post to handled)\n", latencies.size(),
-                    qPrintable(quantile(latencies, 1.0)), qPrintable(quantile(latencies, 0.5)));
+        std::printf("       keys %zu: slowest %s ms, median %s ms (post to handled); Return %zu: slowest %s ms\n",
+                    latencies.size(), qPrintable(quantile(latencies, 1.0)), qPrintable(quantile(latencies, 0.5)),
+                    commits.size(), qPrintable(quantile(commits, 1.0)));
+        std::printf("       last Return to the preview painting the grid %s ms (%d ms of it the typing pause)\n",
+                    preview.paintedAt >= 0 && lastReturnPostedAt >= 0
+                        ? qPrintable(QString::number((preview.paintedAt - lastReturnPostedAt) / 1e6, 'f', 1))
+                        : "never",
+                    ItemArrayDialog::CountPauseMs);
         std::printf(
             "       dialog opened %.1f ms after the button; Save to canvas showing every copy %s ms\n", openedAt / 1e6,
             shown && savePostedAt >= 0 ? qPrintable(QString::number((canvas.paintedAt - savePostedAt) / 1e6, 'f', 1))

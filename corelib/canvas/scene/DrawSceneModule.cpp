@@ -53,6 +53,29 @@ void push(QUndoCommand *command)
     }
 }
 
+// Several commands of one edit (the shapes of a selection moved or sized
+// together) undo as one step.
+class OneUndoStep
+{
+public:
+    explicit OneUndoStep(bool several)
+        : m_open(several && canvasUndoStack != nullptr)
+    {
+        if (m_open)
+            canvasUndoStack->beginMacro(QString());
+    }
+    ~OneUndoStep()
+    {
+        if (m_open)
+            canvasUndoStack->endMacro();
+    }
+    OneUndoStep(const OneUndoStep &) = delete;
+    OneUndoStep &operator=(const OneUndoStep &) = delete;
+
+private:
+    bool m_open;
+};
+
 bool keepOf(const QGraphicsItem *group)
 {
     return static_cast<const GraphicsItemGroup *>(group)->property("keep").toBool();
@@ -223,6 +246,7 @@ void DrawSceneModule::setSelectedXY(double x, double y, bool setX, bool setY)
         return;
     const QPointF offset = setX ? QPointF(tx - first->x(), 0) : QPointF(0, ty - first->y());
     // The further shapes keep their distance to the first one.
+    const OneUndoStep step(selected.size() > 1);
     for (QGraphicsItem *item : selected) {
         if (isShape(item))
             push(new GroupedMoveCommand(canvasScene, canvasUndoStack, item, offset));
@@ -348,6 +372,7 @@ void DrawSceneModule::setSelectedWH(double w, double h, QGraphicsItem *item)
     }
     double sx = 1;
     double sy = 1;
+    const OneUndoStep step(!offCanvas && items.size() > 1);
     QGraphicsItem *first = items.constFirst();
     if (isShape(first)) {
         const auto *shape = static_cast<GraphicsItem *>(first);

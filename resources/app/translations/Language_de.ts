@@ -2591,6 +2591,14 @@ Fortfahren?</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>Das Bild oder die Zeichnung der folgenden Objekte wurde nie vollständig gelesen; diese Objekte haben nichts zu markieren. Es wurde nichts gesendet:</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Die Parameter dieser Objekte liegen außerhalb des zulässigen Bereichs; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Korrigieren Sie sie im Markierbereich und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Leistung %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulsbreite</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motorgeschwindigkeit</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und v
     <message>
         <source>停止</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: Die Pulsbreitentabelle der Steuerung enthält keine %2 ns; am nächsten liegt %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ Diese Dateien enthalten keine lesbaren Parameter und wurden nicht exportiert: %1
 Die übrigen %1 Ebenen wurden nie gespeichert (sie verwenden die Standardparameter) und wurden nicht exportiert.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, muss zwischen %3 und %4 liegen</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warnung</translation>
     </message>
@@ -4483,6 +4518,10 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>Die Ebenenparameter wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, sollte im Bereich %3 liegen</translation>
     </message>
 </context>
 <context>

@@ -2591,6 +2591,14 @@ Continue?</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>The picture or drawing of the following objects was never read whole; these objects have nothing to mark. Nothing was sent:</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>The parameters of these objects are outside their allowed range; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Correct them in the marking panel and try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Power %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Mark count</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Select the objects to mark, or clear “%1”, and try again.</translation>
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: the controller’s pulse width table has no %2 ns; the closest is %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ These files hold no readable parameters and were not exported: %1</translation>
 The other %1 layers have never been saved (they use the default parameters) and were not exported.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, must be between %3 and %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
@@ -4483,6 +4518,10 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>The layer parameters were not saved: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, should be within %3</translation>
     </message>
 </context>
 <context>

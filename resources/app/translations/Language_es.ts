@@ -2591,6 +2591,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>La imagen o el dibujo de los siguientes objetos nunca se leyó completo; estos objetos no tienen nada que marcar. No se ha enviado nada:</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Los parámetros de estos objetos están fuera del rango permitido; no se ha enviado nada:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Corríjalos en el panel de marcado e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidad (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potencia %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Número de marcados</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Ancho de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidad del motor</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de n
     <message>
         <source>停止</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: la tabla de ancho de pulso del controlador no tiene %2 ns; el más cercano es %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ Estos archivos no contienen parámetros legibles y no se exportaron: %1</transla
 Las otras %1 capas nunca se guardaron (usan los parámetros predeterminados) y no se exportaron.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, debe estar entre %3 y %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Advertencia</translation>
     </message>
@@ -4483,6 +4518,10 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>No se guardaron los parámetros de la capa: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, debe estar entre %3</translation>
     </message>
 </context>
 <context>

@@ -2591,6 +2591,14 @@ Continuer ?</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>L&apos;image ou le dessin des objets suivants n&apos;a jamais été lu en entier ; ces objets n&apos;ont rien à marquer. Rien n&apos;a été envoyé :</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Les paramètres de ces objets sont en dehors de leur plage autorisée ; rien n’a été envoyé :</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Corrigez-les dans le panneau de marquage, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Vitesse (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Puissance %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Nombre de passes</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largeur d’impulsion</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Vitesse du moteur</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</tr
     <message>
         <source>停止</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1 : le tableau des largeurs d’impulsion du contrôleur n’a pas %2 ns ; la plus proche est %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ Ces fichiers ne contiennent aucun paramètre lisible et n&apos;ont pas été exp
 Les %1 autres calques n&apos;ont jamais été enregistrés (ils utilisent les paramètres par défaut) et n&apos;ont pas été exportés.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1 : %2, doit être compris entre %3 et %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Avertissement</translation>
     </message>
@@ -4483,6 +4518,10 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>Les paramètres du calque n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1 : %2, doit être compris dans %3</translation>
     </message>
 </context>
 <context>

@@ -2591,6 +2591,14 @@ Continuare?</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>L&apos;immagine o il disegno dei seguenti oggetti non è mai stato letto per intero; questi oggetti non hanno nulla da marcare. Non è stato inviato nulla:</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>I parametri di questi oggetti sono fuori dall’intervallo consentito; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Correggerli nel pannello di marcatura e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocità (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potenza %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Numero di marcature</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Larghezza d’impulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocità del motore</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</trans
     <message>
         <source>停止</source>
         <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: la tabella delle larghezze d’impulso del controller non contiene %2 ns; la più vicina è %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ Questi file non contengono parametri leggibili e non sono stati esportati: %1</t
 Gli altri %1 livelli non sono mai stati salvati (usano i parametri predefiniti) e non sono stati esportati.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, deve essere compreso tra %3 e %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Avviso</translation>
     </message>
@@ -4483,6 +4518,10 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>I parametri del livello non sono stati salvati: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, deve essere compreso in %3</translation>
     </message>
 </context>
 <context>

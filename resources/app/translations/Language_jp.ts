@@ -2591,6 +2591,14 @@
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>次のオブジェクトの画像または図面は完全に読み込まれていないため、マーキングする内容がありません。データは送信されていません：</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>次のオブジェクトのパラメーターが許容範囲外のため、何も送信していません：</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>マーキングパネルで修正してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>パワー %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>マーキング回数</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>パルス幅</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数 (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>モーター速度</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@
     <message>
         <source>停止</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1：コントローラーのパルス幅テーブルに %2 ns はありません。最も近いのは %3 ns です</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@
 残りの %1 個のレイヤーはパラメータが保存されていない（既定のパラメータを使用）ため、エクスポートされませんでした。</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1：%2（%3～%4 の範囲で指定してください）</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>警告</translation>
     </message>
@@ -4483,6 +4518,10 @@
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>レイヤーパラメータを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1：%2、%3 の範囲内である必要があります</translation>
     </message>
 </context>
 <context>

@@ -2591,6 +2591,14 @@ Continuar?</translation>
         <source>以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：</source>
         <translation>A imagem ou o desenho dos seguintes objetos nunca foi lido por completo; estes objetos não têm nada para marcar. Nada foi enviado:</translation>
     </message>
+    <message>
+        <source>以下对象的参数超出允许范围，未发送任何数据：</source>
+        <translation>Os parâmetros destes objetos estão fora do intervalo permitido; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请在标刻面板中改正后再试。</source>
+        <translation>Corrija-os no painel de marcação e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3188,6 +3196,33 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>MarkParamRules</name>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Velocidade (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Potência %</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Número de marcações</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largura de pulso</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Velocidade do motor</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>蓝光</source>
@@ -3478,6 +3513,10 @@ Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</transl
     <message>
         <source>停止</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
+        <translation>%1: a tabela de largura de pulso do controlador não tem %2 ns; a mais próxima é %3 ns</translation>
     </message>
 </context>
 <context>
@@ -4447,10 +4486,6 @@ Estes arquivos não contêm parâmetros legíveis e não foram exportados: %1</t
 As outras %1 camadas nunca foram salvas (usam os parâmetros padrão) e não foram exportadas.</translation>
     </message>
     <message>
-        <source>%1：%2，应在 %3 ~ %4 之间</source>
-        <translation>%1: %2, deve estar entre %3 e %4</translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Aviso</translation>
     </message>
@@ -4483,6 +4518,10 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
     <message>
         <source>图层参数保存失败：%1</source>
         <translation>Os parâmetros da camada não foram salvos: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，应在 %3 之间</source>
+        <translation>%1: %2, deve estar entre %3</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,8 @@ private slots:
         // Power of a source.
         QTest::newRow("power top") << QByteArray("$L102=100\n") << none << QString();
         QTest::newRow("power fraction") << QByteArray("$L302=50.5\n") << none << QString();
+        QTest::newRow("power with a bare point") << QByteArray("$L102=12.\n") << none << QString();
+        QTest::newRow("power with a bare leading point") << QByteArray("$L102=.5\n") << none << QStringLiteral(".5");
         QTest::newRow("power over") << QByteArray("$L102=150\n") << none << QStringLiteral("100");
         QTest::newRow("power empty") << QByteArray("$L102=\n") << none << QStringLiteral("$L102");
         QTest::newRow("power text") << QByteArray("$L102=abc\n") << none << QStringLiteral("abc");
@@ -107,6 +109,8 @@ private slots:
             << QByteArray("G1 X55.000Y55.000S500F60000Q0P200\n") << none << QStringLiteral("Q");
         QTest::newRow("pattern dwell") << QByteArray("G4 P10000\n") << none << QString();
         QTest::newRow("pattern dwell negative") << QByteArray("G4 P-5\n") << none << QStringLiteral("-5");
+        QTest::newRow("pattern dwell of no time") << QByteArray("G4 P0\n") << none << QString();
+        QTest::newRow("pattern dwell past a minute") << QByteArray("G4 P60001\n") << none << QStringLiteral("60000");
         QTest::newRow("pattern beyond field") << QByteArray("G1 X120.000Y10.000\n") << none << QStringLiteral("120");
         QTest::newRow("pattern in a larger field") << QByteArray("G1 X120.000Y10.000\n") << field200 << QString();
         QTest::newRow("pattern head") << QByteArray("M106 S0 L0\nG00 G17 G40 G21 G54\nG90\nM4\nM8\n") << none

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -534,7 +535,8 @@ private slots:
         QCOMPARE(window.canvasView()->scene()->selectedItems(), QList<QGraphicsItem *>{placed});
         QCOMPARE(facade->selectedItems().keys(), QList<QGraphicsItem *>{placed});
         auto *width = window.objectPropertyWidget()->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
-        QTRY_COMPARE(width->text(), QString::number(facade->getItemPropety(placed).width, 'g', 6));
+        // The field keeps two decimals of the width.
+        QTRY_COMPARE(QLocale().toDouble(width->text()), std::round(facade->getItemPropety(placed).width * 100) / 100);
         if (!sized)
             return;
         QTest::mouseClick(width, Qt::LeftButton);

@@ -44,6 +44,19 @@ inline void writeKeys(const QString &fileName, const QVariantMap &keys)
     file.sync();
 }
 
+// A layer file holding every value the window shows: the keys given, and
+// the marking panel's start values for the others.
+inline QVariantMap wholeLayer(QVariantMap keys)
+{
+    const QVariantMap start{{"NumberMachining", 1}, {"CodingSpeed", 1000}, {"PowerSpeed", 60},
+                            {"Frequence", 30},      {"PulseWidth", 200}};
+    for (auto it = start.cbegin(); it != start.cend(); ++it) {
+        if (!keys.contains(it.key()))
+            keys.insert(it.key(), it.value());
+    }
+    return keys;
+}
+
 inline QVariant key(const QString &fileName, const QString &name)
 {
     return QSettings(layerPath(fileName), QSettings::IniFormat).value(QStringLiteral("Parameter/") + name);

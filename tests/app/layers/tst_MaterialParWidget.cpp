@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include "GeneralWidget/NumberField.h"
 #include <QStackedWidget>
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -34,6 +34,16 @@ private:
 
     static QTableWidget *table(MaterialParWidget &w) { return w.findChild<QTableWidget *>("tableWidget"); }
     static QLineEdit *nameEdit(MaterialParWidget &w) { return w.findChild<QLineEdit *>("MaterialNameLineEdit"); }
+    // A value typed into one of the layer's fields and committed as Return
+    // commits it.
+    static bool typed(MaterialParWidget &w, const char *field, const QString &text)
+    {
+        auto *edit = w.findChild<NumberField *>(QLatin1String(field));
+        if (!edit)
+            return false;
+        edit->setText(text);
+        return edit->commit();
+    }
     static QStringList rowTexts(MaterialParWidget &w, int row)
     {
         QStringList texts;
@@ -160,9 +170,9 @@ private slots:
         window.show();
         table(window)->setCurrentCell(2, 0);
         QCOMPARE(window.currentRow(), 2);
-        window.findChild<QDoubleSpinBox *>("PowerSpinBox")->setValue(75);
-        window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->setValue(2500);
-        window.findChild<QLineEdit *>("PulseWidthLineEdit")->setText("12.5");
+        QVERIFY(typed(window, "PowerSpinBox", "75"));
+        QVERIFY(typed(window, "CodingSpeedSpinBox", "2500"));
+        QVERIFY(typed(window, "PulseWidthLineEdit", "12"));
         QComboBox *source = window.findChild<QComboBox *>("comboBox_source");
         source->setCurrentIndex(source->findData(2));
         window.findChild<QComboBox *>("comboBox_type")->setCurrentIndex(1);
@@ -244,8 +254,10 @@ private slots:
         QTest::newRow("fill layer, negative") << 1 << true << "-0.05" << false;
         QTest::newRow("fill layer, no number") << 1 << true << "abc" << false;
         QTest::newRow("fill layer, 0.05") << 1 << true << "0.05" << true;
-        QTest::newRow("fill layer with the hatch off, 0") << 1 << false << "0" << true;
-        QTest::newRow("line layer, 0") << 0 << true << "0" << true;
+        // Typed, 0 is refused as leaving the field refuses it, whatever the
+        // layer uses.
+        QTest::newRow("fill layer with the hatch off, 0") << 1 << false << "0" << false;
+        QTest::newRow("line layer, 0") << 0 << true << "0" << false;
     }
     void saveRefusesAHatchSpacingOfZero()
     {
@@ -275,7 +287,10 @@ private slots:
         }
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
-        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        // The field named, with its range.
+        QVERIFY2(answers.requests().first().text.startsWith(QStringLiteral("间距："))
+                     && answers.requests().first().text.contains(QStringLiteral("> 0 … 1000 mm")),
+                 qPrintable(answers.requests().first().text));
         QCOMPARE(written.size(), 0);
         QCOMPARE(LayerFiles::listFiles(), QStringList());
         QVERIFY(window.isVisible());
@@ -285,9 +300,45 @@ private slots:
         keepPicture(&window, QStringLiteral("layer-spacing-refused"));
     }
 
+    // A layer file holding a value its field refuses (a speed of 0, a
+    // missing pulse width read as 0) is named when the layer is saved, the
+    // field shown; nothing is written and the file keeps its values.
+    void saveNamesAHeldValueTheFieldRefuses_data()
+    {
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("speed 0") << wholeLayer({{"SerialNumber", 5}, {"CodingSpeed", 0}})
+                                 << QStringLiteral("打标速度(mm/s)：当前的值 0");
+        QTest::newRow("power 150") << wholeLayer({{"SerialNumber", 5}, {"PowerSpeed", 150}})
+                                   << QStringLiteral("功率(%)：当前的值 150");
+        QTest::newRow("no pulse width") << QVariantMap{{"SerialNumber", 5}, {"NumberMachining", 1},
+                                                       {"CodingSpeed", 1000}, {"PowerSpeed", 60},
+                                                       {"Frequence", 30}}
+                                        << QStringLiteral("脉宽(ns)：当前的值 0");
+    }
+    void saveNamesAHeldValueTheFieldRefuses()
+    {
+        QFETCH(QVariantMap, keys);
+        QFETCH(QString, named);
+        writeKeys("Held.ini", keys);
+        const QStringList before = textLines(layerPath("Held.ini"));
+        MaterialParWidget window;
+        window.show();
+        table(window)->setCurrentCell(5, 0);
+        QCOMPARE(window.currentFileName(), QStringLiteral("Held"));
+        Prompt::Answers answers({QMessageBox::Ok});
+        QSignalSpy saved(&window, &MaterialParWidget::paramsSaved);
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QCOMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.startsWith(named), qPrintable(answers.requests().first().text));
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(textLines(layerPath("Held.ini")), before);
+    }
+
     void failedSaveKeepsTheOldFileAndTheWindow()
     {
-        writeKeys("Old.ini", {{"SerialNumber", 4}, {"CodingSpeed", 321}});
+        writeKeys("Old.ini", wholeLayer({{"SerialNumber", 4}, {"CodingSpeed", 321}}));
         // A folder where the new layer file should go cannot be written.
         QDir().mkpath(layerPath("Blocked.ini"));
         MaterialParWidget window;
@@ -327,7 +378,7 @@ private slots:
         QCOMPARE(window.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(window.findChild<QPushButton *>("GeneralBtn")->text(), QStringLiteral("通用"));
         QCOMPARE(window.findChild<QLabel *>("label_2")->isVisible(), passesShown);
-        QCOMPARE(window.findChild<QDoubleSpinBox *>("NumberMachiningSpinBox")->isVisible(), passesShown);
+        QCOMPARE(window.findChild<NumberField *>("NumberMachiningSpinBox")->isVisible(), passesShown);
         QCOMPARE(table(window)->isColumnHidden(3), !passesShown);
         QList<int> shown;
         for (int column = 0; column < 6; ++column) {
@@ -411,9 +462,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         MaterialParWidget window;
-        auto *spin = window.findChild<QDoubleSpinBox *>("doubleSpinBox_IncisionOffset");
-        spin->setValue(value == 0 ? 1.0 : -value);
-        spin->setValue(value);
+        QVERIFY(typed(window, "doubleSpinBox_IncisionOffset", QString::number(value == 0 ? 1.0 : -value)));
+        QVERIFY(typed(window, "doubleSpinBox_IncisionOffset", QString::number(value)));
         QCOMPARE(window.findChild<QLabel *>("label_11")->text(), text);
     }
 
@@ -424,16 +474,16 @@ private slots:
         window.show();
         auto *angle = window.findChild<QLineEdit *>("FillAngleLineEdit");
         table(window)->setCurrentCell(6, 0);
-        QCOMPARE(angle->text(), QStringLiteral("0.000"));
+        QCOMPARE(angle->text(), QStringLiteral("0"));
         QCOMPARE(window.findChild<QLineEdit *>("FillSpaceLineEdit")->text(), QStringLiteral("0.050"));
-        QCOMPARE(window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->value(), 1234.0);
+        QCOMPARE(window.findChild<NumberField *>("CodingSpeedSpinBox")->value(), 1234.0);
         QCOMPARE(window.findChild<QComboBox *>("comboBox_source")->currentText(), QStringLiteral("UV1(紫外)"));
         QCOMPARE(window.currentFileName(), QStringLiteral("NoAngle"));
 
         table(window)->item(8, 5)->setData(MaterialParWidget::SourceRole, 4);
         table(window)->setCurrentCell(8, 0);
         QCOMPARE(angle->text(), QStringLiteral("90"));
-        QCOMPARE(window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox")->value(), 1000.0);
+        QCOMPARE(window.findChild<NumberField *>("CodingSpeedSpinBox")->value(), 1000.0);
         QCOMPARE(window.findChild<QComboBox *>("comboBox_source")->currentText(), QStringLiteral("UV(紫外)"));
         QCOMPARE(window.findChild<QLineEdit *>("SerialNumberLineEdit")->text(), QStringLiteral("8"));
         QCOMPARE(nameEdit(window)->text(), QStringLiteral("8 Default"));
@@ -469,6 +519,7 @@ private slots:
         QFETCH(QList<double>, shown);
         writeKeys("Steel45.ini",
                   {{"SerialNumber", 0},
+                   {"PulseWidth", 200},
                    {"NumberMachining", 2},
                    {"CodingSpeed", 800},
                    {"PowerSpeed", 45},
@@ -476,15 +527,16 @@ private slots:
                    {"Source", 1}});
         writeKeys("Brass.ini",
                   {{"SerialNumber", 3},
+                   {"PulseWidth", 200},
                    {"NumberMachining", 3},
                    {"CodingSpeed", 1500},
                    {"PowerSpeed", 70},
                    {"Frequence", 30},
                    {"Source", 1}});
         MaterialParWidget window;
-        auto *passes = window.findChild<QDoubleSpinBox *>("NumberMachiningSpinBox");
-        auto *speed = window.findChild<QDoubleSpinBox *>("CodingSpeedSpinBox");
-        auto *power = window.findChild<QDoubleSpinBox *>("PowerSpinBox");
+        auto *passes = window.findChild<NumberField *>("NumberMachiningSpinBox");
+        auto *speed = window.findChild<NumberField *>("CodingSpeedSpinBox");
+        auto *power = window.findChild<NumberField *>("PowerSpinBox");
         const auto open = [&] {
             // As the marking panel's settings button does.
             window.InitTablePenName();
@@ -494,8 +546,8 @@ private slots:
         };
         open();
         if (editThenClose) {
-            power->setValue(99);
-            speed->setValue(123);
+            QVERIFY(typed(window, "PowerSpinBox", "99"));
+            QVERIFY(typed(window, "CodingSpeedSpinBox", "123"));
             QCOMPARE(table(window)->item(0, 4)->text(), QStringLiteral("99.00"));
             QVERIFY(window.close());
             open();

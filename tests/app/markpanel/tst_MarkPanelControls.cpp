@@ -188,10 +188,21 @@ private slots:
         QCOMPARE(w.form().lineEdit->text(), QStringLiteral("14.9"));
         QCOMPARE(w.facade()->getDataParam().mode, 2);
 
-        // A typed diameter reaches the scene and the settings.
+        // A typed diameter reaches the scene and the settings once it is
+        // committed; 0 is refused, the diameter in force staying.
         w.form().lineEdit->setFocus();
         w.form().lineEdit->selectAll();
+        QTest::keyClicks(w.form().lineEdit, QStringLiteral("0"));
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            QTest::keyClick(w.form().lineEdit, Qt::Key_Return);
+            QCOMPARE(boxes.requests().size(), 1);
+        }
+        QCOMPARE(SystemSwitches::diameter, 14.9);
+        w.form().lineEdit->selectAll();
         QTest::keyClicks(w.form().lineEdit, QStringLiteral("20"));
+        QCOMPARE(SystemSwitches::diameter, 14.9);
+        QTest::keyClick(w.form().lineEdit, Qt::Key_Return);
         QCOMPARE(SystemSwitches::diameter, 20.0);
         QCOMPARE(scene(w)->rotateSize(), 20.0 * M_PI);
 
@@ -236,10 +247,18 @@ private slots:
         QCOMPARE(f.MotorSpeedLineEdit->text(), QStringLiteral("5.00"));
 
         w.select(square);
-        f.MotorSpeedLineEdit->setText(QStringLiteral("35"));
-        emit f.MotorSpeedLineEdit->editingFinished();
-        QCOMPARE(w.param(square).MSPEED, 20.0);
-        QCOMPARE(f.MotorSpeedLineEdit->text(), QStringLiteral("20.00"));
+        const double own = w.param(square).MSPEED;
+        QCOMPARE(f.MotorSpeedLineEdit->text(), QString::number(own, 'f', 2));
+        // Above the axis's maximum: refused, not cut to it.
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            f.MotorSpeedLineEdit->setText(QStringLiteral("35"));
+            emit f.MotorSpeedLineEdit->editingFinished();
+            QCOMPARE(boxes.requests().size(), 1);
+            QVERIFY(boxes.requests().first().text.contains(QStringLiteral("20")));
+        }
+        QCOMPARE(w.param(square).MSPEED, own);
+        QCOMPARE(f.MotorSpeedLineEdit->text(), QString::number(own, 'f', 2));
         f.MotorSpeedLineEdit->setText(QStringLiteral("7.5"));
         emit f.MotorSpeedLineEdit->editingFinished();
         QCOMPARE(w.param(square).MSPEED, 7.5);
@@ -272,6 +291,8 @@ private slots:
         w.disconnectLinks();
     }
 
+    // Up and down move the lift by the step in the field; a step it refuses
+    // (negative, empty, beyond the lift's travel) moves nothing and says so.
     void zMoves_data()
     {
         QTest::addColumn<QString>("text");
@@ -279,8 +300,9 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         QTest::newRow("down 1.5") << "1.5" << false << QByteArray("$FS2=-1.5");
         QTest::newRow("up 1.5") << "1.5" << true << QByteArray("$FS2=1.5");
-        QTest::newRow("down -2") << "-2" << false << QByteArray("$FS2=2");
+        QTest::newRow("down -2") << "-2" << false << QByteArray();
         QTest::newRow("no number") << "" << true << QByteArray();
+        QTest::newRow("past the travel") << "500" << true << QByteArray();
     }
     void zMoves()
     {
@@ -288,11 +310,17 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QByteArray, command);
         PanelWindow w;
+        // Height mode: the field holds the step of the two buttons.
+        w.useDevice({{"$FUN1", "3"}});
+        w.panel()->updateThicknessMode();
+        QVERIFY(w.panel()->isAutoFocusEnabled());
         QVERIFY(w.connectCommandLink());
         QTRY_VERIFY(simulator().commandLines().contains("$AI"));
         w.sentLines();
         w.form().thicklessLineEdit->setText(text);
+        Prompt::Answers boxes({QMessageBox::Ok});
         (up ? w.form().upBtn : w.form().downBtn)->click();
+        QCOMPARE(boxes.requests().size(), command.isEmpty() ? 1 : 0);
         w.form().InitThickBtn->click();
         w.form().AutoFocusBtn->click();
         QList<QByteArray> expected;
@@ -327,6 +355,10 @@ private slots:
         retry->tick();
         QVERIFY(w.sentLines().contains("$FS=1.5"));
         QCOMPARE(w.form().thicklessLineEdit->text(), QStringLiteral("1.50"));
+        // The parameters asked for on connecting may answer after the
+        // height went out, with the height before it; the controller's
+        // status then reports the one sent.
+        QTRY_COMPARE(CommonApi::GlobaDevParam.value("$M206").toDouble(), 1.5);
         QTRY_VERIFY(!w.panel()->thicknessRetry());
         w.disconnectLinks();
     }
@@ -335,7 +367,7 @@ private slots:
     {
         PanelWindow w;
         Prompt::Answers answers({QMessageBox::Ok});
-        w.form().thicklessLineEdit->setText(QStringLiteral("-2"));
+        w.form().thicklessLineEdit->setText(QStringLiteral("2"));
         emit w.form().thicklessLineEdit->editingFinished();
         ThicknessRetry *retry = w.panel()->thicknessRetry();
         QVERIFY(retry);
@@ -351,7 +383,7 @@ private slots:
         QTRY_VERIFY(simulator().commandLines().contains("$AI"));
         for (const QByteArray &line : w.sentLines())
             QVERIFY2(!line.startsWith("$FS"), line.constData());
-        QVERIFY(CommonApi::GlobaDevParam.value("$M206").toString() != QStringLiteral("-2.00"));
+        QVERIFY(CommonApi::GlobaDevParam.value("$M206").toString() != QStringLiteral("2"));
         w.disconnectLinks();
     }
 

@@ -1,8 +1,11 @@
 #include "MarkPanelFixture.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillRules.h"
@@ -103,28 +106,31 @@ private slots:
     void init() { resetDeviceState(); }
     void cleanup() { resetDeviceState(); }
 
-    // The sliders and the image follow the text as it is typed; the text
-    // itself stays as typed until it is confirmed, and is tidied then.
-    void twoHandlePowerTexts_data()
+    // A greyscale image takes a power range, "lower-upper": typed, it stays
+    // as typed and writes nothing until Return; accepted, the sliders and
+    // the image take it; refused, a box names the field and the range and
+    // the image keeps its values.
+    void twoHandlePowerRange_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("lower");
         QTest::addColumn<int>("upper");
-        QTest::addColumn<bool>("keys"); // typed key by key into a selected field
-        QTest::newRow("emptied") << "" << "0-100" << 0 << 100 << false;
-        QTest::newRow("no dash") << "70" << "70-100" << 70 << 100 << false;
-        QTest::newRow("upper above 100") << "60-150" << "60-100" << 60 << 100 << false;
-        QTest::newRow("no lower") << "-50" << "0-50" << 0 << 50 << false;
-        QTest::newRow("a range typed key by key") << "20-80" << "20-80" << 20 << 80 << true;
+        QTest::newRow("range") << "20-80" << true << "20-80" << 20 << 80;
+        QTest::newRow("emptied") << "" << false << "60-100" << 60 << 100;
+        QTest::newRow("no dash") << "70" << false << "60-100" << 60 << 100;
+        QTest::newRow("upper above 100, not cut") << "60-150" << false << "60-100" << 60 << 100;
+        QTest::newRow("no lower") << "-50" << false << "60-100" << 60 << 100;
+        QTest::newRow("reversed") << "80-20" << false << "60-100" << 60 << 100;
     }
-    void twoHandlePowerTexts()
+    void twoHandlePowerRange()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, accepted);
         QFETCH(QString, shown);
         QFETCH(int, lower);
         QFETCH(int, upper);
-        QFETCH(bool, keys);
         QTemporaryDir folder;
         PanelWindow w;
         QGraphicsItem *image = addImage(w, folder, 0, false);
@@ -134,39 +140,47 @@ private slots:
             p.POWER_MAX = 100;
         });
         w.select(image);
-        QLineEdit *edit = w.panel()->powerEdit();
+        NumberField *edit = w.panel()->powerEdit();
         QCOMPARE(edit->text(), QStringLiteral("60-100"));
         QCOMPARE(w.panel()->powerSlider()->options(), int(RangeSlider::DoubleHandles));
-        if (keys) {
-            edit->selectAll();
-            QTest::keyClicks(edit, typed);
-        } else {
-            edit->setText(typed);
-        }
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed);
+        QCOMPARE(w.param(image).POWER_MIN, 60.0);
+        QCOMPARE(w.param(image).POWER_MAX, 100.0);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(boxes.requests().size(), accepted ? 0 : 1);
+        if (!accepted)
+            QVERIFY(boxes.requests().first().text.contains(w.form().label_8->text()));
+        QCOMPARE(edit->text(), shown);
         QCOMPARE(w.panel()->powerSlider()->lowerValue(), lower);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), upper);
         QCOMPARE(w.param(image).POWER_MIN, double(lower));
         QCOMPARE(w.param(image).POWER_MAX, double(upper));
-        emit edit->editingFinished();
-        QCOMPARE(edit->text(), shown);
-        QCOMPARE(w.param(image).POWER_MIN, double(lower));
-        QCOMPARE(w.param(image).POWER_MAX, double(upper));
     }
 
+    // One power: 150 is refused, not held at the slider's 100; a fraction
+    // is refused, not rounded.
     void oneHandlePower()
     {
         PanelWindow w;
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), 100);
-        w.panel()->powerEdit()->setText(QStringLiteral("150"));
-        QCOMPARE(w.panel()->powerSlider()->lowerValue(), 100);
-        QCOMPARE(w.param(square).POWER_MIN, 100.0);
-        // A decimal is rounded once the text is confirmed.
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        confirm(w.panel()->powerEdit(), QStringLiteral("150"));
+        QCOMPARE(w.param(square).POWER_MIN, 60.0);
+        QCOMPARE(w.panel()->powerSlider()->lowerValue(), 60);
         confirm(w.panel()->powerEdit(), QStringLiteral("42.6"));
-        QCOMPARE(w.param(square).POWER_MIN, 43.0);
-        QCOMPARE(w.panel()->powerEdit()->text(), QStringLiteral("43"));
+        QCOMPARE(w.param(square).POWER_MIN, 60.0);
+        QCOMPARE(w.panel()->powerEdit()->text(), QStringLiteral("60"));
+        QCOMPARE(boxes.requests().size(), 2);
+        confirm(w.panel()->powerEdit(), QStringLiteral("42"));
+        QCOMPARE(w.param(square).POWER_MIN, 42.0);
+        QCOMPARE(w.panel()->powerSlider()->lowerValue(), 42);
     }
 
     void mopaPulseSnapsToTheTable_data()
@@ -201,26 +215,37 @@ private slots:
         QCOMPARE(w.param(square).FREQ, frequency);
         const int maximum = pulse == 200 ? 150 : 300;
         QCOMPARE(w.form().frequencySlider->maximum(), maximum);
-        // A typed frequency above the width's maximum stays as typed and
-        // reaches the object, for a run to refuse with the range; the slider
-        // stops at the maximum.
-        QLineEdit *field = w.form().frequencyLineEdit;
+        // A typed frequency above the width's maximum is refused with the
+        // width's range: the object keeps the one it had.
+        NumberField *field = w.form().frequencyLineEdit;
+        QCOMPARE(field->rule().high, double(maximum));
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("900"));
         QCOMPARE(field->text(), QStringLiteral("900"));
-        QCOMPARE(w.param(square).FREQ, 900.0);
-        QCOMPARE(w.form().frequencySlider->value(), maximum);
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(boxes.requests().size(), 1);
+            QVERIFY2(boxes.requests().first().text.contains(QString::number(maximum)),
+                     qPrintable(boxes.requests().first().text));
+        }
+        QCOMPARE(w.param(square).FREQ, frequency);
+        // A width the table lacks is refused, not moved to the closest.
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            confirm(w.form().pluseLineEdit, QStringLiteral("170"));
+            QCOMPARE(boxes.requests().size(), 1);
+        }
+        QCOMPARE(w.param(square).PLUSE, double(pulse));
         // Shown again after an object of the other laser (whose range is
-        // 1..2000), it keeps it: the row's narrower range never comes back
-        // into the field.
+        // 1..2000), it keeps its row's range.
         QGraphicsItem *blue = w.addSquare(2000, 0);
         w.select(blue);
         QCOMPARE(w.form().frequencySlider->maximum(), 2000);
         w.select(square);
         QCOMPARE(w.form().frequencySlider->maximum(), maximum);
-        QCOMPARE(field->text(), QStringLiteral("900"));
-        QCOMPARE(w.param(square).FREQ, 900.0);
+        QCOMPARE(field->rule().high, double(maximum));
         // The slider is held to the row: at its end it writes the maximum.
         QSlider *frequencySlider = w.form().frequencySlider;
         frequencySlider->setFocus();
@@ -231,24 +256,27 @@ private slots:
         QCOMPARE(w.param(square).FREQ, double(maximum));
     }
 
-    // What the operator types into the frequency field is what the field
-    // shows and, once confirmed, what the object holds: neither the
-    // width-1 limit of a MOPA source nor the field's number notation
-    // rewrites it (a run refuses a value out of range).
-    void typedFrequencyStaysAsTyped_data()
+    // A typed frequency reaches the object once confirmed, within what its
+    // source takes; beyond, it is refused, never held at a limit.
+    void typedFrequencyTakenOrRefused_data()
     {
         QTest::addColumn<bool>("mopa");
         QTest::addColumn<int>("pulse");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("fibre, seven digits") << false << 200 << "1000000";
-        QTest::newRow("MOPA at width 1, beyond 2000") << true << 1 << "2500";
-        QTest::newRow("MOPA at width 1, within") << true << 1 << "1500";
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("fibre, seven digits") << false << 200 << "1000000" << false;
+        QTest::newRow("fibre, the top") << false << 200 << "2000" << true;
+        QTest::newRow("MOPA at width 1, beyond 2000") << true << 1 << "2500" << false;
+        QTest::newRow("MOPA at width 1, within") << true << 1 << "1500" << true;
+        QTest::newRow("fraction") << false << 200 << "30.55" << true;
+        QTest::newRow("third decimal") << false << 200 << "30.555" << false;
     }
-    void typedFrequencyStaysAsTyped()
+    void typedFrequencyTakenOrRefused()
     {
         QFETCH(bool, mopa);
         QFETCH(int, pulse);
         QFETCH(QString, typed);
+        QFETCH(bool, accepted);
         PanelWindow w;
         if (mopa) {
             const PulseFreqRow row{1, 200, QStringLiteral("25"), QStringLiteral("150")};
@@ -260,28 +288,90 @@ private slots:
         w.setParam(square, [pulse](MARK_PARAM &p) { p.PLUSE = pulse; });
         w.select(square);
         QLineEdit *field = w.form().frequencyLineEdit;
+        const double own = w.param(square).FREQ;
+        const QString shown = field->text();
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, typed);
+        QCOMPARE(w.param(square).FREQ, own);
+        Prompt::Answers boxes({QMessageBox::Ok});
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(field->text(), typed);
-        QCOMPARE(w.param(square).FREQ, typed.toDouble());
+        QCOMPARE(boxes.requests().size(), accepted ? 0 : 1);
+        QCOMPARE(field->text(), accepted ? typed : shown);
+        QCOMPARE(w.param(square).FREQ, accepted ? typed.toDouble() : own);
         QCOMPARE(w.param(square).PLUSE, double(pulse));
     }
 
-    void emptiedFrequencyWritesNothing()
+    // A value the panel's fields would refuse, held by an object from a
+    // project, a layer file or a library, stops the job with the object and
+    // the field named; nothing is marked at it.
+    void heldParametersRefusedAtTheJob_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("named"); // empty: the job may go
+        QTest::newRow("speed 0") << "VK-B" << "SPEED" << 0.0 << true << QStringLiteral("速度(mm/s)：当前的值 0");
+        QTest::newRow("power 150") << "VK-B" << "POWER_MIN" << 150.0 << true << QStringLiteral("功率%：当前的值 150");
+        QTest::newRow("greyscale top 101") << "VK-B" << "POWER_MAX" << 101.0 << true
+                                           << QStringLiteral("功率%：当前的值 101");
+        QTest::newRow("count 0") << "VK-B" << "REPEAT" << 0.0 << true << QStringLiteral("标刻次数：当前的值 0");
+        QTest::newRow("count 0, not marked") << "VK-B" << "REPEAT" << 0.0 << false << QString();
+        QTest::newRow("static board count 0") << "VK-A" << "markCount" << 0.0 << true
+                                              << QStringLiteral("标刻次数：当前的值 0");
+        QTest::newRow("every value in range") << "VK-B" << "SPEED" << 10000.0 << true << QString();
+    }
+    void heldParametersRefusedAtTheJob()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(bool, printed);
+        QFETCH(QString, named);
+        PanelWindow w;
+        w.useDevice({}, model);
+        QGraphicsItem *square = w.addSquare(0);
+        w.setParam(square, [&field, value](MARK_PARAM &p) {
+            if (field == QLatin1String("SPEED"))
+                p.SPEED = value;
+            else if (field == QLatin1String("POWER_MIN"))
+                p.POWER_MIN = value;
+            else if (field == QLatin1String("POWER_MAX"))
+                p.POWER_MAX = value;
+            else if (field == QLatin1String("REPEAT"))
+                p.REPEAT = value;
+        });
+        if (field == QLatin1String("markCount"))
+            MarkingFlags::markCount = int(value);
+        w.facade()->setPrint(square, printed);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        const bool refused = JobChecks(w.facade(), w.panel()).refusedForParameters({square});
+        MarkingFlags::markCount = 1;
+        QCOMPARE(refused, !named.isEmpty());
+        QCOMPARE(boxes.requests().size(), named.isEmpty() ? 0 : 1);
+        if (!named.isEmpty()) {
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(named) && said.contains(QStringLiteral("未发送任何数据")), qPrintable(said));
+        }
+    }
+
+    void emptiedFieldsWriteNothing()
     {
         PanelWindow w;
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
-        w.form().frequencyLineEdit->setText(QStringLiteral("45"));
+        confirm(w.form().frequencyLineEdit, QStringLiteral("45"));
         QCOMPARE(w.param(square).FREQ, 45.0);
-        w.form().frequencyLineEdit->clear();
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        confirm(w.form().frequencyLineEdit, QString());
         QCOMPARE(w.param(square).FREQ, 45.0);
+        QCOMPARE(w.form().frequencyLineEdit->text(), QStringLiteral("45"));
         confirm(w.form().pluseLineEdit, QString());
         QCOMPARE(w.param(square).PLUSE, 200.0);
-        w.form().SpeedEdit->clear();
+        confirm(w.form().SpeedEdit, QString());
         QVERIFY(w.param(square).SPEED > 0);
+        QCOMPARE(boxes.requests().size(), 3);
     }
 
     void markCountByModel()
@@ -290,7 +380,14 @@ private slots:
         QGraphicsItem *square = w.addSquare(0);
         w.useDevice({}, QStringLiteral("VK-A"));
         w.select(square);
-        w.form().MarkNumberLineEdit->setText(QStringLiteral("7"));
+        confirm(w.form().MarkNumberLineEdit, QStringLiteral("7"));
+        QCOMPARE(MarkingFlags::markCount, 7);
+        // No count of 0: a job that marks nothing would be reported marked.
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            confirm(w.form().MarkNumberLineEdit, QStringLiteral("0"));
+            QCOMPARE(boxes.requests().size(), 1);
+        }
         QCOMPARE(MarkingFlags::markCount, 7);
         QCOMPARE(w.param(square).REPEAT, 1.0);
 
@@ -304,7 +401,7 @@ private slots:
         w.useDevice({}, QStringLiteral("VK-B"));
         w.select(other);
         QCOMPARE(w.form().MarkNumberLineEdit->text(), QStringLiteral("3"));
-        w.form().MarkNumberLineEdit->setText(QStringLiteral("5"));
+        confirm(w.form().MarkNumberLineEdit, QStringLiteral("5"));
         QCOMPARE(w.param(other).REPEAT, 5.0);
         QCOMPARE(MarkingFlags::markCount, 7);
     }
@@ -320,7 +417,7 @@ private slots:
         confirm(w.form().frequencyLineEdit, QStringLiteral("55"));
         confirm(w.form().pluseLineEdit, QStringLiteral("300"));
         confirm(w.form().MarkNumberLineEdit, QStringLiteral("4"));
-        w.panel()->powerEdit()->setText(QStringLiteral("35"));
+        confirm(w.panel()->powerEdit(), QStringLiteral("35"));
         for (QGraphicsItem *leaf : {a, b, c}) {
             const MARK_PARAM p = w.param(leaf);
             QCOMPARE(p.SPEED, 2500.0);

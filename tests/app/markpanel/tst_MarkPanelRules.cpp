@@ -2,7 +2,6 @@
 #include "CommonPropertyBar/LightSourceRules.h"
 #include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/PanelScaling.h"
-#include "CommonPropertyBar/PowerTextRules.h"
 #include "CommonPropertyBar/ThicknessRetry.h"
 
 #include <QSettings>
@@ -122,66 +121,6 @@ private slots:
         QCOMPARE(LightSourceRules::defaultLayerFor(0), 259);
         QCOMPARE(LightSourceRules::defaultLayerFor(1), 258);
         QCOMPARE(LightSourceRules::defaultLayerFor(2), 258);
-    }
-
-    void rangeText_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lower");
-        QTest::addColumn<int>("upper");
-        QTest::addColumn<int>("newCursor");
-        // The slider holds 60-100 before each edit.
-        QTest::newRow("emptied") << "" << 0 << "0-100" << 0 << 100 << 0;
-        QTest::newRow("dash deleted") << "70" << 2 << "70-100" << 70 << 100 << 2;
-        QTest::newRow("upper above 100") << "60-150" << 6 << "60-100" << 60 << 100 << 6;
-        QTest::newRow("lower part deleted") << "-50" << 0 << "0-50" << 0 << 50 << 0;
-        QTest::newRow("cursor in the upper part") << "-50" << 3 << "0-50" << 0 << 50 << 4;
-        QTest::newRow("lower above 100") << "250-100" << 3 << "100-100" << 100 << 100 << 3;
-        QTest::newRow("unreadable lower keeps it") << "6x-90" << 2 << "60-90" << 60 << 90 << 2;
-        QTest::newRow("third part ignored") << "10-20-30" << 8 << "10-20" << 10 << 20 << 5;
-    }
-    void rangeText()
-    {
-        QFETCH(QString, typed);
-        QFETCH(int, cursor);
-        QFETCH(QString, text);
-        QFETCH(int, lower);
-        QFETCH(int, upper);
-        QFETCH(int, newCursor);
-        const PowerTextRules::RangeText read = PowerTextRules::readRange(typed, cursor, 60, 100);
-        QCOMPARE(read.text, text);
-        QCOMPARE(read.lower, lower);
-        QCOMPARE(read.upper, upper);
-        QCOMPARE(read.cursor, newCursor);
-    }
-
-    void confirmedPower_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("lower");
-        QTest::addColumn<int>("upper");
-        QTest::newRow("whole") << "60" << true << 60 << 100;
-        QTest::newRow("decimal rounds") << "60.5" << true << 61 << 100;
-        QTest::newRow("decimal rounds down") << "33.49" << true << 33 << 100;
-        QTest::newRow("range") << "20-80" << true << 20 << 80;
-        QTest::newRow("empty") << "" << false << 0 << 100;
-        QTest::newRow("above 100") << "150" << true << 100 << 100;
-    }
-    void confirmedPower()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, ok);
-        QFETCH(int, lower);
-        QFETCH(int, upper);
-        const PowerTextRules::Confirmed confirmed = PowerTextRules::confirm(text);
-        QCOMPARE(confirmed.ok, ok);
-        if (ok) {
-            QCOMPARE(confirmed.lower, lower);
-            QCOMPARE(confirmed.upper, upper);
-        }
     }
 
     void layerValues()

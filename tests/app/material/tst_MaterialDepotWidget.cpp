@@ -1074,13 +1074,13 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<QString>("refusal"); // empty: imported
-        QTest::newRow("5000 kHz") << QVariantMap{{"Frequence", 5000}, {"Speed", 900}} << "频率(kHz)：5000，应在 1 ~ 2000 之间";
+        QTest::newRow("5000 kHz") << QVariantMap{{"Frequence", 5000}, {"Speed", 900}} << "频率(kHz)：5000，应在 1 … 2000 之间";
         QTest::newRow("2000 kHz") << QVariantMap{{"Frequence", 2000}, {"Speed", 900}} << QString();
-        QTest::newRow("frequency no number") << QVariantMap{{"Frequence", "abc"}} << "频率(kHz)：abc，应在 1 ~ 2000 之间";
-        QTest::newRow("20000 mm/s") << QVariantMap{{"Speed", 20000}} << "打标速度(mm/s)：20000，应在 1 ~ 10000 之间";
-        QTest::newRow("power 150 %") << QVariantMap{{"Power", 150}} << "功率(%)：150，应在 0 ~ 100 之间";
+        QTest::newRow("frequency no number") << QVariantMap{{"Frequence", "abc"}} << "频率(kHz)：abc，应在 1 … 2000 之间";
+        QTest::newRow("20000 mm/s") << QVariantMap{{"Speed", 20000}} << "打标速度(mm/s)：20000，应在 > 0 … 10000 之间";
+        QTest::newRow("power 150 %") << QVariantMap{{"Power", 150}} << "功率(%)：150，应在 0 … 100 之间";
         QTest::newRow("no line passes") << QVariantMap{{"Mode", 0}, {"LinePassTimes", 0}}
-                                        << "加工次数：0，应在 1 ~ 1000000 之间";
+                                        << "加工次数：0，应在 1 … 1000000 之间";
     }
     void importRefusesValuesTheLayerCannotHold()
     {

@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include "GeneralWidget/NumberField.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +57,13 @@ private:
     static FillWidget *fill(PositionBarWindow &w) { return w.topBar()->fillWidget(); }
     template <typename T = QLineEdit>
     static T *in(QWidget *dialog, const char *name) { return dialog->findChild<T *>(QLatin1String(name)); }
+
+    // A value typed into a field and committed as Return commits it.
+    static bool typed(NumberField *field, const QString &text)
+    {
+        field->setText(text);
+        return field->commit();
+    }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -156,7 +163,10 @@ private slots:
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         in<QPushButton>(fill(w), "OKBtn")->click();
         QCOMPARE(answers.requests().size(), 1);
-        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        // The field's caption and range.
+        QVERIFY2(answers.requests().first().text.contains(QStringLiteral("间距"))
+                     && answers.requests().first().text.contains(QStringLiteral("> 0 … 1000 mm")),
+                 qPrintable(answers.requests().first().text));
         QVERIFY(fill(w)->isVisible());
         QCOMPARE(w.facade()->getFillParam(item).value(0).dist, 5.0f);
         fill(w)->close();
@@ -351,29 +361,30 @@ private slots:
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
-        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
-        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
-        QLineEdit *offsetX = in(&dialog, "offsetXLineEdit");
-        QLineEdit *offsetY = in(&dialog, "offsetYLineEdit");
+        auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<NumberField>(&dialog, "spinBox_ArrayRow");
+        auto *offsetX = in<NumberField>(&dialog, "offsetXLineEdit");
+        auto *offsetY = in<NumberField>(&dialog, "offsetYLineEdit");
 
         // A single cell has no offsets to edit.
-        offsetX->setText(QStringLiteral("3"));
-        emit offsetX->textEdited(offsetX->text());
+        QVERIFY(typed(offsetX, QStringLiteral("3")));
         QCOMPARE(offsetX->text(), QStringLiteral("0.00"));
 
-        columns->setValue(2);
-        rows->setValue(2);
+        QVERIFY(typed(columns, QStringLiteral("2")));
+        QVERIFY(typed(rows, QStringLiteral("2")));
         QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {0, 0}}));
         dialog.ArrayItemClicked({{1, 0}, {1, 1}});
-        offsetX->setText(QStringLiteral("-2.5"));
-        emit offsetX->textEdited(offsetX->text());
+        QVERIFY(typed(offsetX, QStringLiteral("-2.5")));
         QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {-2.5, -2.5}}));
-        // An unreadable text writes nothing.
-        offsetY->setText(QStringLiteral("-"));
-        emit offsetY->textEdited(offsetY->text());
+        // An unreadable text is refused and writes nothing.
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            QVERIFY(!typed(offsetY, QStringLiteral("-")));
+            QCOMPARE(boxes.requests().size(), 1);
+        }
         QCOMPARE(dialog.yOffsets(), (ArrayOffsets::Table{{0, 0}, {0, 0}}));
 
-        columns->setValue(4);
+        QVERIFY(typed(columns, QStringLiteral("4")));
         QCOMPARE(dialog.xOffsets(), (ArrayOffsets::Table{{0, 0}, {-2.5, -2.5}, {0, 0}, {0, 0}}));
 
         dialog.ArrayItemClicked({});
@@ -397,9 +408,10 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
-    // Counts typed key by key: each box holds its keys at once, the
-    // preview lays the grid out at the pause after them, and Save writes
-    // the array as one step that undo takes back whole.
+    // Counts typed key by key: each field holds its keys at once and the
+    // preview is not laid out per key nor per commit; it lays the grid out
+    // at the pause after the last one, and Save writes the array as one
+    // step that undo takes back whole.
     void typedCountsReachThePreviewAtAPause()
     {
         PositionBarWindow w;
@@ -407,18 +419,24 @@ private slots:
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
-        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
-        for (const auto &[box, typed] : {std::pair{columns, "25"}, std::pair{rows, "12"}}) {
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QLatin1String(typed));
-            QCOMPARE(box->value(), QString::fromLatin1(typed).toInt());
+        auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<NumberField>(&dialog, "spinBox_ArrayRow");
+        for (const auto &[field, typed] : {std::pair{columns, "25"}, std::pair{rows, "12"}}) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QLatin1String(typed));
+            QCOMPARE(field->text(), QLatin1String(typed));
+            QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(field->value(), QString::fromLatin1(typed).toDouble());
         }
-        // Not laid out key by key: the preview still shows the first grid.
+        // Return commits the field and leaves the dialog open.
+        QVERIFY(dialog.isVisible());
+        // The keys of the rows held back the committed columns: the grid of
+        // 25 by 1 was never laid out on the way.
         QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(dialog.xOffsets().size(), 25);
         QTRY_COMPARE(w.facade()->getArrayItems(item).size(), 25);
         QCOMPARE(w.facade()->getArrayItems(item).last().size(), 12);
-        QCOMPARE(dialog.xOffsets().size(), 25);
 
         const int steps = w.undoStack()->count();
         in<QPushButton>(&dialog, "SaveBtn")->click();
@@ -432,16 +450,16 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
-    // Save pressed straight after the keys, before any pause, saves the
-    // counts as typed; a grid past a million copies is refused on screen
-    // and changes nothing.
+    // Save pressed straight after the keys, nothing committed and before
+    // any pause, saves the counts as typed; a grid past a million copies is
+    // refused on screen and changes nothing.
     void saveTakesTheTypedCountsAndRefusesTooMany()
     {
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
-        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
-        auto *rows = in<QSpinBox>(&dialog, "spinBox_ArrayRow");
+        auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
+        auto *rows = in<NumberField>(&dialog, "spinBox_ArrayRow");
         QTest::keyClick(columns, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(columns, QStringLiteral("2000"));
         QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
@@ -458,8 +476,9 @@ private slots:
         QVERIFY(dialog.result() != int(QDialog::Accepted));
         QCOMPARE(w.undoStack()->count(), steps);
         QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
-        // The preview did not try to lay out the refused grid.
+        // Neither the preview nor the offset tables took the refused grid.
         QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QVERIFY(qint64(dialog.xOffsets().size()) * dialog.xOffsets().value(0).size() < 2000 * 600);
 
         QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(rows, QStringLiteral("3"));
@@ -475,7 +494,7 @@ private slots:
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
-        in<QSpinBox>(&dialog, "spinBox_ArrayCol")->setValue(3);
+        QVERIFY(typed(in<NumberField>(&dialog, "spinBox_ArrayCol"), QStringLiteral("3")));
         w.selectNothing();
         QSignalSpy selected(w.facade(), &Quarvel::itemSelected);
         in<QPushButton>(&dialog, "SaveBtn")->click();
@@ -492,7 +511,7 @@ private slots:
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
-        in<QSpinBox>(&dialog, "spinBox_ArrayCol")->setValue(2);
+        QVERIFY(typed(in<NumberField>(&dialog, "spinBox_ArrayCol"), QStringLiteral("2")));
         dialog.ArrayItemClicked({{1, 0}});
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
         {
@@ -506,21 +525,44 @@ private slots:
         w.facade()->DeleteItemArray(item);
     }
 
-    void spinBoxArrowsGreyAtTheirLimits()
+    // Counts and distances outside what the dialog takes are refused on
+    // screen; the preview keeps what it had, and Save writes the values in
+    // force.
+    void arrayNumbersRefusedOutOfRange_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no column") << "spinBox_ArrayCol" << "0" << false;
+        QTest::newRow("too many rows") << "spinBox_ArrayRow" << "10000" << false;
+        QTest::newRow("half a column") << "spinBox_ArrayCol" << "2.5" << false;
+        QTest::newRow("three columns") << "spinBox_ArrayCol" << "3" << true;
+        QTest::newRow("distance 1e9") << "CenterColLineEdit" << "1e9" << false;
+        QTest::newRow("distance negative") << "CenterRowLineEdit" << "-12.5" << true;
+    }
+    void arrayNumbersRefusedOutOfRange()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
-        auto *columns = in<QSpinBox>(&dialog, "spinBox_ArrayCol");
-        QCOMPARE(columns->property("downIcon").toString(), QStringLiteral("disabled"));
-        QCOMPARE(columns->property("upIcon").toString(), QStringLiteral("normal"));
-        QCOMPARE(columns->maximum(), 9999);
-        // The arrows follow any limit; a small one spares a preview of
-        // 9999 cells.
-        columns->setMaximum(3);
-        columns->setValue(3);
-        QCOMPARE(columns->property("upIcon").toString(), QStringLiteral("disabled"));
-        QCOMPARE(columns->property("downIcon").toString(), QStringLiteral("normal"));
+        auto *edit = in<NumberField>(&dialog, qPrintable(field));
+        const s_arrayParam before = w.facade()->getItemArrayParam(item);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        QCOMPARE(typed(edit, text), accepted);
+        QCOMPARE(boxes.requests().size(), accepted ? 0 : 1);
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        const s_arrayParam saved = w.facade()->getItemArrayParam(item);
+        if (field == QLatin1String("spinBox_ArrayCol"))
+            QCOMPARE(saved.cols, accepted ? text.toInt() : before.cols);
+        if (field == QLatin1String("spinBox_ArrayRow"))
+            QCOMPARE(saved.rows, before.rows);
+        if (field == QLatin1String("CenterColLineEdit"))
+            QCOMPARE(saved.colMargin, before.colMargin);
+        if (field == QLatin1String("CenterRowLineEdit"))
+            QCOMPARE(saved.rowMargin, accepted ? text.toDouble() : before.rowMargin);
         w.facade()->DeleteItemArray(item);
     }
 };

@@ -1,14 +1,19 @@
 #include "PositionBarFixture.h"
 
+#include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 
 #include "TestRegistry.h"
 
@@ -34,6 +39,7 @@ private slots:
 
             const int steps = w.undoStack()->count();
             w.field("XpLineEdit")->setText(QStringLiteral("0"));
+            QVERIFY(w.field<NumberField>("XpLineEdit")->commit());
             QCOMPARE(w.record(item).pos.x(), 5.0);
             QCOMPARE(w.record(item).pos.y(), 0.0);
             QCOMPARE(w.undoStack()->count(), steps + 1);
@@ -48,25 +54,35 @@ private slots:
         again.field<QRadioButton>("radioButton_5")->click();
     }
 
+    // A committed X moves the object once; what is no number is refused on
+    // screen and moves nothing.
     void typedXMovesOnlyWhenItReads_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<double>("x");
-        QTest::newRow("minus") << "-" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("letters") << "x1" << 0.0;
-        QTest::newRow("within 0.01") << "0.009" << 0.0;
-        QTest::newRow("trailing point") << "12." << 12.0;
-        QTest::newRow("negative") << "-3.5" << -3.5;
+        QTest::newRow("minus") << "-" << true << 0.0;
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("letters") << "x1" << true << 0.0;
+        QTest::newRow("within 0.01") << "0.009" << false << 0.0;
+        QTest::newRow("trailing point") << "12." << false << 12.0;
+        QTest::newRow("negative") << "-3.5" << false << -3.5;
+        QTest::newRow("far beyond any lens") << "20000" << true << 0.0;
     }
     void typedXMovesOnlyWhenItReads()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, refused);
         QFETCH(double, x);
         PositionBarWindow w;
         QGraphicsItem *item = w.addRect(10, 4);
         const int steps = w.undoStack()->count();
-        w.field("XpLineEdit")->setText(typed);
+        auto *field = w.field<NumberField>("XpLineEdit");
+        field->setText(typed);
+        QCOMPARE(w.record(item).pos.x(), 0.0);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        QCOMPARE(field->commit(), !refused);
+        QCOMPARE(boxes.requests().size(), refused ? 1 : 0);
         QCOMPARE(w.record(item).pos.x(), x);
         QCOMPARE(w.undoStack()->count(), x == 0.0 ? steps : steps + 1);
     }
@@ -104,6 +120,7 @@ private slots:
             QTest::mouseClick(field, Qt::LeftButton);
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
         };
         const auto along = [alongX](const QPointF &p) { return alongX ? p.x() : p.y(); };
         const double start = along(w.record(item).pos);
@@ -112,7 +129,7 @@ private slots:
         QCOMPARE(along(w.record(item).pos), start + first.toDouble());
         const int steps = w.undoStack()->count();
         typeInto(QStringLiteral("0"));
-        QCOMPARE(field->text(), QStringLiteral("0"));
+        QCOMPARE(field->text(), QStringLiteral("0.000"));
         QCOMPARE(w.record(item).pos, centre);
         QCOMPARE(w.undoStack()->count(), steps + 1);
         // The other coordinate stayed.
@@ -127,7 +144,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QString>("otherShown");
-        QTest::newRow("0.02 ignored") << false << "WidthlineEdit" << "0.02" << QSizeF(10, 5) << "5";
+        // 0.02 mm and less is refused on screen: the size stays.
+        QTest::newRow("0.02 refused") << false << "WidthlineEdit" << "0.02" << QSizeF(10, 5) << "5";
         QTest::newRow("0.03 applied") << false << "WidthlineEdit" << "0.03" << QSizeF(0.03, 5) << "5";
         QTest::newRow("locked width") << true << "WidthlineEdit" << "20" << QSizeF(20, 10) << "10";
         QTest::newRow("locked height") << true << "HeightLineEdit" << "10" << QSizeF(20, 10) << "20";
@@ -147,6 +165,7 @@ private slots:
         QCOMPARE(w.field<QCheckBox>("LockCheckBox")->isChecked(), locked);
         QLineEdit *field = w.field(edit.toLatin1());
         field->setText(typed);
+        Prompt::Answers boxes({QMessageBox::Ok});
         emit field->editingFinished();
         const s_itemPropety r = w.record(item);
         QCOMPARE(float(r.width), float(size.width()));
@@ -185,7 +204,7 @@ private slots:
         w.field<QCheckBox>("LockCheckBox")->setChecked(true);
         QVERIFY(w.facade()->getItemWHLock(a));
         QVERIFY(w.facade()->getItemWHLock(b));
-        QCOMPARE(w.field<QDoubleSpinBox>("AngleDoubleSpinBox")->text(), QStringLiteral("0.000"));
+        QCOMPARE(w.field("AngleLineEdit")->text(), QStringLiteral("0.000"));
     }
 
     void emptySelectionDisablesEveryControl()
@@ -196,14 +215,83 @@ private slots:
         w.selectNothing();
         QList<QWidget *> controls{w.field("XpLineEdit"), w.field("YpLineEdit"), w.field("WidthlineEdit"),
                                   w.field("HeightLineEdit"), w.field<QCheckBox>("LockCheckBox"),
-                                  w.field<QDoubleSpinBox>("AngleDoubleSpinBox")};
+                                  w.field("AngleLineEdit")};
         for (int i = 1; i <= 9; ++i)
             controls << w.positionBar()->findChild<QRadioButton *>(QStringLiteral("radioButton_%1").arg(i));
         for (QWidget *control : controls)
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QCOMPARE(w.field<QDoubleSpinBox>("AngleDoubleSpinBox")->text(), QStringLiteral("0.000"));
+        QCOMPARE(w.field("AngleLineEdit")->text(), QStringLiteral("0.000"));
         QVERIFY(w.field("XpLineEdit")->text().isEmpty());
         QVERIFY(w.field<QRadioButton>("radioButton_5")->isChecked());
+    }
+
+    // A committed field edit on a saved project marks the project modified
+    // and undoes in one step to the value before it, whatever was typed on
+    // the way; French takes a decimal comma, and a point where it cannot be
+    // misread.
+    void committedEditMarksAndUndoesInOneStep_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("typedValue");
+        QTest::addColumn<double>("before");
+        QTest::newRow("X") << "XpLineEdit" << 0 << "25" << 25.0 << 0.0;
+        QTest::newRow("Y") << "YpLineEdit" << 0 << "-7.5" << -7.5 << 0.0;
+        QTest::newRow("Width, French") << "WidthlineEdit" << 4 << "12,5" << 12.5 << 10.0;
+        QTest::newRow("Height") << "HeightLineEdit" << 0 << "8" << 8.0 << 4.0;
+        QTest::newRow("Rotation, French point") << "AngleLineEdit" << 4 << "7.5" << 7.5 << 0.0;
+        QTest::newRow("Rotation, French comma") << "AngleLineEdit" << 4 << "12,5" << 12.5 << 0.0;
+    }
+    void committedEditMarksAndUndoesInOneStep()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(double, typedValue);
+        QFETCH(double, before);
+        applyLanguageLocale(language);
+        QTemporaryDir dir;
+        PositionBarWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QGraphicsItem *item = w.addRect(10, 4);
+        {
+            Prompt::Answers answers({dir.filePath(QStringLiteral("plate.pvkx"))});
+            w.window.shortcutToolbar()->button(ShortcutToolbar::Save)->click();
+        }
+        QVERIFY(!w.window.isWindowModified());
+        const auto valueOf = [&w, item, &field] {
+            const s_itemPropety r = w.record(item);
+            if (field == QLatin1String("XpLineEdit"))
+                return r.pos.x();
+            if (field == QLatin1String("YpLineEdit"))
+                return r.pos.y();
+            if (field == QLatin1String("WidthlineEdit"))
+                return r.width;
+            if (field == QLatin1String("HeightLineEdit"))
+                return r.height;
+            return r.angle;
+        };
+        QCOMPARE(valueOf(), before);
+        auto *edit = w.field<NumberField>(qPrintable(field));
+        const int steps = w.undoStack()->count();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        // Nothing moves while the operator types.
+        QCOMPARE(valueOf(), before);
+        QVERIFY(!w.window.isWindowModified());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(qAbs(valueOf() - typedValue) < 1e-4, qPrintable(QString::number(valueOf())));
+        QCOMPARE(w.undoStack()->count(), steps + 1);
+        // The title's mark follows the window's modified state.
+        QVERIFY(w.window.isWindowModified());
+        w.window.shortcutToolbar()->button(ShortcutToolbar::Undo)->click();
+        QVERIFY2(qAbs(valueOf() - before) < 1e-4, qPrintable(QString::number(valueOf())));
+        QCOMPARE(edit->value(), before);
+        QVERIFY(!w.window.isWindowModified());
+        QLocale::setDefault(QLocale::c());
     }
 
     void objectListRowShowsItsPosition()

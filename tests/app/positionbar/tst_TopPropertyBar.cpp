@@ -238,7 +238,11 @@ private slots:
         const QList<QGraphicsItem *> before = objects();
         OutlineParamWidget *dialog = w.topBar()->outlineWidget();
         w.topBar()->button(TopPropertyBar::Outline)->click();
-        dialog->findChild<QLineEdit *>("IOBorderLineEdit")->setText(QStringLiteral("2.5"));
+        QLineEdit *offset = dialog->findChild<QLineEdit *>("IOBorderLineEdit");
+        offset->setText(QStringLiteral("2.5"));
+        // The preview follows the offset once it is committed.
+        QCOMPARE(w.record(dialog->previewItem()).width, 12.0);
+        emit offset->editingFinished();
         QVERIFY(dialog->previewItem());
         QCOMPARE(w.record(dialog->previewItem()).width, 15.0);
         if (byCloseButton)

@@ -223,6 +223,38 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    // A window closed with a text still typed (Cancel, the close button,
+    // the program ending) drops it: no box over the closing window, nothing
+    // committed. Such a box used to open during the window's destruction.
+    void closingTheWindowDropsTheTypedText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("refused") << "9000";
+        QTest::newRow("acceptable") << "45";
+    }
+    void closingTheWindowDropsTheTypedText()
+    {
+        QFETCH(QString, typed);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *field = new NumberField(frequency(), &dialog);
+        layout->addWidget(field);
+        layout->addWidget(new QPushButton(QStringLiteral("Cancel"), &dialog));
+        field->setValue(30);
+        QSignalSpy committed(field, &NumberField::valueCommitted);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        Prompt::Answers boxes({});
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(boxes.requests().size(), 0);
+        QCOMPARE(committed.count(), 0);
+        QCOMPARE(field->value(), 30.0);
+    }
+
     // Two values in one field (a greyscale power range).
     void pair_data()
     {

@@ -639,10 +639,11 @@ private slots:
     }
 
     // With a MOPA source an object's pulse width's table row limits its
-    // frequency. A frequency typed beyond the row, or held beyond it by
-    // another object, stays as it is, and every road that would take it
-    // into a job refuses it with the field and the row's range before
-    // anything is made or sent; one within the row is marked as typed.
+    // frequency. A frequency typed beyond the row is refused by the field
+    // when a road would take it into a job, the object keeping its own; one
+    // held beyond it by another object stays as it is and is refused with
+    // the field and the row's range; before anything is made or sent, either
+    // way. One within the row is marked as typed.
     void frequencyBeyondThePulseRowIsRefused_data()
     {
         QTest::addColumn<bool>("usb");
@@ -651,12 +652,16 @@ private slots:
         QTest::addColumn<QString>("road");    // a key, or the name of a work button
         QTest::addColumn<QString>("refusal"); // empty: marked
         const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 500 之间（脉宽 200 的上限）");
-        QTest::newRow("800 typed, start") << false << "800" << 0.0 << "F2" << range;
-        QTest::newRow("800 typed, preview") << false << "800" << 0.0 << "F1" << range;
-        QTest::newRow("501 typed, generate") << false << "501" << 0.0 << "StartWorkBtn" << range;
-        QTest::newRow("0 typed, start") << false << "0" << 0.0 << "F2" << range;
-        QTest::newRow("800 typed, static board start") << true << "800" << 0.0 << "F2" << range;
-        QTest::newRow("800 typed, vision batch start") << false << "800" << 0.0 << "F2 in batch mode" << range;
+        const auto typedRefusal = [](const char *typed) {
+            return QStringLiteral("频率(kHz)：“%1”不在允许范围 1 … 500 内").arg(QLatin1String(typed));
+        };
+        QTest::newRow("800 typed, start") << false << "800" << 0.0 << "F2" << typedRefusal("800");
+        QTest::newRow("800 typed, preview") << false << "800" << 0.0 << "F1" << typedRefusal("800");
+        QTest::newRow("501 typed, generate") << false << "501" << 0.0 << "StartWorkBtn" << typedRefusal("501");
+        QTest::newRow("0 typed, start") << false << "0" << 0.0 << "F2" << typedRefusal("0");
+        QTest::newRow("800 typed, static board start") << true << "800" << 0.0 << "F2" << typedRefusal("800");
+        QTest::newRow("800 typed, vision batch start")
+            << false << "800" << 0.0 << "F2 in batch mode" << typedRefusal("800");
         QTest::newRow("800 held by another object")
             << false << "450" << 800.0 << "F2" << QStringLiteral("第2个对象：") + range;
         QTest::newRow("450 typed is marked") << false << "450" << 0.0 << "F2" << QString();
@@ -681,6 +686,7 @@ private slots:
             w.facade()->setBaseParam(second, param);
         }
 
+        const double own = w.facade()->getBaseParam(item).FREQ;
         // The operator picks the first object and types its frequency.
         w.facade()->setSelected(item, true);
         emit w.facade()->itemSelected();
@@ -690,9 +696,12 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), typed);
-        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
-        // The slider stops at the row's limit; the field is not held to it.
+        // Typed, not yet in force.
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, own);
         QCOMPARE(w.panel()->form().frequencySlider->maximum(), 500);
+        // A held value beyond the row is the job's to refuse; a typed one
+        // the field's.
+        const bool typedRefused = other == 0 && !refusal.isEmpty();
 
         const quint64 requests = w.facade()->generationRequests();
         QSignalSpy batchStarts(w.panel(), &MarkSettingsWidget::SendVisionMarkSignal);
@@ -740,8 +749,8 @@ private slots:
                 QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
             QVERIFY(simulator().receivedFiles().isEmpty());
             QCOMPARE(ControllerSession::pendingRequest, 0);
-            QCOMPARE(field->text(), typed);
-            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+            QCOMPARE(field->text(), typedRefused ? QString::number(own) : typed);
+            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typedRefused ? own : typed.toDouble());
             return;
         }
 
@@ -759,7 +768,8 @@ private slots:
 
     // Without the MOPA coupling (a fibre or UV source, or a MOPA width the
     // table lacks) a typed frequency is held to the field's 1 ~ 2000 kHz
-    // the same way: refused with the range, nothing sent; at 2000 it marks.
+    // the same way: refused by the field with the range, nothing sent, the
+    // object keeping its own; at 2000 it marks.
     void frequencyBeyondTheFieldIsRefused_data()
     {
         QTest::addColumn<QString>("laty");
@@ -767,11 +777,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("refusal"); // empty: marked
-        const QString range = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
-        QTest::newRow("fibre, 3000, start") << "1" << 0.0 << "3000" << int(Qt::Key_F2) << range;
-        QTest::newRow("fibre, 3000, preview") << "1" << 0.0 << "3000" << int(Qt::Key_F1) << range;
-        QTest::newRow("UV, 2001, start") << "4" << 0.0 << "2001" << int(Qt::Key_F2) << range;
-        QTest::newRow("MOPA width off the table, 2500") << "2" << 300.0 << "2500" << int(Qt::Key_F2) << range;
+        const auto range = [](const char *typed) {
+            return QStringLiteral("频率(kHz)：“%1”不在允许范围 1 … 2000 内").arg(QLatin1String(typed));
+        };
+        QTest::newRow("fibre, 3000, start") << "1" << 0.0 << "3000" << int(Qt::Key_F2) << range("3000");
+        QTest::newRow("fibre, 3000, preview") << "1" << 0.0 << "3000" << int(Qt::Key_F1) << range("3000");
+        QTest::newRow("UV, 2001, start") << "4" << 0.0 << "2001" << int(Qt::Key_F2) << range("2001");
+        QTest::newRow("MOPA width off the table, 2500")
+            << "2" << 300.0 << "2500" << int(Qt::Key_F2) << range("2500");
         QTest::newRow("fibre, 2000 is marked") << "1" << 0.0 << "2000" << int(Qt::Key_F2) << QString();
     }
     void frequencyBeyondTheFieldIsRefused()
@@ -789,10 +802,12 @@ private slots:
             param.PLUSE = pulse;
             w.facade()->setBaseParam(item, param);
         }
+        // The source's own frequency, which a refused text leaves in force.
+        const double own = w.facade()->getBaseParam(item).FREQ;
         QLineEdit *field = w.typeFrequency(item, typed);
         QVERIFY(field);
         QCOMPARE(field->text(), typed);
-        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, own);
 
         const quint64 requests = w.facade()->generationRequests();
         if (!refusal.isEmpty()) {
@@ -805,7 +820,8 @@ private slots:
                 QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
             QVERIFY(simulator().receivedFiles().isEmpty());
             QCOMPARE(ControllerSession::pendingRequest, 0);
-            QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+            QCOMPARE(w.facade()->getBaseParam(item).FREQ, own);
+            QCOMPARE(field->text(), QString::number(own));
             return;
         }
         QCOMPARE(key, int(Qt::Key_F2));
@@ -816,7 +832,8 @@ private slots:
     }
 
     // A fraction typed key by key into the frequency field reaches the
-    // object and the job whole; the field is tidied once it is confirmed.
+    // object and the job whole once it is confirmed, and the field shows it
+    // tidied then.
     // Ten letters typed key by key into the text box of a text arrayed 300
     // times: the box holds every key at once, the canvas object takes them
     // at a pause, and F2 pressed straight after the last key marks the text
@@ -896,10 +913,12 @@ private slots:
         RoadWindow w;
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), mopaParameters(laty)));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
+        const double own = w.facade()->getBaseParam(item).FREQ;
         QLineEdit *field = w.typeFrequency(item, typed);
         QVERIFY(field);
         QCOMPARE(field->text(), typed);
-        QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());
+        // Typed, not yet in force.
+        QCOMPARE(w.facade()->getBaseParam(item).FREQ, own);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), confirmed);
         QCOMPARE(w.facade()->getBaseParam(item).FREQ, typed.toDouble());

@@ -272,9 +272,9 @@ private slots:
         QGraphicsItem *text = w.addText(QStringLiteral("张三"));
         QVERIFY(text);
         ItemArrayDialog dialog(text, w.facade()->CreateItemArray(text), &w.window);
-        dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_ArrayCol"))->setValue(2);
-        // The preview follows the count after the typing pause.
-        QTRY_COMPARE(w.facade()->getArrayItems(text).size(), 2);
+        auto *columns = dialog.findChild<NumberField *>(QStringLiteral("spinBox_ArrayCol"));
+        columns->setText(QStringLiteral("2"));
+        QVERIFY(columns->commit());
         dialog.ArrayItemClicked({{1, 0}});
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);

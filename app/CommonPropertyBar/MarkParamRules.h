@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GeneralWidget/NumberRule.h"
+
+#include <QCoreApplication>
+
+// The ranges of an object's laser parameters, the one rule both the marking
+// panel's fields and the checks of every job (JobChecks) read: a value the
+// field refuses is refused in a project, a layer file or a library entry
+// too, never marked at another value.
+class MarkParamRules
+{
+    Q_DECLARE_TR_FUNCTIONS(MarkParamRules)
+public:
+    static constexpr double maximumSpeed = 10000;        // mm/s
+    static constexpr double maximumMarkCount = 1000000;  // passes of one object
+    static constexpr double maximumPulseWidth = 10000;   // ns
+
+    // The caption is the field's own label; empty: the rule's own words.
+    static NumberRule speed(const QString &caption = {});
+    static NumberRule power(const QString &caption = {});
+    static NumberRule markCount(const QString &caption = {});
+    static NumberRule pulseWidth(int minimum, int maximum, const QString &caption = {});
+    // kHz, from the limits of the object's source and pulse width.
+    static NumberRule frequency(double minimum, double maximum, const QString &caption = {});
+    // A rotary axis's speed above 0 up to the axis's maximum.
+    static NumberRule motorSpeed(double maximum, const QString &caption = {});
+};

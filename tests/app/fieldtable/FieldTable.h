@@ -1,0 +1,86 @@
+#pragma once
+
+#include "RoadFixture.h"
+
+#include "GeneralWidget/NumberField.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One value field of the program that reaches the controller, as the table
+// test drives it: where it is, the range it takes and how to see at the
+// controller what it sent. Pages add their rows with FieldTable::Registration
+// in a file of their own; the test generates the cases of every row (Chinese,
+// French with a decimal comma, both ends, beyond the range, empty, not a
+// number).
+struct FieldTableWindow;
+
+struct FieldRow
+{
+    QString page;  // where the operator finds the field
+    QString field; // its object name
+    double low = 0;
+    double high = 0;
+    bool lowIncluded = true;
+    int decimals = 0;
+    QString unit;
+    // A value inside the range the Chinese case types; the French case
+    // types one a step above it. Where unset, a third of the way up.
+    std::optional<double> inside;
+    // The object or state the row starts from, set without the field
+    // (a rectangle back at its place and size); may be empty.
+    std::function<void(FieldTableWindow &)> reset;
+    // Puts the field on screen (selects the object, opens the dialog) and
+    // returns it.
+    std::function<NumberField *(FieldTableWindow &)> open;
+    // After the value was committed or refused: what takes it over (a
+    // dialog's OK); may be empty.
+    std::function<void(FieldTableWindow &)> apply;
+    // True when a job carries the value (F2 commits a typed text); false
+    // when the field sends a command itself once it accepts a value.
+    bool sentByJob = true;
+    // Sends what the field feeds and reads it back at the controller: empty
+    // when the controller holds `value` as the screen shows it (or, where
+    // the value cannot be marked, nothing was sent and a box said why),
+    // else what differs. typedAccepted: the case's text was accepted (a
+    // field that sends by itself sent nothing otherwise).
+    std::function<QString(FieldTableWindow &, double value, bool typedAccepted)> controllerHolds;
+};
+
+namespace FieldTable {
+std::vector<FieldRow> &rows();
+
+struct Registration
+{
+    explicit Registration(const std::function<void(std::vector<FieldRow> &)> &add) { add(rows()); }
+};
+} // namespace FieldTable
+
+// The real main window on the simulator, shared by every row.
+struct FieldTableWindow
+{
+    RoadWindow road;
+    // The objects rows start from: a rectangle marked by its outline, and a
+    // hatched square; each row selects the one it feeds.
+    QGraphicsItem *outlined = nullptr;
+    QGraphicsItem *hatched = nullptr;
+
+    TolvicWidget &window() { return road.window; }
+    Quarvel *facade() { return road.facade(); }
+
+    // Selects only this object, as the operator clicks its row.
+    bool pick(QGraphicsItem *item);
+    // F2 as the operator presses it; the job of `type` the controller then
+    // received, decoded, or a failed job when none came (nothing was sent).
+    ControllerSimulator::DecodedJob markAndDecode(bool expectJob);
+    // The strokes of a decoded job in mm from the field's centre: each
+    // marked move from where the beam stood to where it went.
+    struct Stroke
+    {
+        QPointF from;
+        QPointF to;
+    };
+    QList<Stroke> strokes(const ControllerSimulator::DecodedJob &job);
+    QRectF extent(const ControllerSimulator::DecodedJob &job);
+};

@@ -1,0 +1,303 @@
+#include "FieldTable.h"
+
+#include "AppTranslation.h"
+#include "GeneralWidget/Prompt.h"
+
+#include <QCheckBox>
+
+#include <cmath>
+#include <memory>
+
+#include "TestRegistry.h"
+
+std::vector<FieldRow> &FieldTable::rows()
+{
+    static std::vector<FieldRow> table;
+    return table;
+}
+
+bool FieldTableWindow::pick(QGraphicsItem *item)
+{
+    return road.clickRowOf(item) && QTest::qWaitFor([this, item] {
+               const auto selected = facade()->selectedItems();
+               return selected.size() == 1 && selected.contains(item);
+           });
+}
+
+ControllerSimulator::DecodedJob FieldTableWindow::markAndDecode(bool expectJob)
+{
+    simulator().clearRecords();
+    if (!road.press(Qt::Key_F2))
+        return {};
+    if (!expectJob) {
+        // Whatever was sent has arrived once the marker line has.
+        road.sentLines();
+        return {};
+    }
+    const bool arrived = QTest::qWaitFor(
+        [this] { return road.fileTypes().contains(2) && simulator().commandLines().contains("$SM"); }, 15000);
+    // The job ends as the controller reports it (the script on "$SM").
+    const bool ended = arrived && QTest::qWaitFor([this] { return !road.tip()->isVisible(); }, 15000);
+    if (!ended)
+        return {};
+    return ControllerSimulator::decodeJob(lastFileOf(2), true);
+}
+
+QList<FieldTableWindow::Stroke> FieldTableWindow::strokes(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression point(QStringLiteral("^(JUMP|MOVE) (-?\\d+),(-?\\d+)"));
+    const double field = facade()->galvoFieldWidth();
+    const double half = facade()->getSceneSize() / 2.0;
+    const auto mm = [field, half](double galvo) { return galvo * field / 65535.0 - half; };
+    QList<Stroke> strokes;
+    std::optional<QPointF> beam;
+    for (const QStringList &segment : job.segments) {
+        for (const QString &line : segment) {
+            const QRegularExpressionMatch m = point.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QPointF at(mm(m.captured(2).toDouble()), mm(m.captured(3).toDouble()));
+            if (m.captured(1) == QLatin1String("MOVE") && beam)
+                strokes.append({*beam, at});
+            beam = at;
+        }
+    }
+    return strokes;
+}
+
+QRectF FieldTableWindow::extent(const ControllerSimulator::DecodedJob &job)
+{
+    QRectF box;
+    for (const Stroke &s : strokes(job)) {
+        const QRectF one = QRectF(s.from, s.to).normalized();
+        box = box.isNull() ? one : box.united(one);
+    }
+    return box;
+}
+
+namespace {
+
+enum class Case { Chinese, FrenchComma, LowEnd, HighEnd, Above, Below, Empty, NotANumber };
+
+struct Typed
+{
+    int language = 0;
+    QString text;
+    bool accepted = false;
+    double value = 0;
+    // Typed and F2 pressed without Return: the job commits (or refuses) it.
+    bool straightToJob = false;
+};
+
+double stepOf(const FieldRow &row)
+{
+    return std::pow(10.0, -row.decimals);
+}
+
+// What a case types for a row, and what the field must make of it.
+Typed typedFor(const FieldRow &row, Case which)
+{
+    NumberRule rule;
+    rule.decimals = row.decimals;
+    const double step = stepOf(row);
+    const double span = row.high - row.low;
+    const auto rounded = [step](double v) { return std::round(v / step) * step; };
+    const auto shown = [&rule](double v, int language) { return rule.format(v, true, localeForLanguage(language)); };
+    // A fraction where the field keeps one, so that the separator is read.
+    const double inside = row.inside ? *row.inside : rounded(row.low + span * 0.3) + (row.decimals > 0 ? 0.25 : 0);
+    Typed typed;
+    switch (which) {
+    case Case::Chinese:
+        typed = {0, {}, true, inside};
+        break;
+    case Case::FrenchComma:
+        typed = {4, {}, true, inside + (row.decimals > 0 ? 0.25 : 1), row.sentByJob};
+        break;
+    case Case::LowEnd:
+        typed = {0, {}, true, row.lowIncluded ? row.low : row.low + step};
+        break;
+    case Case::HighEnd:
+        typed = {0, {}, true, row.high};
+        break;
+    case Case::Above:
+        typed = {0, {}, false, rounded(row.high + qMax(1.0, span / 10))};
+        break;
+    case Case::Below:
+        typed = {0, {}, false, row.lowIncluded ? rounded(row.low - qMax(1.0, span / 10)) : row.low};
+        break;
+    case Case::Empty:
+        return {0, QString(), false, 0};
+    case Case::NotANumber:
+        return {0, QStringLiteral("1e9"), false, 0, row.sentByJob};
+    }
+    typed.text = shown(typed.value, typed.language);
+    return typed;
+}
+
+const char *caseName(Case which)
+{
+    switch (which) {
+    case Case::Chinese: return "zh";
+    case Case::FrenchComma: return "fr comma";
+    case Case::LowEnd: return "low end";
+    case Case::HighEnd: return "high end";
+    case Case::Above: return "above";
+    case Case::Below: return "below";
+    case Case::Empty: return "empty";
+    case Case::NotANumber: return "not a number";
+    }
+    return "";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestFieldTable : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<FieldTableWindow> m_w;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<Case>();
+        resetRoadState();
+        m_w = std::make_unique<FieldTableWindow>();
+        FieldTableWindow &w = *m_w;
+        // A fibre source with a linear power map, the lift in thickness
+        // mode, and only the selected object marked.
+        QList<QPair<QString, QString>> device{{"$FUN1", "1"}, {"$M220", "1"}};
+        for (int i = 0; i <= 10; ++i)
+            device.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 10)});
+        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), device));
+        QVERIFY(w.road.shown());
+        w.outlined = w.road.addRect(QRectF(-500, -200, 1000, 400));
+        QPainterPath square;
+        square.addRect(QRectF(0, 0, 500, 500));
+        w.hatched = w.facade()->addScenePathItem(square, true);
+        w.hatched->moveBy(w.window().canvasView()->scene()->sceneRect().center().x() + 1000
+                              - w.hatched->sceneBoundingRect().center().x(),
+                          w.window().canvasView()->scene()->sceneRect().center().y()
+                              - w.hatched->sceneBoundingRect().center().y());
+        w.facade()->setSelected(nullptr, false);
+        QVERIFY(w.outlined && w.hatched);
+        QCheckBox *selectedOnly = w.road.panel()->form().checkBox;
+        if (!selectedOnly->isChecked())
+            QTest::mouseClick(selectedOnly, Qt::LeftButton, {}, QPoint(5, selectedOnly->height() / 2));
+        QVERIFY(selectedOnly->isChecked());
+        simulator().setReplyScript("$SM", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
+    }
+    void cleanupTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        m_w.reset();
+        resetRoadState();
+    }
+    void cleanup() { applyLanguageLocale(0); }
+
+    void everyField_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Case>("which");
+        const Case cases[] = {Case::Chinese, Case::FrenchComma, Case::LowEnd, Case::HighEnd,
+                              Case::Above,   Case::Below,       Case::Empty,  Case::NotANumber};
+        const std::vector<FieldRow> &rows = FieldTable::rows();
+        for (int i = 0; i < int(rows.size()); ++i) {
+            for (Case which : cases)
+                QTest::addRow("%s %s: %s", qPrintable(rows[i].page), qPrintable(rows[i].field), caseName(which))
+                    << i << which;
+        }
+    }
+    void everyField()
+    {
+        QFETCH(int, row);
+        QFETCH(Case, which);
+        FieldTableWindow &w = *m_w;
+        const FieldRow &r = FieldTable::rows().at(row);
+        const Typed typed = typedFor(r, which);
+        applyLanguageLocale(0);
+        if (r.reset)
+            r.reset(w);
+        NumberField *field = r.open(w);
+        QVERIFY2(field, qPrintable(r.field));
+        QCOMPARE(field->objectName(), r.field);
+        QVERIFY2(field->isVisible() && field->isEnabled(), qPrintable(r.field));
+        // The table and the field agree on the range.
+        QCOMPARE(field->rule().low, r.low);
+        QCOMPARE(field->rule().high, r.high);
+        QCOMPARE(field->rule().lowIncluded, r.lowIncluded);
+        QCOMPARE(field->rule().decimals, r.decimals);
+        const double before = field->value();
+        w.road.clearSent();
+        applyLanguageLocale(typed.language);
+
+        // Every box answered OK, and counted.
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed.text);
+        // Shown as typed, in force only once committed.
+        QCOMPARE(field->text(), typed.text);
+        QCOMPARE(field->value(), before);
+        if (typed.straightToJob && r.apply) {
+            // A dialog's OK commits what is still typed, as F2 does for the
+            // main window's fields.
+            r.apply(w);
+            QCOMPARE(boxes.requests().size(), typed.accepted ? 0 : 1);
+            if (!typed.accepted)
+                QVERIFY2(boxes.requests().first().text.contains(field->rule().caption),
+                         qPrintable(boxes.requests().first().text));
+            const double inForce = typed.accepted ? typed.value : before;
+            QVERIFY2(qAbs(field->value() - inForce) < 1e-9, qPrintable(field->text()));
+            applyLanguageLocale(0);
+            const QString differs = r.controllerHolds(w, inForce, typed.accepted);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+            return;
+        }
+        if (typed.straightToJob) {
+            const ControllerSimulator::DecodedJob job = w.markAndDecode(typed.accepted);
+            if (!typed.accepted) {
+                QVERIFY(!job.ok);
+                QVERIFY2(simulator().receivedFiles().isEmpty(), "a refused value must send nothing");
+                QCOMPARE(boxes.requests().size(), 1);
+                QVERIFY2(boxes.requests().first().text.contains(field->rule().caption),
+                         qPrintable(boxes.requests().first().text));
+                QCOMPARE(field->value(), before);
+                return;
+            }
+            QVERIFY2(job.ok, "no job arrived");
+            QVERIFY2(qAbs(field->value() - typed.value) < 1e-9, qPrintable(field->text()));
+            QCOMPARE(boxes.requests().size(), 0);
+            if (r.apply)
+                r.apply(w);
+            applyLanguageLocale(0);
+            const QString differs = r.controllerHolds(w, typed.value, true);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+            return;
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+        if (typed.accepted) {
+            QCOMPARE(boxes.requests().size(), 0);
+            QVERIFY2(qAbs(field->value() - typed.value) < 1e-9,
+                     qPrintable(QStringLiteral("%1 for %2").arg(field->value()).arg(typed.value)));
+        } else {
+            QCOMPARE(boxes.requests().size(), 1);
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(field->rule().caption) && said.contains(field->rule().rangeText()), qPrintable(said));
+            QCOMPARE(field->value(), before);
+        }
+        if (r.apply)
+            r.apply(w);
+        applyLanguageLocale(0);
+        // The controller holds what the screen shows: the typed value, or
+        // the one still in force.
+        const QString differs = r.controllerHolds(w, typed.accepted ? typed.value : before, typed.accepted);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+};
+
+VELTRANE_TEST(TestFieldTable)
+#include "tst_FieldTable.moc"
