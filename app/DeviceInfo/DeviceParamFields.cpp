@@ -43,17 +43,6 @@ bool holdsControlCharacter(const QString &text)
 // The text a field last sent, or was filled with: what the controller holds.
 const char *const deviceFieldsSentText = "deviceParamSentText";
 
-// A stored plain number shown with the decimal separator of the program's
-// language, so that it reads back as the same number when edited.
-QString deviceFieldsLocalTextOf(const QString &stored)
-{
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    if (!plain.match(stored).hasMatch())
-        return stored;
-    QString text = stored;
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 } // namespace
 
 QString DeviceParamFields::labelOf(const QLineEdit *edit)
@@ -170,9 +159,15 @@ void DeviceParamFields::markSent(QLineEdit *edit)
     edit->setModified(false);
 }
 
+// Shown in the program's language, so that it reads back as the same number
+// when edited.
 QString DeviceParamFields::localText(const QString &stored)
 {
-    return deviceFieldsLocalTextOf(stored);
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(stored).hasMatch())
+        return stored;
+    QString text = stored;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 bool DeviceParamFields::wouldSend(const QLineEdit *edit)

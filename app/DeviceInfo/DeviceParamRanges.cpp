@@ -3,8 +3,6 @@
 #include "Device/CommandTable.h"
 #include "Device/DeviceState.h"
 
-#include <cmath>
-
 QString DeviceParamRanges::Range::text() const
 {
     const QString high = QString::number(this->high, 'g', 10);
@@ -21,14 +19,4 @@ std::optional<DeviceParamRanges::Range> DeviceParamRanges::rangeOf(const QString
     if (!entry.listed || entry.kind != CommandTable::Kind::Number)
         return std::nullopt;
     return Range{entry.rule.low, entry.rule.high, !entry.rule.lowIncluded};
-}
-
-bool DeviceParamRanges::accepts(const QString &code, const QString &text)
-{
-    const std::optional<Range> range = rangeOf(code);
-    if (!range)
-        return true;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && range->contains(value);
 }

@@ -32,7 +32,4 @@ public:
     // The blink interval of a signal-light row in ms: the high 16 bits of
     // its "$SILnn" word, which has no code of its own.
     static Range signalLightInterval() { return Range{0.0, 65535.0, false}; }
-    // True when text may go out under code: any text for a code without a
-    // range, otherwise a finite number within it.
-    static bool accepts(const QString &code, const QString &text);
 };

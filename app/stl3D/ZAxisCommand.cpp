@@ -2,13 +2,12 @@
 
 #include "Device/CommandTable.h"
 
-#include <QCoreApplication>
-
 NumberRule ZAxisCommand::stepRule(const QVariantMap &deviceParams)
 {
-    const CommandTable::Travel travel = CommandTable::liftTravel(deviceParams);
-    return NumberRule::aboveLow(QCoreApplication::translate("CommandTable", "Z轴移动距离"), QStringLiteral("mm"), 0,
-                                travel.mm, 3);
+    // The command's own row names the field; a step is its distance without
+    // the sign, which the button gives.
+    const CommandTable::Entry move = CommandTable::entryOf(QStringLiteral("FS2"), deviceParams);
+    return NumberRule::aboveLow(move.caption, move.rule.unit, 0, move.rule.high, 3);
 }
 
 QByteArray ZAxisCommand::move(double distance, bool upward)
