@@ -11,7 +11,9 @@
 // One value field of the program that reaches the controller, as the table
 // test drives it: where it is, the range it takes and how to see at the
 // controller what it sent. Pages add their rows with FieldTable::Registration
-// in a file of their own; the test generates the cases of every row (Chinese,
+// in a file of their own, <Group>Rows.cpp, registered under that group: each
+// group runs as a test of its own (VELTRANE_FIELD_GROUP), so the table grows
+// without one long run. The test generates the cases of every row (Chinese,
 // French with a decimal comma, both ends, beyond the range, empty, not a
 // number).
 struct FieldTableWindow;
@@ -46,14 +48,20 @@ struct FieldRow
     // else what differs. typedAccepted: the case's text was accepted (a
     // field that sends by itself sent nothing otherwise).
     std::function<QString(FieldTableWindow &, double value, bool typedAccepted)> controllerHolds;
+    // Set by the registration: the group whose test runs the row.
+    QString group;
 };
 
 namespace FieldTable {
 std::vector<FieldRow> &rows();
 
+// The rows of the group named by VELTRANE_FIELD_GROUP, or every row.
+std::vector<const FieldRow *> rowsToRun();
+
 struct Registration
 {
-    explicit Registration(const std::function<void(std::vector<FieldRow> &)> &add) { add(rows()); }
+    // group: the <Group> of the file's name, as CMake names its test.
+    Registration(const char *group, const std::function<void(std::vector<FieldRow> &)> &add);
 };
 } // namespace FieldTable
 

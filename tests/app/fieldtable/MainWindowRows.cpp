@@ -178,7 +178,7 @@ Hatch hatchOf(FieldTableWindow &w, const ControllerSimulator::DecodedJob &job)
     return hatch;
 }
 
-const FieldTable::Registration mainWindowRows([](std::vector<FieldRow> &rows) {
+const FieldTable::Registration mainWindowRows("MainWindow", [](std::vector<FieldRow> &rows) {
     const auto panel = [](const char *name) { return [name](FieldTableWindow &w) { return panelField(w, name); }; };
 
     FieldRow speed{QStringLiteral("marking panel"), QStringLiteral("SpeedEdit"), 0, 10000, false, 2, {}};

@@ -16,6 +16,26 @@ std::vector<FieldRow> &FieldTable::rows()
     return table;
 }
 
+FieldTable::Registration::Registration(const char *group, const std::function<void(std::vector<FieldRow> &)> &add)
+{
+    std::vector<FieldRow> &table = rows();
+    const size_t first = table.size();
+    add(table);
+    for (size_t i = first; i < table.size(); ++i)
+        table[i].group = QString::fromLatin1(group);
+}
+
+std::vector<const FieldRow *> FieldTable::rowsToRun()
+{
+    const QString group = qEnvironmentVariable("VELTRANE_FIELD_GROUP");
+    std::vector<const FieldRow *> chosen;
+    for (const FieldRow &r : rows()) {
+        if (group.isEmpty() || r.group == group)
+            chosen.push_back(&r);
+    }
+    return chosen;
+}
+
 bool FieldTableWindow::pick(QGraphicsItem *item)
 {
     return road.clickRowOf(item) && QTest::qWaitFor([this, item] {
@@ -163,6 +183,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<Case>();
+        // A group named in the test's environment that holds no row is a
+        // file renamed without its test, not a pass.
+        QVERIFY2(!FieldTable::rowsToRun().empty(), qPrintable(qEnvironmentVariable("VELTRANE_FIELD_GROUP")));
         resetRoadState();
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
@@ -203,10 +226,10 @@ private slots:
         QTest::addColumn<Case>("which");
         const Case cases[] = {Case::Chinese, Case::FrenchComma, Case::LowEnd, Case::HighEnd,
                               Case::Above,   Case::Below,       Case::Empty,  Case::NotANumber};
-        const std::vector<FieldRow> &rows = FieldTable::rows();
+        const std::vector<const FieldRow *> rows = FieldTable::rowsToRun();
         for (int i = 0; i < int(rows.size()); ++i) {
             for (Case which : cases)
-                QTest::addRow("%s %s: %s", qPrintable(rows[i].page), qPrintable(rows[i].field), caseName(which))
+                QTest::addRow("%s %s: %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field), caseName(which))
                     << i << which;
         }
     }
@@ -215,7 +238,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(Case, which);
         FieldTableWindow &w = *m_w;
-        const FieldRow &r = FieldTable::rows().at(row);
+        const FieldRow &r = *FieldTable::rowsToRun().at(row);
         const Typed typed = typedFor(r, which);
         applyLanguageLocale(0);
         if (r.reset)
