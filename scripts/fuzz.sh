@@ -9,7 +9,8 @@
 #
 # Runs use FUZZ_JOBS parallel workers (default 3, at most 3) and work on a
 # copy of the seed corpus under build-fuzz/work/<target>/, so the seeds in
-# the repository stay small. A crashing input is kept there as crash-*; add
+# the repository stay small. FUZZ_TARGETS_AT_ONCE targets (default 1) run
+# side by side, each with its own workers and its full time. A crashing input is kept there as crash-*; add
 # it to tests/fuzz/<target>/corpus/ once the fault is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,8 @@ BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 case $BUILD in /*) ;; *) BUILD=$ROOT/$BUILD ;; esac
 JOBS=${FUZZ_JOBS:-3}
 (( JOBS >= 1 && JOBS <= 3 )) || { echo "FUZZ_JOBS must be 1 to 3" >&2; exit 2; }
+AT_ONCE=${FUZZ_TARGETS_AT_ONCE:-1}
+(( AT_ONCE >= 1 )) || { echo "FUZZ_TARGETS_AT_ONCE must be 1 or more" >&2; exit 2; }
 # AddressSanitizer's fill of every new block and its large quarantine cost
 # more than the parsing; the package target writes files, so its temporary
 # folder goes to memory where there is one.
@@ -88,14 +91,28 @@ case ${1:-} in
     ;;
   run|time)
     [ $# -eq 3 ] || { echo "usage: $0 $1 <target|all> <count>" >&2; exit 2; }
+    if [ "$1" = run ]; then
+      # libFuzzer's -runs counts per worker.
+      limit=-runs=$(( ($3 + JOBS - 1) / JOBS ))
+    else
+      limit=-max_total_time=$3
+    fi
+    list=$(selected "$2")
+    # Side by side, each target writes its report to a file of its own and
+    # the reports are shown in the targets' order once all have ended.
+    mkdir -p "$BUILD/work"
+    for target in $list; do
+      rm -f "$BUILD/work/$target.status"
+      while (( $(jobs -rp | wc -l) >= AT_ONCE )); do wait -n || true; done
+      ( status=0
+        run_target "$target" "$limit" >"$BUILD/work/$target.report" 2>&1 || status=$?
+        echo $status >"$BUILD/work/$target.status" ) &
+    done
+    wait
     failed=0
-    for target in $(selected "$2"); do
-      if [ "$1" = run ]; then
-        # libFuzzer's -runs counts per worker.
-        run_target "$target" -runs=$(( ($3 + JOBS - 1) / JOBS )) || failed=1
-      else
-        run_target "$target" -max_total_time="$3" || failed=1
-      fi
+    for target in $list; do
+      cat "$BUILD/work/$target.report"
+      [ "$(cat "$BUILD/work/$target.status" 2>/dev/null)" = 0 ] || failed=1
     done
     exit $failed
     ;;

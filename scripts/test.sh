@@ -4,10 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 # CI also gives every fuzz target a short run of its own (one worker, a few
-# seconds each); the normal test run below replays their corpora either way.
+# seconds each, as many targets at once as there are cores); the normal test
+# run below replays their corpora either way.
 if [ "${CI:-}" = true ]; then
   bash scripts/fuzz.sh build
-  FUZZ_JOBS=1 bash scripts/fuzz.sh time all "${FUZZ_SECONDS:-15}"
+  FUZZ_JOBS=1 FUZZ_TARGETS_AT_ONCE=$(nproc) bash scripts/fuzz.sh time all "${FUZZ_SECONDS:-15}"
 fi
 BUILD_DIR=${BUILD_DIR:-build}
 cd "$BUILD_DIR"
