@@ -5,6 +5,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "Device/RegisteredComponents.h"
 #include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/FieldLensMarks.h"
@@ -307,7 +308,8 @@ bool JobChecks::refused(const QList<QGraphicsItem *> &items, bool markData, bool
         return true;
     return refusedForLostSources(items, names) || refusedForEmptySources(items, names) || refusedForCodes(items)
         || refusedForFonts(items, names) || (markData && refusedForFrequency(items, names))
-        || (markData && refusedForParameters(items, names)) || refusedForFills(items, names)
+        || (markData && refusedForParameters(items, names)) || (markData && refusedForColours(items, names))
+        || refusedForFills(items, names)
         || (markData && refusedForNothingToMark(items, names)) || refusedForLens(items, markData, previewData)
         || refusedForField(items, markData, previewData, names);
 }
@@ -452,6 +454,34 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     Prompt::message(over(), QMessageBox::Warning, tr("警告"),
                     tr("以下对象的参数超出允许范围，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
                         + QLatin1Char('\n') + tr("请在标刻面板中改正后再试。"),
+                    QMessageBox::Ok);
+    return true;
+}
+
+bool JobChecks::refusedForColours(const QList<QGraphicsItem *> &items, const QStringList &names) const
+{
+    if (m_typedRefused)
+        return true;
+    if (!m_facade || items.isEmpty())
+        return false;
+    const QStringList shown = named(names, items.size());
+    QStringList lines;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (m_facade->getItemPropety(items.at(i)).id != ColorImageShapeId)
+            continue;
+        QStringList wrong;
+        RegisteredComponents::invoke("MarkColoursWidget", "entryRefusals", Q_RETURN_ARG(QStringList, wrong),
+                                     Q_ARG(QGraphicsItem *, items.at(i)));
+        for (const QString &why : std::as_const(wrong))
+            lines << (items.size() > 1 ? tr("%1：%2").arg(shown.value(i), why) : why);
+    }
+    if (lines.isEmpty())
+        return false;
+    lines = capped(lines);
+    qWarning() << "色号参数超出范围，不发送数据：" << lines;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    tr("以下颜色的参数超出允许范围，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                        + QLatin1Char('\n') + tr("请在彩图打标的“高级”中改正这些颜色后再试。"),
                     QMessageBox::Ok);
     return true;
 }

@@ -121,9 +121,16 @@ public:
     // nobody chose; a count of 0 would run and mark nothing.
     bool refusedForParameters(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
 
-    // Lost and empty sources, codes, fonts, frequencies, parameters and
-    // nothing to mark (mark data only), fills left out, the lens, then the
-    // field.
+    // A colour image is marked as its colour layers, with the values of the
+    // colour library entries its contours were given: an entry holding a
+    // value its rule refuses (a file edited by hand, or stored before the
+    // values were checked) would be marked at a value nobody chose. Mark
+    // data only; the colour page names colour, field and value.
+    bool refusedForColours(const QList<QGraphicsItem *> &items, const QStringList &names = {}) const;
+
+    // Lost and empty sources, codes, fonts, frequencies, parameters, colour
+    // entries and nothing to mark (mark data only), fills left out, the
+    // lens, then the field.
     bool refused(const QList<QGraphicsItem *> &items, bool markData, bool previewData,
                  const QStringList &names = {}) const;
     // A model before its contours are extracted: its footprint in user

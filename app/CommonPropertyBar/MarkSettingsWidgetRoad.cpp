@@ -181,6 +181,7 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
         || droppingRequest(JobChecks(m_quarvel, this).refusedForEmptySources(items, listNames(items)))
         || refusedForCodes(items) || refusedForFonts(items) || refusedForFrequency(items)
         || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
+        || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForColours(items, listNames(items))))
         || refusedForFills(items) || (markData && refusedForNothingToMark(items))
         || refusedForLens(items, markData, previewData) || (askReach && refusedForField(items, markData, previewData));
 }
@@ -405,6 +406,11 @@ bool MarkSettingsWidget::startWorkGeneration()
     ui.progressBar->setValue(0);
     ObjListWidget *list = objList();
     if (!list || refusedForFrequency(chosenObjects()))
+        return false;
+    // The generate button reaches here without Start's checks; a colour
+    // image's layers are made below from its library entries.
+    const QList<QGraphicsItem *> chosen = chosenObjects();
+    if (droppingRequest(JobChecks(m_quarvel, this).refusedForColours(chosen, listNames(chosen))))
         return false;
 
     Entry entry;

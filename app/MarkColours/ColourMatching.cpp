@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace ColourMatching {
 
 colourParam matchClosestPresetColor(const QMap<int, colourParam> &library, const QColor &mainColour)
@@ -32,8 +34,12 @@ colourParam matchClosestPresetColor(const QMap<int, colourParam> &library, const
 
 int findColourIndex(const QMap<int, colourParam> &library, const colourParam &entry)
 {
+    // A speed that is no number equals nothing, itself included: such an
+    // entry would never be found and its contours would be left without a
+    // colour; found, the job's checks name its speed.
+    const auto sameSpeed = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     for (auto it = library.cbegin(); it != library.cend(); ++it) {
-        if (it->name == entry.name && it->color == entry.color && it->mark.SPEED == entry.mark.SPEED
+        if (it->name == entry.name && it->color == entry.color && sameSpeed(it->mark.SPEED, entry.mark.SPEED)
             && it->fill.type == entry.fill.type)
             return it.key();
     }

@@ -1,6 +1,7 @@
 #include "MarkColours/ColourParamList.h"
 
 #include "FileImport.h"
+#include "MarkColours/ColourEntryRules.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -310,7 +311,48 @@ QString ColourParamList::checkEntries(QSettings &settings)
     }
     if (entries == 0)
         return tr("文件中没有色号");
-    return {};
+    return refusedValues(settings);
+}
+
+QString ColourParamList::refusedValues(QSettings &settings)
+{
+    // Read as the library will be read, then held to the entry dialog's
+    // rules: a value they refuse would reach a job unchecked.
+    static const QRegularExpression itemGroup(QStringLiteral("^Item_(\\d+)_(MarkParam|FillParam)$"));
+    QMap<int, colourParam> entries;
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        const QRegularExpressionMatch match = itemGroup.match(group);
+        if (!match.hasMatch())
+            continue;
+        const int n = match.captured(1).toInt();
+        settings.beginGroup(group);
+        if (match.captured(2) == QLatin1String("MarkParam"))
+            readMarkGroup(settings, n, entries[n]);
+        else
+            readFillGroup(settings, entries[n]);
+        settings.endGroup();
+    }
+    QStringList lines;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const QString builtIn = builtInName(it.key());
+        QString name = it->name;
+        if (!builtIn.isEmpty() && name == builtIn)
+            name = QCoreApplication::translate("MarkColoursAdvanceWidget", builtIn.toUtf8().constData());
+        const QString colour = name.isEmpty() ? tr("色号 %1").arg(it.key()) : tr("色号 %1“%2”").arg(it.key()).arg(name);
+        for (const QString &why : ColourEntryRules::refusals(*it))
+            lines << tr("%1：%2").arg(colour, why);
+    }
+    if (lines.isEmpty())
+        return {};
+    // A screenful at most; the count says how many more.
+    constexpr qsizetype shown = 10;
+    if (lines.size() > shown) {
+        const qsizetype all = lines.size();
+        lines = lines.first(shown);
+        lines << tr("……共%1个超出范围的值").arg(all);
+    }
+    return tr("以下色号的参数超出允许范围：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 ColourParamList::ImportResult ColourParamList::importFrom(const QString &source, QString *errorText) const

@@ -61,6 +61,8 @@ public:
     // Why settings holding a colour list are not one (empty when they are):
     // no entry group, an entry number that is none, a parameter that is no
     // number, a colour that is not three values from 0 to 255.
+    // Then the values the entry dialog's rules refuse (ColourEntryRules),
+    // each named with its colour; the file is refused whole, never mended.
     static QString checkEntries(QSettings &settings);
 
     // Copies the library byte for byte to the target, replacing a file there.
@@ -73,6 +75,9 @@ public:
     static QString builtInName(int n);
 
 private:
+    // Why the entries' values are not ones a job may use, naming each
+    // colour, field and value; empty when they all are.
+    static QString refusedValues(QSettings &settings);
     bool write(const std::function<void(QSettings &)> &fill) const;
 
     QString m_path;

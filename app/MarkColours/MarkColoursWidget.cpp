@@ -1,8 +1,10 @@
 #include "MarkColours/MarkColoursWidget.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "GeneralWidget/CustomComboBox.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/Prompt.h"
+#include "MarkColours/ColourEntryRules.h"
 #include "MarkColours/ColourMatching.h"
 #include "MarkColours/ColourParamList.h"
 #include "MarkColours/ContourExtractor.h"
@@ -12,6 +14,7 @@
 #include "MarkColours/MarkColoursForm.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
+#include "stl3D/TruncateToInt.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,6 +40,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -175,6 +181,40 @@ void MarkColoursWidget::setBlendingDegree(double value)
 QList<QGraphicsItem *> MarkColoursWidget::getColourObjects(QGraphicsItem *item) const
 {
     return m_colourObjects.value(item);
+}
+
+QStringList MarkColoursWidget::entryRefusals(QGraphicsItem *item) const
+{
+    Quarvel *q = facade();
+    if (!item || !q)
+        return {};
+    // The frequency a job may mark at depends on the source and, under a
+    // MOPA source, on the pulse width's row of the controller's table.
+    const QList<int> sources = q->getLaserSources();
+    const auto limits = [&sources](const MARK_PARAM &mark) -> std::optional<std::pair<double, double>> {
+        // A pulse width that is no number has no row; its own rule names it.
+        const int pulseWidth = std::isfinite(mark.PLUSE) ? truncateToInt(mark.PLUSE) : 0;
+        const std::optional<JobChecks::Limits> range = JobChecks::frequencyLimitsFor(sources, mark.BLUE_LIGHT, pulseWidth);
+        if (!range)
+            return std::nullopt;
+        return std::pair{range->minimum, range->maximum};
+    };
+    // The contours are given the entries of the assignment the item keeps;
+    // a job regenerates its layers from it.
+    QList<int> used;
+    for (int key : q->getCIMGParam(item)) {
+        if (key >= 0 && m_colourParams.contains(key) && !used.contains(key))
+            used << key;
+    }
+    std::sort(used.begin(), used.end());
+    QStringList lines;
+    for (int key : std::as_const(used)) {
+        const colourParam &entry = m_colourParams[key];
+        const QString colour = entry.name.isEmpty() ? tr("色号%1").arg(key) : entry.name;
+        for (const QString &why : ColourEntryRules::refusals(entry, limits))
+            lines << tr("颜色“%1”：%2").arg(colour, why);
+    }
+    return lines;
 }
 
 void MarkColoursWidget::showOriginalImage(const QImage &image)

@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE void showOriginalImage(const QImage &image);
     Q_INVOKABLE void regenerateContoursSilently(QGraphicsItem *item);
     Q_INVOKABLE QList<QGraphicsItem *> getColourObjects(QGraphicsItem *item) const;
+    // The values of the library entries the item's contours are given
+    // that their rules refuse (ColourEntryRules), one line each naming the
+    // colour, the field and the value; empty when a job may use them.
+    Q_INVOKABLE QStringList entryRefusals(QGraphicsItem *item) const;
 
     // The colour library.
     void loadParamByIndex(const QString &path, bool initial);

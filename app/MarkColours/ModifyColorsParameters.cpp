@@ -1,6 +1,7 @@
 #include "MarkColours/ModifyColorsParameters.h"
 
-#include "TopCommonWindows/FillWidget.h"
+#include "GeneralWidget/NumberField.h"
+#include "MarkColours/ColourEntryRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,13 +9,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -30,33 +27,13 @@ QPushButton#CancleBtn:hover { color: white; background-color: #158cc5; }
 QPushButton#CancleBtn:pressed { color: white; background-color: #106c96; }
 )";
 
-// What the fields show: at most six significant digits, so 1000 stays
-// "1000" and 1234567 becomes "1.23457e+06".
-QString shown(double value)
+NumberField *addRow(QGridLayout *grid, int row, const QString &label, const NumberRule &rule, const char *objectName,
+                    QWidget *parent)
 {
-    return QString::number(value, 'g', 6);
-}
-
-// The C locale's decimal reading with blanks around ignored. A text that is
-// not a number reads as 0, and so do "inf", "nan" and numbers beyond the
-// field's range: none of them is a parameter the machine can use.
-double number(const QString &text)
-{
-    const double value = text.toDouble();
-    return std::isfinite(value) ? value : 0.0;
-}
-
-float floatNumber(const QString &text)
-{
-    const double value = number(text);
-    return std::abs(value) <= std::numeric_limits<float>::max() ? float(value) : 0.0f;
-}
-
-QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, const char *objectName, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new NumberField(rule, parent);
     edit->setObjectName(QLatin1String(objectName));
     edit->setMinimumHeight(31);
+    edit->setTrimZeros(true);
     grid->addWidget(new QLabel(label, parent), row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
@@ -113,11 +90,13 @@ QWidget *ModifyColorsParameters::buildMarkPage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
     auto *grid = new QGridLayout;
-    m_frequence = addRow(grid, 0, tr("频率："), "lineEdit_frequence", page);
-    m_power = addRow(grid, 1, tr("功率："), "lineEdit_power", page);
-    m_speed = addRow(grid, 2, tr("速度："), "lineEdit_speed", page);
-    m_pluse = addRow(grid, 3, tr("脉宽："), "lineEdit_pluse", page);
-    m_markTimes = addRow(grid, 4, tr("加工次数："), "lineEdit_markTimes", page);
+    // The marking panel's rules and words: a colour is refused what an
+    // object would be.
+    m_frequence = addRow(grid, 0, tr("频率："), ColourEntryRules::frequency(), "lineEdit_frequence", page);
+    m_power = addRow(grid, 1, tr("功率："), ColourEntryRules::power(), "lineEdit_power", page);
+    m_speed = addRow(grid, 2, tr("速度："), ColourEntryRules::speed(), "lineEdit_speed", page);
+    m_pluse = addRow(grid, 3, tr("脉宽："), ColourEntryRules::pulseWidth(), "lineEdit_pluse", page);
+    m_markTimes = addRow(grid, 4, tr("加工次数："), ColourEntryRules::markCount(), "lineEdit_markTimes", page);
     grid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(pageTitle(tr("标刻参数"), page));
@@ -151,12 +130,12 @@ QWidget *ModifyColorsParameters::buildFillPage()
     grid->addWidget(new QLabel(tr("类型"), group), 1, 0);
     grid->addWidget(m_fillType, 1, 1);
 
-    m_fillSpace = addRow(grid, 2, tr("间距"), "FillSpaceLineEdit", group);
-    m_fillSpace->setText(QStringLiteral("0.1"));
-    m_angle = addRow(grid, 3, tr("角度"), "AngleLineEdit", group);
-    m_angle->setText(QStringLiteral("0"));
-    m_indentation = addRow(grid, 4, tr("缩进"), "IndentationLineEdit", group);
-    m_indentation->setText(QStringLiteral("10"));
+    m_fillSpace = addRow(grid, 2, tr("间距"), ColourEntryRules::spacing(tr("间距")), "FillSpaceLineEdit", group);
+    m_fillSpace->setValue(0.1);
+    m_angle = addRow(grid, 3, tr("角度"), ColourEntryRules::angle(tr("角度")), "AngleLineEdit", group);
+    m_angle->setValue(0);
+    m_indentation = addRow(grid, 4, tr("缩进"), ColourEntryRules::indent(tr("缩进")), "IndentationLineEdit", group);
+    m_indentation->setValue(10);
 
     m_fillMode = new QComboBox(group);
     m_fillMode->setObjectName(QStringLiteral("FillModeComboBox"));
@@ -177,47 +156,71 @@ void ModifyColorsParameters::setParams(int page, int index, const MARK_PARAM &ma
     m_markParam = mark;
     m_fillParam = fill;
 
-    m_frequence->setText(shown(mark.FREQ));
-    m_power->setText(shown(mark.POWER_MIN));
-    m_speed->setText(shown(mark.SPEED));
-    m_pluse->setText(shown(mark.PLUSE));
-    m_markTimes->setText(shown(mark.REPEAT));
+    // Held values are shown as they are, also outside the rules: the
+    // operator sees what the file holds, and confirming names them.
+    m_frequence->setValue(mark.FREQ);
+    m_power->setValue(mark.POWER_MIN);
+    m_speed->setValue(mark.SPEED);
+    m_pluse->setValue(mark.PLUSE);
+    m_markTimes->setValue(mark.REPEAT);
 
     m_enableFill->setChecked(fill.enableFill);
     m_outline->setChecked(fill.enableOutline);
     // An index the box does not hold leaves it without a selection.
     m_fillType->setCurrentIndex(fill.type);
-    m_fillSpace->setText(shown(fill.dist));
-    m_angle->setText(shown(fill.angle));
-    m_indentation->setText(shown(fill.indent));
+    m_fillSpace->setValue(fill.dist);
+    m_angle->setValue(fill.angle);
+    m_indentation->setValue(fill.indent);
     m_fillMode->setCurrentIndex(fill.index);
 
     m_stackedWidget->setCurrentIndex(page == MarkPage ? MarkPage : FillPage);
     setWindowTitle(page == MarkPage ? tr("修改标刻参数") : tr("修改填充参数"));
 }
 
+bool ModifyColorsParameters::pageAccepted(const QList<NumberField *> &fields, const QList<NumberField *> &held)
+{
+    // Only the page shown is read back: text typed on the other one is
+    // neither committed nor refused.
+    for (NumberField *field : fields) {
+        if (!field->commit()) {
+            field->setFocus();
+            return false;
+        }
+    }
+    for (NumberField *field : held) {
+        if (!field->checkHeld()) {
+            field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ModifyColorsParameters::on_OKBtn_clicked()
 {
     if (m_stackedWidget->currentIndex() != MarkPage) {
-        // A hatch to be marked has its spacing refused as the fill dialog
-        // refuses it; the dialog stays open. Entries that never had a hatch
-        // carry a spacing of 0 and may keep it while the hatch is off.
-        if (m_enableFill->isChecked() && FillWidget::refusesSpacing(this, m_fillSpace))
+        // Entries that never had a hatch carry a spacing of 0 and keep it
+        // while the hatch stays off; typed values are refused all the same.
+        const QList<NumberField *> fields{m_fillSpace, m_angle, m_indentation};
+        if (!pageAccepted(fields, m_enableFill->isChecked() ? fields : QList<NumberField *>()))
             return;
         m_fillParam.enableFill = m_enableFill->isChecked();
         m_fillParam.enableOutline = m_outline->isChecked();
         m_fillParam.type = m_fillType->currentIndex();
-        m_fillParam.dist = floatNumber(m_fillSpace->text());
-        m_fillParam.angle = number(m_angle->text());
-        m_fillParam.indent = number(m_indentation->text());
+        m_fillParam.dist = float(m_fillSpace->value());
+        m_fillParam.angle = m_angle->value();
+        m_fillParam.indent = m_indentation->value();
         m_fillParam.index = m_fillMode->currentIndex();
         emit modifyFillParam(m_fillParam, currentIndex);
     } else {
-        m_markParam.SPEED = number(m_speed->text());
-        m_markParam.POWER_MIN = number(m_power->text());
-        m_markParam.REPEAT = number(m_markTimes->text());
-        m_markParam.FREQ = number(m_frequence->text());
-        m_markParam.PLUSE = number(m_pluse->text());
+        const QList<NumberField *> fields{m_frequence, m_power, m_speed, m_pluse, m_markTimes};
+        if (!pageAccepted(fields, fields))
+            return;
+        m_markParam.SPEED = m_speed->value();
+        m_markParam.POWER_MIN = m_power->value();
+        m_markParam.REPEAT = m_markTimes->value();
+        m_markParam.FREQ = m_frequence->value();
+        m_markParam.PLUSE = m_pluse->value();
         emit modifyMarkParam(m_markParam, currentIndex);
     }
     close();

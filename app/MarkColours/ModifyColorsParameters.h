@@ -4,15 +4,17 @@
 
 #include <QWidget>
 
+class NumberField;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QStackedWidget;
 
 // Edits either the marking parameters or the fill setting of one colour
 // library entry. It works on copies and answers through one signal when the
 // operator confirms; Cancel and the close button answer nothing. Storing the
-// result is the opener's business.
+// result is the opener's business. Each value is a number field with the
+// rule of its kind (ColourEntryRules): a text or a held value the rule
+// refuses is named in a box and the dialog stays open, answering nothing.
 class ModifyColorsParameters : public QWidget
 {
     Q_OBJECT
@@ -36,22 +38,26 @@ public slots:
 private:
     QWidget *buildMarkPage();
     QWidget *buildFillPage();
+    // The typed texts of the page's fields committed, then the values in
+    // force of `held` checked against their rules; false after a box said
+    // which one refused.
+    bool pageAccepted(const QList<NumberField *> &fields, const QList<NumberField *> &held);
 
     MARK_PARAM m_markParam;
     fillParam m_fillParam;
     int currentIndex = -1;
 
     QStackedWidget *m_stackedWidget = nullptr;
-    QLineEdit *m_frequence = nullptr;
-    QLineEdit *m_power = nullptr;
-    QLineEdit *m_speed = nullptr;
-    QLineEdit *m_pluse = nullptr;
-    QLineEdit *m_markTimes = nullptr;
+    NumberField *m_frequence = nullptr;
+    NumberField *m_power = nullptr;
+    NumberField *m_speed = nullptr;
+    NumberField *m_pluse = nullptr;
+    NumberField *m_markTimes = nullptr;
     QCheckBox *m_enableFill = nullptr;
     QCheckBox *m_outline = nullptr;
     QComboBox *m_fillType = nullptr;
-    QLineEdit *m_fillSpace = nullptr;
-    QLineEdit *m_angle = nullptr;
-    QLineEdit *m_indentation = nullptr;
+    NumberField *m_fillSpace = nullptr;
+    NumberField *m_angle = nullptr;
+    NumberField *m_indentation = nullptr;
     QComboBox *m_fillMode = nullptr;
 };

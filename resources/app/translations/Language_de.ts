@@ -769,6 +769,25 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Füllabstand</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Füllwinkel</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Fülleinzug</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Maximale Leistung %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
     <message>
         <source>文件中没有色号</source>
         <translation>die Datei enthält keine Farben</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Farbe %1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… insgesamt %1 Werte außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>Diese Farben haben Parameter außerhalb des zulässigen Bereichs:</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Fortfahren?</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Korrigieren Sie sie im Markierbereich und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>Diese Farben haben Parameter außerhalb des zulässigen Bereichs; es wurde nichts gesendet:</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Korrigieren Sie diese Farben unter „Erweitert“ beim Farbbild-Markieren und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Fortfahren?</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>Die Farbbibliothek ist leer; fügen Sie zuerst Farben hinzu</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Farbe „%1“: %2</translation>
     </message>
 </context>
 <context>

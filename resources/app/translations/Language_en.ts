@@ -769,6 +769,25 @@ Complete the camera correction first; no parameters were sent to the device.</tr
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Hatch spacing</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Hatch angle</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Hatch indent</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Maximum power %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Complete the camera correction first; no parameters were sent to the device.</tr
     <message>
         <source>文件中没有色号</source>
         <translation>the file holds no colours</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Colour %1 “%2”</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… %1 values out of range in all</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>These colours have parameters outside the allowed range:</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Continue?</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Correct them in the marking panel and try again.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>These colours have parameters outside the allowed range; nothing was sent:</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Correct these colours under “Advanced” in colour-image marking and try again.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Continue?</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>The colour library is empty; add colours to it first</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Colour “%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -769,6 +769,25 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Espaciado del relleno</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Ángulo del relleno</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Sangría del relleno</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Potencia máxima %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
     <message>
         <source>文件中没有色号</source>
         <translation>el archivo no contiene ningún color</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Color %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… %1 valores fuera de rango en total</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>Estos colores tienen parámetros fuera del rango permitido:</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Corríjalos en el panel de marcado e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>Estos colores tienen parámetros fuera del rango permitido; no se envió nada:</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Corrija estos colores en «Avanzado» del marcado de imagen en color e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>La biblioteca de colores está vacía; añada colores primero</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Color «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -769,6 +769,25 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Espacement du remplissage</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Angle du remplissage</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Retrait du remplissage</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Puissance maximale %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
     <message>
         <source>文件中没有色号</source>
         <translation>le fichier ne contient aucune couleur</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Couleur %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… %1 valeurs hors plage au total</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>Ces couleurs ont des paramètres hors de la plage autorisée :</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Continuer ?</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Corrigez-les dans le panneau de marquage, puis réessayez.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>Ces couleurs ont des paramètres hors de la plage autorisée ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Corrigez ces couleurs dans « Avancé » du marquage d&apos;image couleur, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Continuer ?</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>La bibliothèque de couleurs est vide ; ajoutez-y d&apos;abord des couleurs</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Couleur « %1 » : %2</translation>
     </message>
 </context>
 <context>

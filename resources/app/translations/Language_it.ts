@@ -769,6 +769,25 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Spaziatura del riempimento</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Angolo del riempimento</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Rientro del riempimento</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Potenza massima %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
     <message>
         <source>文件中没有色号</source>
         <translation>il file non contiene colori</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Colore %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Colore %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… %1 valori fuori intervallo in totale</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>Questi colori hanno parametri fuori dall&apos;intervallo consentito:</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Continuare?</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Correggerli nel pannello di marcatura e riprovare.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>Questi colori hanno parametri fuori dall&apos;intervallo consentito; non è stato inviato nulla:</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Correggere questi colori in «Avanzate» della marcatura di immagini a colori e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Continuare?</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>La libreria colori è vuota; aggiungere prima dei colori</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Colore %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Colore «%1»: %2</translation>
     </message>
 </context>
 <context>

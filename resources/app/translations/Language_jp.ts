@@ -769,6 +769,25 @@
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>塗りつぶし間隔</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>塗りつぶし角度</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>塗りつぶしインデント</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>最大出力%</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@
     <message>
         <source>文件中没有色号</source>
         <translation>ファイルに色番号がありません</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>色番号 %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>色番号 %1「%2」</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>…範囲外の値は全部で%1個</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>次の色のパラメータが許容範囲外です：</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@
         <source>请在标刻面板中改正后再试。</source>
         <translation>マーキングパネルで修正してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>次の色のパラメータが許容範囲外です。何も送信されていません：</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>カラー画像マーキングの「詳細設定」でこれらの色を修正してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>カラーライブラリが空です。先に色を追加してください</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>色番号%1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>色「%1」：%2</translation>
     </message>
 </context>
 <context>

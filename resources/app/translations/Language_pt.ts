@@ -769,6 +769,25 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
     </message>
 </context>
 <context>
+    <name>ColourEntryRules</name>
+    <message>
+        <source>填充间距</source>
+        <translation>Espaçamento do preenchimento</translation>
+    </message>
+    <message>
+        <source>填充角度</source>
+        <translation>Ângulo do preenchimento</translation>
+    </message>
+    <message>
+        <source>填充缩进</source>
+        <translation>Recuo do preenchimento</translation>
+    </message>
+    <message>
+        <source>最大功率%</source>
+        <translation>Potência máxima %</translation>
+    </message>
+</context>
+<context>
     <name>ColourParamList</name>
     <message>
         <source>色号组 %1 的编号无效</source>
@@ -785,6 +804,26 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
     <message>
         <source>文件中没有色号</source>
         <translation>o arquivo não contém nenhuma cor</translation>
+    </message>
+    <message>
+        <source>色号 %1</source>
+        <translation>Cor %1</translation>
+    </message>
+    <message>
+        <source>色号 %1“%2”</source>
+        <translation>Cor %1 “%2”</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……共%1个超出范围的值</source>
+        <translation>… %1 valores fora do intervalo no total</translation>
+    </message>
+    <message>
+        <source>以下色号的参数超出允许范围：</source>
+        <translation>Estas cores têm parâmetros fora do intervalo permitido:</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2638,14 @@ Continuar?</translation>
         <source>请在标刻面板中改正后再试。</source>
         <translation>Corrija-os no painel de marcação e tente novamente.</translation>
     </message>
+    <message>
+        <source>以下颜色的参数超出允许范围，未发送任何数据：</source>
+        <translation>Estas cores têm parâmetros fora do intervalo permitido; nada foi enviado:</translation>
+    </message>
+    <message>
+        <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
+        <translation>Corrija estas cores em “Avançado” na marcação de imagem colorida e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -3193,6 +3240,14 @@ Continuar?</translation>
     <message>
         <source>颜色库为空，请先在颜色库中添加颜色</source>
         <translation>A biblioteca de cores está vazia; adicione cores primeiro</translation>
+    </message>
+    <message>
+        <source>色号%1</source>
+        <translation>Cor %1</translation>
+    </message>
+    <message>
+        <source>颜色“%1”：%2</source>
+        <translation>Cor “%1”: %2</translation>
     </message>
 </context>
 <context>

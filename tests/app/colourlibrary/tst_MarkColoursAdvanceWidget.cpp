@@ -603,6 +603,72 @@ private slots:
         QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1"}));
     }
 
+    // A file holding a value the entry dialog would refuse is refused whole
+    // on import: the box names the file, the colour, the field and the
+    // value, and the library and the list stay as they were. A hatch
+    // spacing of 0 with the hatch off is an entry's default and is taken.
+    void importRefusesValuesTheRulesRefuse_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("frequency below")
+            << QByteArray("[Item_0_MarkParam]\nCOLOR_NAME=teal\nFREQ=-5\nrgb=1, 1, 1\n")
+            << QStringList{"色号 0“teal”", "频率(kHz)", "-5", "1 … 2000"};
+        QTest::newRow("power far beyond")
+            << QByteArray("[Item_0_MarkParam]\nCOLOR_NAME=a\nrgb=1, 1, 1\n[Item_3_MarkParam]\nCOLOR_NAME=hot\nPOWER_MIN=1e308\n")
+            << QStringList{"色号 3“hot”", "功率%", "0 … 100"};
+        QTest::newRow("power above")
+            << QByteArray("[Item_2_MarkParam]\nPOWER_MIN=500\n") << QStringList{"色号 2：", "功率%", "500"};
+        QTest::newRow("speed not a number")
+            << QByteArray("[Item_1_MarkParam]\nSPEED=nan\n") << QStringList{"色号 1", "SPEED"};
+        QTest::newRow("speed 0") << QByteArray("[Item_1_MarkParam]\nSPEED=0\n")
+                                 << QStringList{"色号 1", "速度(mm/s)", "0"};
+        QTest::newRow("count 0") << QByteArray("[Item_4_MarkParam]\nREPEAT=0\n")
+                                 << QStringList{"色号 4", "标刻次数", "0"};
+        QTest::newRow("built-in name shown translated")
+            << QByteArray("[Item_1_MarkParam]\nCOLOR_NAME=黄色\nFREQ=5000\n")
+            << QStringList{"色号 1“黄色”", "频率(kHz)", "5000"};
+        QTest::newRow("hatch spacing 0")
+            << QByteArray("[Item_0_MarkParam]\nrgb=1, 1, 1\n[Item_0_FillParam]\nenableFill=true\ndist=0\n")
+            << QStringList{"色号 0", "填充间距", "0"};
+        QTest::newRow("hatch angle beyond")
+            << QByteArray("[Item_0_FillParam]\nenableFill=true\ndist=0.1\nangle=1e9\n")
+            << QStringList{"色号 0", "填充角度", "1000000000"};
+        QTest::newRow("two colours, both named")
+            << QByteArray("[Item_0_MarkParam]\nCOLOR_NAME=a\nFREQ=-5\n[Item_7_MarkParam]\nCOLOR_NAME=b\nSPEED=20000\n")
+            << QStringList{"色号 0“a”", "频率(kHz)", "色号 7“b”", "速度(mm/s)", "20000"};
+        QTest::newRow("spacing 0, hatch off: taken")
+            << QByteArray("[Item_0_MarkParam]\nCOLOR_NAME=z\nrgb=1, 1, 1\n[Item_0_FillParam]\nenableFill=false\ndist=0\n")
+            << QStringList();
+    }
+    void importRefusesValuesTheRulesRefuse()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, named);
+        writeLibrary(2);
+        const QByteArray before = bytesOf(m_path);
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath("hand-edited.ini");
+        writeText(source, file);
+        MarkColoursAdvanceWidget editor;
+        editor.showParamsList();
+        Prompt::Answers answers({source, answer(QMessageBox::Yes), answer(QMessageBox::Ok)});
+        button(editor, QStringLiteral("ImportBtn"))->click();
+        QCOMPARE(answers.requests().size(), 3);
+        const QString notice = answers.requests().at(2).text;
+        if (named.isEmpty()) {
+            QCOMPARE(notice, QStringLiteral("配置文件导入成功！界面已刷新。"));
+            QCOMPARE(bytesOf(m_path), file);
+            return;
+        }
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(source)), qPrintable(notice));
+        for (const QString &part : named)
+            QVERIFY2(notice.contains(part), qPrintable(part + QStringLiteral(" not in: ") + notice));
+        QVERIFY2(notice.endsWith(QStringLiteral("当前色号设置未更改。")), qPrintable(notice));
+        QCOMPARE(bytesOf(m_path), before);
+        QCOMPARE(rowsShown(editor), (QStringList{"c0", "c1"}));
+    }
+
     void exportCopiesTheLibrary_data()
     {
         QTest::addColumn<bool>("library");

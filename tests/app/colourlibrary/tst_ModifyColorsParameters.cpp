@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <tuple>
+
 #include "CompareRecords.h"
 #include "KeepPicture.h"
 #include "TestRegistry.h"
@@ -125,6 +127,8 @@ private slots:
         QCOMPARE(fills.first().at(1).toInt(), 3);
     }
 
+    // Each field shows the value in force by its rule: whole numbers, the
+    // field's decimal places, and a held value beyond the rule as it is.
     void shownText_data()
     {
         QTest::addColumn<double>("speed");
@@ -132,9 +136,10 @@ private slots:
         QTest::addColumn<QString>("speedText");
         QTest::addColumn<QString>("distText");
         QTest::newRow("whole numbers") << 1000.0 << 1.0f << "1000" << "1";
-        QTest::newRow("six digits at most") << 1234567.0 << 0.1f << "1.23457e+06" << "0.1";
+        QTest::newRow("beyond the rule, as held") << 1234567.0 << 0.1f << "1234567" << "0.1";
         QTest::newRow("small") << 0.5 << 0.04f << "0.5" << "0.04";
-        QTest::newRow("negative") << -2.25 << 1e-5f << "-2.25" << "1e-05";
+        QTest::newRow("places") << 1234.56 << 2.5f << "1234.56" << "2.5";
+        QTest::newRow("negative") << -2.25 << 0.0f << "-2.25" << "0";
     }
     void shownText()
     {
@@ -152,55 +157,117 @@ private slots:
         QCOMPARE(edit(dialog, "FillSpaceLineEdit")->text(), distText);
     }
 
-    void shownTextConfirmsAsRounded()
+    // A held value is confirmed as held, never as the text that shows it;
+    // one beyond its rule (a library from elsewhere) is named on confirming
+    // and nothing is answered: the operator mends it or cancels.
+    void heldValuesConfirmUnchangedOrAreNamed_data()
     {
-        MARK_PARAM mark;
-        mark.SPEED = 1234567;
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("more places than shown") << QByteArray("lineEdit_speed") << 1234.5678 << QString();
+        QTest::newRow("speed beyond") << QByteArray("lineEdit_speed") << 1234567.0 << "速度(mm/s)";
+        QTest::newRow("speed 0") << QByteArray("lineEdit_speed") << 0.0 << "速度(mm/s)";
+        QTest::newRow("frequency below") << QByteArray("lineEdit_frequence") << -5.0 << "频率(kHz)";
+        QTest::newRow("power beyond") << QByteArray("lineEdit_power") << 1e308 << "功率%";
+        QTest::newRow("power not a number") << QByteArray("lineEdit_power") << qQNaN() << "功率%";
+        QTest::newRow("count 0") << QByteArray("lineEdit_markTimes") << 0.0 << "标刻次数";
+        QTest::newRow("pulse width 0") << QByteArray("lineEdit_pluse") << 0.0 << "脉宽";
+    }
+    void heldValuesConfirmUnchangedOrAreNamed()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(double, held);
+        QFETCH(QString, named);
+        MARK_PARAM mark = givenMark();
+        double *slot = field == "lineEdit_speed"       ? &mark.SPEED
+            : field == "lineEdit_frequence"            ? &mark.FREQ
+            : field == "lineEdit_power"                ? &mark.POWER_MIN
+            : field == "lineEdit_markTimes"            ? &mark.REPEAT
+                                                       : &mark.PLUSE;
+        *slot = held;
         ModifyColorsParameters dialog;
         QSignalSpy marks(&dialog, &ModifyColorsParameters::modifyMarkParam);
-        dialog.setParams(ModifyColorsParameters::MarkPage, 0, mark, fillParam());
+        dialog.setParams(ModifyColorsParameters::MarkPage, 4, mark, givenFill());
+        dialog.show();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         confirm(dialog);
-        QCOMPARE(marks.first().at(0).value<MARK_PARAM>().SPEED, 1.23457e6);
+        if (named.isEmpty()) {
+            QVERIFY(answers.requests().isEmpty());
+            QCOMPARE(marks.count(), 1);
+            compareMark(marks.first().at(0).value<MARK_PARAM>(), mark);
+            return;
+        }
+        QCOMPARE(answers.requests().size(), 1);
+        const QString said = answers.requests().first().text;
+        QVERIFY2(said.contains(named), qPrintable(said));
+        QCOMPARE(marks.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY(edit(dialog, field.constData())->hasFocus());
     }
 
+    // What is typed is read in the locale of the program's language, every
+    // character, and taken only inside the field's rule; anything else is
+    // refused in a box naming the field, answers nothing and leaves the
+    // dialog open on the value in force. Power and angle keep whole numbers.
     void typedText_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<double>("value");
-        QTest::newRow("plain") << "12.5" << 12.5;
-        QTest::newRow("blanks around") << "  7 " << 7.0;
-        QTest::newRow("exponent") << "1e3" << 1000.0;
-        QTest::newRow("negative") << "-3" << -3.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("decimal comma") << "1,5" << 0.0;
-        QTest::newRow("not a number") << "nan" << 0.0;
-        QTest::newRow("infinite") << "inf" << 0.0;
-        QTest::newRow("beyond double") << "1e400" << 0.0;
+        QTest::newRow("plain") << "42" << true << 42.0;
+        QTest::newRow("blanks around") << "  7 " << true << 7.0;
+        QTest::newRow("full-width digits") << "７５" << true << 75.0;
+        QTest::newRow("fraction where none is kept") << "12.5" << false << 0.0;
+        QTest::newRow("exponent") << "1e2" << false << 0.0;
+        QTest::newRow("negative") << "-3" << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("decimal comma, unclear") << "1,5" << false << 0.0;
+        QTest::newRow("not a number") << "nan" << false << 0.0;
+        QTest::newRow("infinite") << "inf" << false << 0.0;
+        QTest::newRow("beyond double") << "1e400" << false << 0.0;
     }
     void typedText()
     {
         QFETCH(QString, text);
+        QFETCH(bool, taken);
         QFETCH(double, value);
-        ModifyColorsParameters dialog;
-        QSignalSpy marks(&dialog, &ModifyColorsParameters::modifyMarkParam);
-        QSignalSpy fills(&dialog, &ModifyColorsParameters::modifyFillParam);
-        dialog.setParams(ModifyColorsParameters::MarkPage, 0, givenMark(), givenFill());
-        edit(dialog, "lineEdit_power")->setText(text);
-        confirm(dialog);
-        QCOMPARE(marks.first().at(0).value<MARK_PARAM>().POWER_MIN, value);
-
-        // The spacing has a rule of its own (below).
-        dialog.setParams(ModifyColorsParameters::FillPage, 0, givenMark(), givenFill());
-        edit(dialog, "AngleLineEdit")->setText(text);
-        confirm(dialog);
-        QCOMPARE(fills.first().at(0).value<fillParam>().angle, value);
+        for (const auto &[page, name, caption] :
+             {std::tuple{int(ModifyColorsParameters::MarkPage), "lineEdit_power", QStringLiteral("功率%")},
+              std::tuple{int(ModifyColorsParameters::FillPage), "AngleLineEdit", QStringLiteral("角度")}}) {
+            ModifyColorsParameters dialog;
+            QSignalSpy marks(&dialog, &ModifyColorsParameters::modifyMarkParam);
+            QSignalSpy fills(&dialog, &ModifyColorsParameters::modifyFillParam);
+            dialog.setParams(page, 0, givenMark(), givenFill());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QLineEdit *field = edit(dialog, name);
+            const QString before = field->text();
+            field->setText(text);
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            confirm(dialog);
+            if (taken) {
+                QVERIFY2(answers.requests().isEmpty(), name);
+                if (page == ModifyColorsParameters::MarkPage)
+                    QCOMPARE(marks.first().at(0).value<MARK_PARAM>().POWER_MIN, value);
+                else
+                    QCOMPARE(fills.first().at(0).value<fillParam>().angle, value);
+                continue;
+            }
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(caption), qPrintable(answers.requests().first().text));
+            QCOMPARE(marks.count() + fills.count(), 0);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(field->text(), before);
+        }
     }
 
     // The spacing of a hatch is refused as the fill dialog refuses it: one
-    // that is not above 0 (or no number a float holds) gives no answer, says
-    // so in the fill dialog's words and keeps the dialog open on the field.
-    // With the hatch off it is kept as typed.
+    // that is not above 0 gives no answer, names the field and keeps the
+    // dialog open on it. A held spacing of 0 (an entry that never had a
+    // hatch) is kept while the hatch stays off; a typed one is refused all
+    // the same.
     void spacingNotAboveZeroIsRefused_data()
     {
         QTest::addColumn<QString>("text");
@@ -209,7 +276,8 @@ private slots:
         QTest::addColumn<float>("dist");
         QTest::newRow("plain") << "12.5" << true << true << 12.5f;
         QTest::newRow("blanks around") << "  7 " << true << true << 7.0f;
-        QTest::newRow("exponent") << "1e-2" << true << true << 0.01f;
+        QTest::newRow("smallest") << "0.001" << true << true << 0.001f;
+        QTest::newRow("exponent") << "1e-2" << true << false << 0.0f;
         QTest::newRow("zero") << "0" << true << false << 0.0f;
         QTest::newRow("negative") << "-3" << true << false << 0.0f;
         QTest::newRow("letters") << "abc" << true << false << 0.0f;
@@ -217,9 +285,11 @@ private slots:
         QTest::newRow("decimal comma") << "1,5" << true << false << 0.0f;
         QTest::newRow("not a number") << "nan" << true << false << 0.0f;
         QTest::newRow("infinite") << "inf" << true << false << 0.0f;
-        QTest::newRow("beyond float") << "1e39" << true << false << 0.0f;
+        QTest::newRow("beyond the field") << "1001" << true << false << 0.0f;
         QTest::newRow("beyond double") << "1e400" << true << false << 0.0f;
-        QTest::newRow("zero, hatch off") << "0" << false << true << 0.0f;
+        QTest::newRow("typed zero, hatch off") << "0" << false << false << 0.0f;
+        QTest::newRow("held zero, hatch off") << QString() << false << true << 0.0f;
+        QTest::newRow("held zero, hatch on") << QString() << true << false << 0.0f;
     }
     void spacingNotAboveZeroIsRefused()
     {
@@ -227,13 +297,18 @@ private slots:
         QFETCH(bool, hatch);
         QFETCH(bool, taken);
         QFETCH(float, dist);
+        fillParam fill = givenFill();
+        const bool held = QByteArray(QTest::currentDataTag()).startsWith("held");
+        if (held)
+            fill.dist = 0;
         ModifyColorsParameters dialog;
         QSignalSpy fills(&dialog, &ModifyColorsParameters::modifyFillParam);
-        dialog.setParams(ModifyColorsParameters::FillPage, 0, givenMark(), givenFill());
+        dialog.setParams(ModifyColorsParameters::FillPage, 0, givenMark(), fill);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"))->setChecked(hatch);
-        edit(dialog, "FillSpaceLineEdit")->setText(text);
+        if (!held)
+            edit(dialog, "FillSpaceLineEdit")->setText(text);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         confirm(dialog);
         if (taken) {
@@ -244,7 +319,7 @@ private slots:
         }
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests().first().title, QStringLiteral("提示"));
-        QCOMPARE(answers.requests().first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
+        QVERIFY2(answers.requests().first().text.contains(QStringLiteral("间距")), qPrintable(answers.requests().first().text));
         QCOMPARE(fills.count(), 0);
         QVERIFY(dialog.isVisible());
         QTRY_VERIFY(edit(dialog, "FillSpaceLineEdit")->hasFocus());

@@ -1,6 +1,9 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "MarkColours/ColourParamList.h"
+#include "MarkColours/MarkColoursWidget.h"
+#include "ObjectRegistry.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTextEdit>
@@ -1199,6 +1203,88 @@ private slots:
             QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
         QVERIFY(simulator().receivedFiles().isEmpty());
         QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // A colour library stored before its values were checked (or edited by
+    // hand) may hold values the entry dialog refuses. A colour image whose
+    // contours use such an entry is refused on Start with a box naming the
+    // colour, the field and the value, and nothing is sent; the library
+    // file is left as it is. An entry within its rules is marked at its
+    // values.
+    void colourEntryBeyondItsRuleIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QStringList>("named");
+        // Each value is named, the one that is no number too.
+        QTest::newRow("frequency below, power far beyond, speed not a number")
+            << QByteArray("FREQ=-5\nPOWER_MIN=1e308\nSPEED=nan\n")
+            << QStringList{"颜色“红”：频率(kHz)：当前的值 -5 不在允许范围 1 … 2000 内", "颜色“红”：功率%：当前的值 1",
+                           "颜色“红”：速度(mm/s)：当前的值 nan"};
+        QTest::newRow("count 0") << QByteArray("REPEAT=0\n") << QStringList{"颜色“红”：标刻次数：当前的值 0"};
+        QTest::newRow("within the rules") << QByteArray("FREQ=45\nPOWER_MIN=40\nSPEED=800\n") << QStringList();
+    }
+    void colourEntryBeyondItsRuleIsRefused()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QStringList, named);
+        QTemporaryDir dir;
+        const QString library = ColourParamList::defaultPath();
+        QVERIFY(QDir().mkpath(QFileInfo(library).absolutePath()));
+        const QByteArray stored = "[Item_0_MarkParam]\nCOLOR_NAME=红\nrgb=220, 0, 0\n" + values
+            + "[Item_0_FillParam]\nenableOutline=true\n";
+        {
+            QFile file(library);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(stored);
+        }
+        QImage picture(200, 120, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(QRect(60, 30, 50, 50), QColor(220, 0, 0));
+        const QString path = dir.filePath(QStringLiteral("colours.png"));
+        QVERIFY(picture.save(path, "PNG"));
+
+        // The colour page reads the library as the window is made.
+        RoadWindow w;
+        QGraphicsItem *image = w.added([&] { w.facade()->addCImgToScene(path); });
+        QVERIFY(image);
+        QVERIFY(w.clickRowOf(image));
+        // Its contours given the library's entry on the colour page, as
+        // the operator keeps them with "确定".
+        auto *page = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
+        QVERIFY(page);
+        QSignalSpy coloured(page, &MarkColoursWidget::colouringFinished);
+        QPushButton *configure = w.window.privatePropertyBar()->form().configurationBtn;
+        QTRY_VERIFY(configure->isVisible());
+        QTest::mouseClick(configure, Qt::LeftButton);
+        QVERIFY(coloured.count() > 0 || coloured.wait(20000));
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+        QVERIFY(w.facade()->getCIMGParam(image).contains(0));
+
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters()));
+        QVERIFY(w.clickRowOf(image));
+        if (named.isEmpty()) {
+            const ControllerSimulator::DecodedJob job = markedByF2(w);
+            QVERIFY(job.ok);
+            QCOMPARE(periodWords(job), QList<quint64>{periodWord(45)});
+            w.tip()->close();
+            return;
+        }
+        const quint64 requests = w.facade()->generationRequests();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE(answers.requests().size(), 1);
+        const QString said = answers.requests().first().text;
+        QVERIFY2(said.startsWith(QStringLiteral("以下颜色的参数超出允许范围，未发送任何数据：\n")), qPrintable(said));
+        for (const QString &part : named)
+            QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" not in: ") + said));
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
     }
 
     // A project from an older version holds an object made of a file it
