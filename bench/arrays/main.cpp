@@ -23,7 +23,9 @@
 //
 // Case "preview": the Array dialog's preview of 50,000 copies alone.
 //
-// Usage: bench_arrays [array] [parts] [preview] [dxf] (default: array and dxf).
+// Case "fill": a fine hatch written on 50,000 copies.
+//
+// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
 
 #include "GeneralWidget/NumberField.h"
 #include "GenerationFeedback.h"
@@ -676,6 +678,49 @@ int arrayPreview(TolvicWidget &window)
     return 0;
 }
 
+// A hatch of 0.05 mm written on a text arrayed 250 x 200 times, as the
+// Fill dialog's OK writes it: the time the user-interface thread spends
+// on it, and the canvas painted with every copy in view.
+int arrayFill(TolvicWidget &window)
+{
+    Quarvel *facade = window.quarvel();
+    QGraphicsItem *item = added(facade, [&] { facade->addTextToScene(QStringLiteral("ABcdefg")); });
+    if (!item)
+        return 1;
+    s_textParam *p = facade->getTextParam(item);
+    p->fontpath = DejaVu;
+    facade->setTextParam(item, p);
+    s_arrayParam array;
+    array.cols = 250;
+    array.rows = 200;
+    array.colMargin = 8;
+    array.rowMargin = 8;
+    facade->setItemArrayParam(item, array);
+    select(window, item);
+    settle(300);
+    fillParam fill = facade->getFillParam(item).value(0);
+    fill.enableFill = true;
+    fill.enableOutline = true;
+    fill.dist = 2.5f; // 0.05 mm in scene units
+    fill.angle = 0;
+    QElapsedTimer t;
+    t.start();
+    facade->setFillParam(item, fill, true, 1);
+    const double filled = t.nsecsElapsed() / 1e6;
+    QGraphicsView *canvas = window.canvasView();
+    canvas->fitInView(item->sceneBoundingRect(), Qt::KeepAspectRatio);
+    t.restart();
+    canvas->viewport()->repaint();
+    const double painted = t.nsecsElapsed() / 1e6;
+    std::printf("fill   hatch of 0.05 mm on 250 x 200 copies: %lld hatch points a cell, written %.1f ms, canvas with "
+                "every copy painted %.1f ms; peak %.0f MB\n",
+                static_cast<long long>(static_cast<GraphicsItem *>(item)->cellFillPoints.size()), filled, painted,
+                peakMemoryMB());
+    std::fflush(stdout);
+    facade->removeSceneItem(item);
+    return 0;
+}
+
 // A drawing of count entities in a square grid: lines, circles and closed
 // five-point polylines in turn, each in a cell of 0.45 mm, so that 100,000
 // of them cover 143 mm, about a large lens's field.
@@ -875,6 +920,8 @@ int main(int argc, char *argv[])
     for (const QString &name : std::as_const(cases)) {
         if (name == QLatin1String("array"))
             result |= arrays(window);
+        else if (name == QLatin1String("fill"))
+            result |= arrayFill(window);
         else if (name == QLatin1String("preview"))
             result |= arrayPreview(window);
         else if (name == QLatin1String("parts"))
