@@ -311,7 +311,6 @@ void ItemArrayDialog::on_SaveBtn_clicked()
         if (!field->checkHeld())
             return;
     }
-    flushTyping();
     const int columnCount = int(m_columns->value());
     const int rowCount = int(m_rows->value());
     if (!GraphicsBaseShape::arrayCellsAllowed(columnCount, rowCount)) {
@@ -323,6 +322,9 @@ void ItemArrayDialog::on_SaveBtn_clicked()
                         QMessageBox::Ok);
         return;
     }
+    // The preview closes with the dialog: a grid of tens of thousands of
+    // cells still waiting for the pause is not laid out on the way.
+    m_typingPause->cancel();
     if (!m_facade->selectedItems().isEmpty()) {
         // The array mode stays the object's own.
         s_arrayParam p = m_facade->getItemArrayParam(m_item);

@@ -21,7 +21,11 @@
 //
 // Case "parts": where the time of a 50,000-copy array goes, part by part.
 //
-// Usage: bench_arrays [array] [parts] [dxf] (default: array and dxf).
+// Case "preview": the Array dialog's preview of 50,000 copies alone.
+//
+// Case "fill": a fine hatch written on 50,000 copies.
+//
+// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
 
 #include "GeneralWidget/NumberField.h"
 #include "GenerationFeedback.h"
@@ -619,6 +623,104 @@ int arrayParts(TolvicWidget &window)
     return 0;
 }
 
+// The Array dialog's preview of a 50,000-copy text alone: made from
+// scratch, laid out again for fewer and more rows, freed.
+int arrayPreview(TolvicWidget &window)
+{
+    Quarvel *facade = window.quarvel();
+    QGraphicsItem *item = added(facade, [&] { facade->addTextToScene(QStringLiteral("ABcdefg")); });
+    if (!item)
+        return 1;
+    s_textParam *p = facade->getTextParam(item);
+    p->fontpath = DejaVu;
+    facade->setTextParam(item, p);
+    select(window, item);
+    settle(300);
+    QElapsedTimer t;
+    t.start();
+    QGraphicsView *preview = facade->CreateItemArray(item);
+    const double opened = t.nsecsElapsed() / 1e6;
+    preview->resize(700, 600);
+    preview->show();
+    settle(100);
+    QStringList relaid;
+    for (const auto &[columns, rows] : {std::pair{250, 200}, std::pair{250, 2}, std::pair{250, 200}}) {
+        t.restart();
+        facade->setItemArrayCols(item, columns);
+        facade->setItemArrayRows(item, rows);
+        const double laid = t.nsecsElapsed() / 1e6;
+        t.restart();
+        preview->viewport()->repaint();
+        relaid << QStringLiteral("%1 x %2 laid out %3 ms, painted %4 ms")
+                      .arg(columns)
+                      .arg(rows)
+                      .arg(laid, 0, 'f', 1)
+                      .arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+    }
+    // A new distance moves every cell.
+    t.restart();
+    facade->setItemArrayColMagin(item, 9);
+    const double moved = t.nsecsElapsed() / 1e6;
+    t.restart();
+    preview->viewport()->repaint();
+    relaid << QStringLiteral("column distance changed %1 ms, painted %2 ms")
+                  .arg(moved, 0, 'f', 1)
+                  .arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+    t.restart();
+    facade->DeleteItemArray(item);
+    delete preview;
+    settle(50);
+    const double freed = t.nsecsElapsed() / 1e6 - 50;
+    std::printf("preview opened on one cell %.1f ms; %s; freed %.1f ms; peak %.0f MB\n", opened,
+                qPrintable(relaid.join(QStringLiteral("; "))), freed, peakMemoryMB());
+    std::fflush(stdout);
+    facade->removeSceneItem(item);
+    return 0;
+}
+
+// A hatch of 0.05 mm written on a text arrayed 250 x 200 times, as the
+// Fill dialog's OK writes it: the time the user-interface thread spends
+// on it, and the canvas painted with every copy in view.
+int arrayFill(TolvicWidget &window)
+{
+    Quarvel *facade = window.quarvel();
+    QGraphicsItem *item = added(facade, [&] { facade->addTextToScene(QStringLiteral("ABcdefg")); });
+    if (!item)
+        return 1;
+    s_textParam *p = facade->getTextParam(item);
+    p->fontpath = DejaVu;
+    facade->setTextParam(item, p);
+    s_arrayParam array;
+    array.cols = 250;
+    array.rows = 200;
+    array.colMargin = 8;
+    array.rowMargin = 8;
+    facade->setItemArrayParam(item, array);
+    select(window, item);
+    settle(300);
+    fillParam fill = facade->getFillParam(item).value(0);
+    fill.enableFill = true;
+    fill.enableOutline = true;
+    fill.dist = 2.5f; // 0.05 mm in scene units
+    fill.angle = 0;
+    QElapsedTimer t;
+    t.start();
+    facade->setFillParam(item, fill, true, 1);
+    const double filled = t.nsecsElapsed() / 1e6;
+    QGraphicsView *canvas = window.canvasView();
+    canvas->fitInView(item->sceneBoundingRect(), Qt::KeepAspectRatio);
+    t.restart();
+    canvas->viewport()->repaint();
+    const double painted = t.nsecsElapsed() / 1e6;
+    std::printf("fill   hatch of 0.05 mm on 250 x 200 copies: %lld hatch points a cell, written %.1f ms, canvas with "
+                "every copy painted %.1f ms; peak %.0f MB\n",
+                static_cast<long long>(static_cast<GraphicsItem *>(item)->cellFillPoints.size()), filled, painted,
+                peakMemoryMB());
+    std::fflush(stdout);
+    facade->removeSceneItem(item);
+    return 0;
+}
+
 // A drawing of count entities in a square grid: lines, circles and closed
 // five-point polylines in turn, each in a cell of 0.45 mm, so that 100,000
 // of them cover 143 mm, about a large lens's field.
@@ -818,6 +920,10 @@ int main(int argc, char *argv[])
     for (const QString &name : std::as_const(cases)) {
         if (name == QLatin1String("array"))
             result |= arrays(window);
+        else if (name == QLatin1String("fill"))
+            result |= arrayFill(window);
+        else if (name == QLatin1String("preview"))
+            result |= arrayPreview(window);
         else if (name == QLatin1String("parts"))
             result |= arrayParts(window);
         else if (name == QLatin1String("dxf"))

@@ -123,7 +123,11 @@ void ItemArrayDialog::layOut()
     for (int c = 0; c < m_pool.size(); ++c) {
         QList<ArrayPreviewCell *> &column = m_pool[c];
         while (c < columns && column.size() < rows) {
+            // Placed before it joins the scene, where every move is noted.
             auto *cell = new ArrayPreviewCell(m_look);
+            const int r = int(column.size());
+            cell->setPos(m_shape->pos()
+                         + QPointF(m_columnMargin * c + m_xOffsets[c][r], m_rowMargin * r + m_yOffsets[c][r]));
             m_scene->addItem(cell);
             column.append(cell);
         }
