@@ -1,6 +1,9 @@
 #include "RoadFixture.h"
 
+#include "AppTranslation.h"
+#include "Device/ConfigSettings.h"
 #include "GeneralWidget/Prompt.h"
+#include "WindowManager.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -8,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSettings>
 #include <QTest>
 
@@ -78,6 +83,62 @@ QStringList refusalsOfF1AndF2(RoadWindow &w)
             texts << request.text;
     }
     return texts;
+}
+
+// The program in the language of that code of its Language menu
+// (0 Chinese, 2 Portuguese, 6 German), its catalogues loaded.
+void chooseLanguage(int code)
+{
+    ConfigSettings settings(TolvicWidget::systemSettingsPath());
+    settings.setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), code);
+    settings.sync();
+    applyTranslation(qApp);
+}
+
+// Why the line cannot be read whole where it stands on the window; empty
+// when it can: inside the window, tall enough for its wrapped text, and
+// covering none of the panel's other widgets.
+QString unreadable(QLabel *line, QWidget *window)
+{
+    if (!line->isVisible())
+        return QStringLiteral("hidden");
+    const QRect inWindow(line->mapTo(window, QPoint(0, 0)), line->size());
+    if (!window->rect().contains(inWindow))
+        return QStringLiteral("reaches past the window: %1,%2 %3x%4 in %5x%6")
+            .arg(inWindow.x())
+            .arg(inWindow.y())
+            .arg(inWindow.width())
+            .arg(inWindow.height())
+            .arg(window->width())
+            .arg(window->height());
+    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+    if (needed > line->height())
+        return QStringLiteral("needs %1 px of height at %2 px wide, has %3").arg(needed).arg(line->width()).arg(line->height());
+    if (!line->wordWrap() && line->fontMetrics().horizontalAdvance(line->text()) > line->contentsRect().width())
+        return QStringLiteral("cut at %1 px").arg(line->contentsRect().width());
+    QWidget *panel = line->window() == window ? line->parentWidget() : nullptr;
+    for (QWidget *other : panel ? panel->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (other == line || !other->isVisible() || other->isAncestorOf(line) || line->isAncestorOf(other))
+            continue;
+        const QRect otherRect(other->mapTo(panel, QPoint(0, 0)), other->size());
+        const QRect lineRect(line->mapTo(panel, QPoint(0, 0)), line->size());
+        if (otherRect.intersects(lineRect))
+            return QStringLiteral("covers %1").arg(other->objectName());
+    }
+    return QString();
+}
+
+// Why the box's current text cannot be read whole in the room its style
+// gives it; empty when it can.
+QString cutInBox(QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int text = box->fontMetrics().horizontalAdvance(box->currentText());
+    return text + 2 > field.width()
+        ? QStringLiteral("\"%1\" needs %2 px, has %3").arg(box->currentText()).arg(text + 2).arg(field.width())
+        : QString();
 }
 
 } // namespace LinkFaults
@@ -196,6 +257,71 @@ private slots:
             QVERIFY(lines.isEmpty());
         QVERIFY(!lines.contains("$SF") && !lines.contains("$SM"));
         QVERIFY(sim.receivedFiles().isEmpty());
+    }
+
+    // Each failure of the link, in languages of short and of long words,
+    // on the maximised window: the line names it whole, wrapping rather
+    // than being cut or covering its neighbours. A test run takes the
+    // longest line (German, parameters cut); with VELTRANE_GRAB_DIR set every
+    // failure in three languages, their pictures kept there
+    // (scripts/grab-connection-line.sh takes them under a window manager at
+    // two screen sizes).
+    void failureLineReadsWhole_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("language");
+        if (qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR")) {
+            QTest::newRow("dump-cut, German") << "dump-cut" << 6;
+            return;
+        }
+        const QList<QPair<const char *, int>> languages{{"Chinese", 0}, {"Portuguese", 2}, {"German", 6}};
+        for (const char *fault : {"refuse-command", "refuse-data", "dump-cut"}) {
+            for (const auto &language : languages)
+                QTest::addRow("%s, %s", fault, language.first) << QString::fromLatin1(fault) << language.second;
+        }
+    }
+    void failureLineReadsWhole()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, language);
+        LinkFaults::chooseLanguage(language);
+        const auto chinese = qScopeGuard([] { LinkFaults::chooseLanguage(0); });
+        ControllerSimulator &sim = simulator();
+        sim.setTelnetRefused(fault == QLatin1String("refuse-command"));
+        sim.setDataRefused(fault == QLatin1String("refuse-data"));
+        if (fault == QLatin1String("dump-cut"))
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
+        // On an X server the window is placed and maximised by a window
+        // manager, as the operator sees it.
+        WindowManager manager;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QString why = manager.start();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        QStringList told;
+        RoadWindow w;
+        w.window.showMaximized();
+        connect(w.window.connectPanel()->session(), &ControllerSession::statusMessage, this,
+                [&told](const QString &text) { told << text; });
+        QVERIFY(LinkFaults::connectByPanel(w));
+        const QString port = QString::number(fault == QLatin1String("refuse-data") ? sim.dataPort() : sim.telnetPort());
+        QLabel *line = LinkFaults::connectionLine(w);
+        // The failure is the last thing the line is told.
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last().contains(port) && line->text() == told.last(), 5000);
+        if (language != 0)
+            QVERIFY2(!line->text().contains(QStringLiteral("端口")), qPrintable(line->text()));
+        const QString name = QStringLiteral("%1x%2-%3")
+                                 .arg(w.window.width())
+                                 .arg(w.window.height())
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "),
+                                                                                          QStringLiteral("-")));
+        grab(&w.window, QStringLiteral("line-") + name);
+        grab(w.window.connectPanel(), QStringLiteral("panel-") + name);
+        QTRY_VERIFY2(LinkFaults::unreadable(line, &w.window).isEmpty(),
+                     qPrintable(line->text() + QStringLiteral(": ") + LinkFaults::unreadable(line, &w.window)));
+        // The controller the operator picked stays named whole beside it.
+        auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
     }
 
     void failedTransfer_data()
