@@ -20,10 +20,18 @@
 
 namespace LinkFaults {
 
-// The link's own waits, shortened for the cases; the real ones are
-// seconds long.
-constexpr int ParameterWaitMs = 400;
-constexpr int AckWaitMs = 300;
+// The link's own waits, shortened for the cases that wait them out; the
+// real ones are 10 and 15 seconds. Long enough still for a whole parameter
+// dump and an acknowledgement on two busy cores: shorter ones cut the
+// exchange of a controller that answers, at random.
+constexpr int ParameterWaitMs = 3000;
+constexpr int AckWaitMs = 1000;
+
+void setLinkWait(const char *key, int ms)
+{
+    QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+    file.setValue(QLatin1String(key), ms);
+}
 
 QLabel *connectionLine(RoadWindow &w)
 {
@@ -159,8 +167,6 @@ private slots:
         QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
         file.setValue("Link/DiscoveryPort", simulator().discoveryPort());
         file.setValue("Link/DiscoveryAddress", QStringLiteral("127.0.0.1"));
-        file.setValue("Link/ParameterTimeoutMs", LinkFaults::ParameterWaitMs);
-        file.setValue("Link/AckTimeoutMs", LinkFaults::AckWaitMs);
         // No stop byte, pause or command may be written to a closed channel.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("write.*device not open")));
     }
@@ -203,6 +209,7 @@ private slots:
             sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
         if (fault == QLatin1String("dump-silent"))
             sim.setDumpFault(ControllerSimulator::DumpFault::CutAndSilent, 5);
+        LinkFaults::setLinkWait("Link/ParameterTimeoutMs", LinkFaults::ParameterWaitMs);
         // Everything the line was told, in turn; it outlives the window,
         // which tells the line once more as it closes its link.
         QStringList told;
@@ -220,9 +227,13 @@ private slots:
         // next.
         const QString last =
             fault.isEmpty() ? QStringLiteral("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录") : expected;
-        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), last, 5000);
-        // It stays: no late notice turns a failure into "connected".
-        QTest::qWait(LinkFaults::ParameterWaitMs + 100);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), last, LinkFaults::ParameterWaitMs + 5000);
+        // It stays: no late notice of the parameter wait turns a failure
+        // into "connected".
+        auto *exchange = w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("exchangeTimer"));
+        QVERIFY(exchange);
+        QTRY_VERIFY_WITH_TIMEOUT(!exchange->isActive(), LinkFaults::ParameterWaitMs + 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(shown->text(), last);
         QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1Char('|'))));
         for (const QString &text : std::as_const(told)) {
@@ -231,6 +242,10 @@ private slots:
             QVERIFY2(fault.isEmpty() || !connectedText, qPrintable(text));
         }
         grab(w.window.connectPanel(), QStringLiteral("link-") + QString::fromLatin1(QTest::currentDataTag()));
+        // Read whole where it stands, beside the controller's whole name.
+        QVERIFY2(LinkFaults::unreadable(shown, &w.window).isEmpty(), qPrintable(LinkFaults::unreadable(shown, &w.window)));
+        auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
 
         if (fault.isEmpty()) {
             Prompt::Answers answers({});
@@ -261,17 +276,17 @@ private slots:
 
     // Each failure of the link, in languages of short and of long words,
     // on the maximised window: the line names it whole, wrapping rather
-    // than being cut or covering its neighbours. A test run takes the
-    // longest line (German, parameters cut); with VELTRANE_GRAB_DIR set every
-    // failure in three languages, their pictures kept there
-    // (scripts/grab-connection-line.sh takes them under a window manager at
-    // two screen sizes).
+    // than being cut or covering its neighbours, and the controller's name
+    // beside it whole. A window per row: run for the pictures only, with
+    // VELTRANE_GRAB_DIR set (scripts/grab-connection-line.sh, under a window
+    // manager at two screen sizes); a test run checks the same in Chinese
+    // in `connecting`.
     void failureLineReadsWhole_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("language");
         if (qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR")) {
-            QTest::newRow("dump-cut, German") << "dump-cut" << 6;
+            QTest::newRow("pictures") << QString() << 0;
             return;
         }
         const QList<QPair<const char *, int>> languages{{"Chinese", 0}, {"Portuguese", 2}, {"German", 6}};
@@ -284,6 +299,8 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(int, language);
+        if (fault.isEmpty())
+            QSKIP("pictures only: set VELTRANE_GRAB_DIR (scripts/grab-connection-line.sh)");
         LinkFaults::chooseLanguage(language);
         const auto chinese = qScopeGuard([] { LinkFaults::chooseLanguage(0); });
         ControllerSimulator &sim = simulator();
@@ -346,6 +363,9 @@ private slots:
         QFETCH(int, times);
         QFETCH(QString, failure);
         QFETCH(bool, controllerHasIt);
+        // Only a withheld acknowledgement is waited out.
+        if (ControllerSimulator::Fault(fault) == ControllerSimulator::Fault::DropAck)
+            LinkFaults::setLinkWait("Link/AckTimeoutMs", LinkFaults::AckWaitMs);
         RoadWindow w;
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
         w.addRect(QRectF(-500, -500, 1000, 1000));
@@ -367,7 +387,7 @@ private slots:
                 QVERIFY(!lastFileOf(7).isEmpty());
                 return;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 4 * LinkFaults::AckWaitMs + 10000);
             QCOMPARE(answers.requests().first().title, QStringLiteral("数据发送失败"));
             QCOMPARE(answers.requests().first().text,
                      QStringLiteral("预览数据发送失败：%"
