@@ -24,8 +24,8 @@ namespace LinkFaults {
 // real ones are 10 and 15 seconds. Long enough still for a whole parameter
 // dump and an acknowledgement on two busy cores: shorter ones cut the
 // exchange of a controller that answers, at random.
-constexpr int ParameterWaitMs = 3000;
-constexpr int AckWaitMs = 1000;
+constexpr int ParameterWaitMs = 2500;
+constexpr int AckWaitMs = 1500;
 
 void setLinkWait(const char *key, int ms)
 {
@@ -243,7 +243,9 @@ private slots:
         }
         grab(w.window.connectPanel(), QStringLiteral("link-") + QString::fromLatin1(QTest::currentDataTag()));
         // Read whole where it stands, beside the controller's whole name.
-        QVERIFY2(LinkFaults::unreadable(shown, &w.window).isEmpty(), qPrintable(LinkFaults::unreadable(shown, &w.window)));
+        // The window lays out a changed line at its next turn.
+        QTRY_VERIFY2(LinkFaults::unreadable(shown, &w.window).isEmpty(),
+                     qPrintable(LinkFaults::unreadable(shown, &w.window)));
         auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
         QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
 
