@@ -183,8 +183,11 @@ private slots:
         QTest::newRow("command port refused")
             << "refuse-command"
             << "指令端口（TCP %1）连接失败：连接被拒绝，请检查后重新连接" << QList<QByteArray>();
+        // The refusal may come before or after the dump's end: the status
+        // and "$$H" that follow a whole dump are not waited for.
         QTest::newRow("data port refused") << "refuse-data"
-                                           << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接" << exchange;
+                                           << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接"
+                                           << QList<QByteArray>{"$AI", "$$A"};
         QTest::newRow("parameters cut, channel closed")
             << "dump-cut"
             << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
