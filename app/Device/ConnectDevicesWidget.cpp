@@ -13,6 +13,8 @@
 #include "ScreenScaleManager.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -121,7 +123,19 @@ void ConnectDevicesWidget::fitDeviceBox()
     // its longest entry rather than cut the last letter.
     QComboBox *box = ui->DevicesComboBox;
     box->ensurePolished();
-    const int needed = box->minimumSizeHint().width();
+    // The box's own size hint leaves part of the style sheet's padding and
+    // drop-down out at some screen scales (a full-HD screen cut the last
+    // digit): the room the style gives the text is measured instead.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, 1000, qMax(box->height(), 1));
+    const int frame = option.rect.width()
+        - box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    // The label is drawn a pixel in from each side of its field.
+    const int needed = qMax(box->minimumSizeHint().width(), longest + frame + 4);
     if (box->maximumWidth() < needed)
         box->setMaximumWidth(needed);
     if (box->minimumWidth() < needed)

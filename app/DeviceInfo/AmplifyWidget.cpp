@@ -47,17 +47,23 @@ QString stepText(const QVariant &stored)
     return ok ? QString::number(value, 'f', 3) : stored.toString();
 }
 
+// The step the controller holds under the code, in the program's language.
+QString heldStepText(const QString &code)
+{
+    return DeviceParamFields::localText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + code)));
+}
+
 } // namespace
 
 AmplifyWidget::AmplifyWidget(QWidget *parent)
     : AxisPage(tr("扩幅"), QStringLiteral("M501"), 3, parent)
 {
     buildForm();
-    // The step's own handler runs before the field's commit, which then
-    // sends the three-decimal text under the same code.
+    // The step's own handler runs before the field's commit and sends the
+    // value once; the field's commit then finds nothing unsent.
     connect(m_step, &QLineEdit::editingFinished, this, &AmplifyWidget::commitStep);
     finishSetup({QStringLiteral("M502"), QStringLiteral("M514"), QStringLiteral("M515"), QStringLiteral("M516")});
-    m_step->setText(DeviceParamFields::localText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode()))));
+    m_step->setText(heldStepText(stepCode()));
     DeviceParamFields::markSent(m_step);
     afterCommit(QStringLiteral("M509"), &AxisPage::SendMotorMaxSpeedValue);
 
@@ -145,14 +151,22 @@ void AmplifyWidget::commitStep()
     const double value = plain.toDouble();
     if (!DeviceParamFields::linkUp()) {
         // Not sent: the field goes back to what the controller holds.
-        m_step->setText(stepText(CommonApi::GlobaDevParam.value(QLatin1Char('$') + stepCode())));
+        m_step->setText(heldStepText(stepCode()));
         return;
     }
     qDebug() << "步进距离" << value;
     m_step->setText(DeviceParamFields::localText(QString::number(value, 'f', 3)));
+    // The command gate names a value it refuses; the field goes back to what
+    // the controller holds and the conveyor keeps the step it had.
+    if (!DeviceParamFields::sendSetting(stepCode(), AxisPageRules::general(value))) {
+        m_step->setText(heldStepText(stepCode()));
+        DeviceParamFields::markSent(m_step);
+        return;
+    }
+    // Sent: the field's own commit, which follows, has nothing left to send.
+    DeviceParamFields::markSent(m_step);
     MarkingFlags::ConveyorStepDistance = value;
     emit updateStepDistance(value);
-    DeviceParamFields::sendSetting(stepCode(), AxisPageRules::general(value));
 }
 
 void AmplifyWidget::onBeltDirection(int index)

@@ -163,25 +163,59 @@ private slots:
         QCOMPARE(answers.requests().size(), refused ? 1 : 0);
     }
 
-    void stepOfTheSecondLens()
+    // The step goes out once per change, under the code of the lens in use,
+    // however the operator ends the edit: the step's own handler and the
+    // field's commit both answer the one change.
+    void stepIsSentOnce_data()
     {
+        QTest::addColumn<int>("lens"); // DeviceStatusMap "fm"
+        QTest::addColumn<bool>("byReturn"); // else the focus moves on
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first lens, Return") << 0 << true << "20" << QByteArray("$VC016=20") << "20.000";
+        QTest::newRow("second lens, Return") << 1 << true << "20" << QByteArray("$VC116=20") << "20.000";
+        QTest::newRow("second lens, focus moves on") << 1 << false << "20" << QByteArray("$VC116=20") << "20.000";
+        QTest::newRow("second lens, decimals") << 1 << true << "20.25" << QByteArray("$VC116=20.25") << "20.250";
+    }
+    void stepIsSentOnce()
+    {
+        QFETCH(int, lens);
+        QFETCH(bool, byReturn);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
         QVERIFY(pages().connect());
-        DeviceStatusMap.insert("fm", 1);
+        DeviceStatusMap.insert("fm", lens);
         CommonApi::GlobaDevParam = {{"$VC116", "12.5"}, {"$VC016", "7"}};
         MarkingFlags::ConveyorStepDistance = 50.0;
         AmplifyWidget page;
         QSignalSpy steps(&page, &AmplifyWidget::updateStepDistance);
-        QCOMPARE(page.stepField()->text(), QStringLiteral("12.500"));
+        QCOMPARE(page.stepField()->text(), lens ? QStringLiteral("12.500") : QStringLiteral("7.000"));
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
         pages().clearSent();
 
-        commit(page.stepField(), QStringLiteral("20"));
-        QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$VC116=20", "$VC116=20"}));
-        QCOMPARE(page.stepField()->text(), QStringLiteral("20.000"));
-        QCOMPARE(CommonApi::GlobaDevParam.value("$VC116"), QVariant("20"));
-        QCOMPARE(CommonApi::GlobaDevParam.value("$VC016"), QVariant("7"));
-        QCOMPARE(MarkingFlags::ConveyorStepDistance, 20.0);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        page.stepField()->setFocus();
+        page.stepField()->selectAll();
+        QTest::keyClicks(page.stepField(), typed);
+        if (byReturn)
+            QTest::keyClick(page.stepField(), Qt::Key_Return);
+        page.field(QStringLiteral("M503"))->setFocus();
+        QTRY_VERIFY(!page.stepField()->hasFocus());
+
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{line});
+        QVERIFY(answers.requests().isEmpty());
+        QCOMPARE(page.stepField()->text(), shown);
+        const QString code = QString::fromLatin1(line.mid(0, line.indexOf('=')));
+        const QString other = code == QLatin1String("$VC116") ? QStringLiteral("$VC016") : QStringLiteral("$VC116");
+        QCOMPARE(CommonApi::GlobaDevParam.value(code), QVariant(QString::fromLatin1(line.mid(line.indexOf('=') + 1))));
+        QCOMPARE(CommonApi::GlobaDevParam.value(other), QVariant(lens ? "7" : "12.5"));
+        QCOMPARE(MarkingFlags::ConveyorStepDistance, typed.toDouble());
         QCOMPARE(steps.count(), 1);
-        QCOMPARE(steps.first().first().toDouble(), 20.0);
+        QCOMPARE(steps.first().first().toDouble(), typed.toDouble());
     }
 
     void stepWithLinkDownChangesNothing()

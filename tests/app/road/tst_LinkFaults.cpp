@@ -1,6 +1,9 @@
 #include "RoadFixture.h"
 
+#include "AppTranslation.h"
+#include "Device/ConfigSettings.h"
 #include "GeneralWidget/Prompt.h"
+#include "WindowManager.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -8,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSettings>
 #include <QTest>
 
@@ -15,10 +20,18 @@
 
 namespace LinkFaults {
 
-// The link's own waits, shortened for the cases; the real ones are
-// seconds long.
-constexpr int ParameterWaitMs = 400;
-constexpr int AckWaitMs = 300;
+// The link's own waits, shortened for the cases that wait them out; the
+// real ones are 10 and 15 seconds. Long enough still for a whole parameter
+// dump and an acknowledgement on two busy cores: shorter ones cut the
+// exchange of a controller that answers, at random.
+constexpr int ParameterWaitMs = 2500;
+constexpr int AckWaitMs = 1500;
+
+void setLinkWait(const char *key, int ms)
+{
+    QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+    file.setValue(QLatin1String(key), ms);
+}
 
 QLabel *connectionLine(RoadWindow &w)
 {
@@ -80,6 +93,62 @@ QStringList refusalsOfF1AndF2(RoadWindow &w)
     return texts;
 }
 
+// The program in the language of that code of its Language menu
+// (0 Chinese, 2 Portuguese, 6 German), its catalogues loaded.
+void chooseLanguage(int code)
+{
+    ConfigSettings settings(TolvicWidget::systemSettingsPath());
+    settings.setValue(QStringLiteral("System"), QStringLiteral("currentLanguage"), code);
+    settings.sync();
+    applyTranslation(qApp);
+}
+
+// Why the line cannot be read whole where it stands on the window; empty
+// when it can: inside the window, tall enough for its wrapped text, and
+// covering none of the panel's other widgets.
+QString unreadable(QLabel *line, QWidget *window)
+{
+    if (!line->isVisible())
+        return QStringLiteral("hidden");
+    const QRect inWindow(line->mapTo(window, QPoint(0, 0)), line->size());
+    if (!window->rect().contains(inWindow))
+        return QStringLiteral("reaches past the window: %1,%2 %3x%4 in %5x%6")
+            .arg(inWindow.x())
+            .arg(inWindow.y())
+            .arg(inWindow.width())
+            .arg(inWindow.height())
+            .arg(window->width())
+            .arg(window->height());
+    const int needed = line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+    if (needed > line->height())
+        return QStringLiteral("needs %1 px of height at %2 px wide, has %3").arg(needed).arg(line->width()).arg(line->height());
+    if (!line->wordWrap() && line->fontMetrics().horizontalAdvance(line->text()) > line->contentsRect().width())
+        return QStringLiteral("cut at %1 px").arg(line->contentsRect().width());
+    QWidget *panel = line->window() == window ? line->parentWidget() : nullptr;
+    for (QWidget *other : panel ? panel->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (other == line || !other->isVisible() || other->isAncestorOf(line) || line->isAncestorOf(other))
+            continue;
+        const QRect otherRect(other->mapTo(panel, QPoint(0, 0)), other->size());
+        const QRect lineRect(line->mapTo(panel, QPoint(0, 0)), line->size());
+        if (otherRect.intersects(lineRect))
+            return QStringLiteral("covers %1").arg(other->objectName());
+    }
+    return QString();
+}
+
+// Why the box's current text cannot be read whole in the room its style
+// gives it; empty when it can.
+QString cutInBox(QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int text = box->fontMetrics().horizontalAdvance(box->currentText());
+    return text + 2 > field.width()
+        ? QStringLiteral("\"%1\" needs %2 px, has %3").arg(box->currentText()).arg(text + 2).arg(field.width())
+        : QString();
+}
+
 } // namespace LinkFaults
 
 // The screen tells the truth about the link: connected only once the
@@ -98,8 +167,6 @@ private slots:
         QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
         file.setValue("Link/DiscoveryPort", simulator().discoveryPort());
         file.setValue("Link/DiscoveryAddress", QStringLiteral("127.0.0.1"));
-        file.setValue("Link/ParameterTimeoutMs", LinkFaults::ParameterWaitMs);
-        file.setValue("Link/AckTimeoutMs", LinkFaults::AckWaitMs);
         // No stop byte, pause or command may be written to a closed channel.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("write.*device not open")));
     }
@@ -116,8 +183,11 @@ private slots:
         QTest::newRow("command port refused")
             << "refuse-command"
             << "指令端口（TCP %1）连接失败：连接被拒绝，请检查后重新连接" << QList<QByteArray>();
+        // The refusal may come before or after the dump's end: the status
+        // and "$$H" that follow a whole dump are not waited for.
         QTest::newRow("data port refused") << "refuse-data"
-                                           << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接" << exchange;
+                                           << "数据端口（TCP %2）连接失败：连接被拒绝，请检查后重新连接"
+                                           << QList<QByteArray>{"$AI", "$$A"};
         QTest::newRow("parameters cut, channel closed")
             << "dump-cut"
             << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
@@ -142,6 +212,7 @@ private slots:
             sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
         if (fault == QLatin1String("dump-silent"))
             sim.setDumpFault(ControllerSimulator::DumpFault::CutAndSilent, 5);
+        LinkFaults::setLinkWait("Link/ParameterTimeoutMs", LinkFaults::ParameterWaitMs);
         // Everything the line was told, in turn; it outlives the window,
         // which tells the line once more as it closes its link.
         QStringList told;
@@ -159,9 +230,13 @@ private slots:
         // next.
         const QString last =
             fault.isEmpty() ? QStringLiteral("已连接，但未设置本站的登录密钥（LoginKey），未向控制器登录") : expected;
-        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), last, 5000);
-        // It stays: no late notice turns a failure into "connected".
-        QTest::qWait(LinkFaults::ParameterWaitMs + 100);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->text(), last, LinkFaults::ParameterWaitMs + 5000);
+        // It stays: no late notice of the parameter wait turns a failure
+        // into "connected".
+        auto *exchange = w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("exchangeTimer"));
+        QVERIFY(exchange);
+        QTRY_VERIFY_WITH_TIMEOUT(!exchange->isActive(), LinkFaults::ParameterWaitMs + 5000);
+        QCoreApplication::processEvents();
         QCOMPARE(shown->text(), last);
         QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1Char('|'))));
         for (const QString &text : std::as_const(told)) {
@@ -170,6 +245,12 @@ private slots:
             QVERIFY2(fault.isEmpty() || !connectedText, qPrintable(text));
         }
         grab(w.window.connectPanel(), QStringLiteral("link-") + QString::fromLatin1(QTest::currentDataTag()));
+        // Read whole where it stands, beside the controller's whole name.
+        // The window lays out a changed line at its next turn.
+        QTRY_VERIFY2(LinkFaults::unreadable(shown, &w.window).isEmpty(),
+                     qPrintable(LinkFaults::unreadable(shown, &w.window)));
+        auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
 
         if (fault.isEmpty()) {
             Prompt::Answers answers({});
@@ -198,6 +279,73 @@ private slots:
         QVERIFY(sim.receivedFiles().isEmpty());
     }
 
+    // Each failure of the link, in languages of short and of long words,
+    // on the maximised window: the line names it whole, wrapping rather
+    // than being cut or covering its neighbours, and the controller's name
+    // beside it whole. A window per row: run for the pictures only, with
+    // VELTRANE_GRAB_DIR set (scripts/grab-connection-line.sh, under a window
+    // manager at two screen sizes); a test run checks the same in Chinese
+    // in `connecting`.
+    void failureLineReadsWhole_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("language");
+        if (qEnvironmentVariableIsEmpty("VELTRANE_GRAB_DIR")) {
+            QTest::newRow("pictures") << QString() << 0;
+            return;
+        }
+        const QList<QPair<const char *, int>> languages{{"Chinese", 0}, {"Portuguese", 2}, {"German", 6}};
+        for (const char *fault : {"refuse-command", "refuse-data", "dump-cut"}) {
+            for (const auto &language : languages)
+                QTest::addRow("%s, %s", fault, language.first) << QString::fromLatin1(fault) << language.second;
+        }
+    }
+    void failureLineReadsWhole()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, language);
+        if (fault.isEmpty())
+            QSKIP("pictures only: set VELTRANE_GRAB_DIR (scripts/grab-connection-line.sh)");
+        LinkFaults::chooseLanguage(language);
+        const auto chinese = qScopeGuard([] { LinkFaults::chooseLanguage(0); });
+        ControllerSimulator &sim = simulator();
+        sim.setTelnetRefused(fault == QLatin1String("refuse-command"));
+        sim.setDataRefused(fault == QLatin1String("refuse-data"));
+        if (fault == QLatin1String("dump-cut"))
+            sim.setDumpFault(ControllerSimulator::DumpFault::CutAndClose, 5);
+        // On an X server the window is placed and maximised by a window
+        // manager, as the operator sees it.
+        WindowManager manager;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QString why = manager.start();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        QStringList told;
+        RoadWindow w;
+        w.window.showMaximized();
+        connect(w.window.connectPanel()->session(), &ControllerSession::statusMessage, this,
+                [&told](const QString &text) { told << text; });
+        QVERIFY(LinkFaults::connectByPanel(w));
+        const QString port = QString::number(fault == QLatin1String("refuse-data") ? sim.dataPort() : sim.telnetPort());
+        QLabel *line = LinkFaults::connectionLine(w);
+        // The failure is the last thing the line is told.
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty() && told.last().contains(port) && line->text() == told.last(), 5000);
+        if (language != 0)
+            QVERIFY2(!line->text().contains(QStringLiteral("端口")), qPrintable(line->text()));
+        const QString name = QStringLiteral("%1x%2-%3")
+                                 .arg(w.window.width())
+                                 .arg(w.window.height())
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "),
+                                                                                          QStringLiteral("-")));
+        grab(&w.window, QStringLiteral("line-") + name);
+        grab(w.window.connectPanel(), QStringLiteral("panel-") + name);
+        QTRY_VERIFY2(LinkFaults::unreadable(line, &w.window).isEmpty(),
+                     qPrintable(line->text() + QStringLiteral(": ") + LinkFaults::unreadable(line, &w.window)));
+        // The controller the operator picked stays named whole beside it.
+        auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
+    }
+
     void failedTransfer_data()
     {
         QTest::addColumn<int>("fault");
@@ -220,6 +368,9 @@ private slots:
         QFETCH(int, times);
         QFETCH(QString, failure);
         QFETCH(bool, controllerHasIt);
+        // Only a withheld acknowledgement is waited out.
+        if (ControllerSimulator::Fault(fault) == ControllerSimulator::Fault::DropAck)
+            LinkFaults::setLinkWait("Link/AckTimeoutMs", LinkFaults::AckWaitMs);
         RoadWindow w;
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
         w.addRect(QRectF(-500, -500, 1000, 1000));
@@ -241,7 +392,7 @@ private slots:
                 QVERIFY(!lastFileOf(7).isEmpty());
                 return;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.requests().size(), 1, 4 * LinkFaults::AckWaitMs + 10000);
             QCOMPARE(answers.requests().first().title, QStringLiteral("数据发送失败"));
             QCOMPARE(answers.requests().first().text,
                      QStringLiteral("预览数据发送失败：%"

@@ -164,6 +164,16 @@ bool ControllerSimulator::telnetConnected() const
     return (m_telnet && m_telnet->state() == QAbstractSocket::ConnectedState) || m_commandPty.master >= 0;
 }
 
+quint16 ControllerSimulator::telnetPeerPort() const
+{
+    return m_telnet && m_telnet->state() == QAbstractSocket::ConnectedState ? m_telnet->peerPort() : 0;
+}
+
+quint16 ControllerSimulator::dataPeerPort() const
+{
+    return m_data && m_data->state() == QAbstractSocket::ConnectedState ? m_data->peerPort() : 0;
+}
+
 void ControllerSimulator::onDiscovery()
 {
     while (m_discovery->hasPendingDatagrams()) {

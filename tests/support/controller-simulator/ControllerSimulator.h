@@ -158,6 +158,12 @@ public:
     int discoveryRequests() const { return m_discoveryRequests; }
     bool dataConnected() const;
     bool telnetConnected() const;
+    // The program's port of the network channel the simulator holds, 0
+    // while it holds none: a link is the simulator's own only once its
+    // socket's local port is named here (accepting it takes a turn of the
+    // event loop after the program's side has connected).
+    quint16 telnetPeerPort() const;
+    quint16 dataPeerPort() const;
     void clearRecords();
 
     // A frame as the controller writes it.

@@ -10,6 +10,7 @@
 #include "facade/Quarvel.h"
 
 #include <QSettings>
+#include <QTcpSocket>
 #include <QStandardPaths>
 #include <QApplication>
 #include <QSignalSpy>
@@ -63,7 +64,11 @@ void ExchangeFixture::reset()
     link->setConnectType(0);
     // The last case's controller is not this one's.
     link->linkState().setDeviceName(QString());
-    QTest::qWait(20); // let the simulator see the sockets go
+    // The simulator has seen the sockets go: records cleared now stay clear,
+    // and the next case's link is not taken for this one's.
+    const bool gone = QTest::qWaitFor(
+        [this] { return simulator.telnetPeerPort() == 0 && simulator.dataPeerPort() == 0; }, 5000);
+    Q_UNUSED(gone)
     simulator.clearRecords();
     simulator.setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));
 
@@ -94,15 +99,22 @@ bool ExchangeFixture::connectNetwork()
     link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     link->connectDevice(QHostAddress(QHostAddress::LocalHost));
     return QTest::qWaitFor([this] { return link->isTelnetConnected() && link->isDeviceConnected()
-                                           && simulator.dataConnected() && simulator.telnetConnected(); },
+                                           && heldBySimulator(false) && heldBySimulator(true); },
                            5000);
+}
+
+bool ExchangeFixture::heldBySimulator(bool data) const
+{
+    const QTcpSocket *socket = data ? link->getDeviceSocket() : link->getTelnetSocket();
+    const quint16 held = data ? simulator.dataPeerPort() : simulator.telnetPeerPort();
+    return socket && held != 0 && socket->localPort() == held;
 }
 
 bool ExchangeFixture::connectCommandLink()
 {
     link->setConnectType(0);
     link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return link->isTelnetConnected() && simulator.telnetConnected(); }, 5000);
+    return QTest::qWaitFor([this] { return link->isTelnetConnected() && heldBySimulator(false); }, 5000);
 }
 
 QList<QByteArray> ExchangeFixture::sentLines()

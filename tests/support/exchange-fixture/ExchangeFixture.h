@@ -80,4 +80,7 @@ public:
 
 private:
     ExchangeFixture();
+    // The simulator holds the link's own socket of the channel (data or
+    // command), not one of an earlier case.
+    bool heldBySimulator(bool data) const;
 };

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -392,8 +393,10 @@ struct RoadWindow
             link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
             return QTest::qWaitFor(
                 [this] {
-                    return link()->isTelnetConnected() && link()->isDeviceConnected() && simulator().dataConnected()
-                        && simulator().telnetConnected();
+                    // The simulator holds these sockets, not those of a case before.
+                    return link()->isTelnetConnected() && link()->isDeviceConnected()
+                        && simulator().telnetPeerPort() == link()->getTelnetSocket()->localPort()
+                        && simulator().dataPeerPort() == link()->getDeviceSocket()->localPort();
                 },
                 5000);
         };
