@@ -36,6 +36,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <memory>
+
 #include "TestRegistry.h"
 
 namespace {
@@ -73,6 +75,26 @@ private:
         return texts;
     }
 
+    // Cases that only read the window as it is built, or put back what they
+    // change, share one window across a run of such cases, as building it
+    // took most of each; any other case ends it first, as those look up the
+    // window's registered parts or build theirs from stored settings.
+    std::unique_ptr<TolvicWidget> m_shared;
+
+    static bool sharesTheWindow()
+    {
+        static const QByteArrayList sharing{"visibleMenuActions", "functionKeysClickWorkButtons",
+                                            "pauseButtonMirrorsTheMarkingPanel", "everyStyleSheetIsLoaded",
+                                            "projectThatFailsToOpenStaysOutOfTheList", "dragEnter"};
+        return sharing.contains(QByteArray(QTest::currentTestFunction()));
+    }
+    TolvicWidget &sharedWindow()
+    {
+        if (!m_shared)
+            m_shared = std::make_unique<TolvicWidget>();
+        return *m_shared;
+    }
+
     static QStringList statusTexts(TolvicWidget &window)
     {
         QStringList texts;
@@ -88,7 +110,19 @@ private slots:
         resetFiles();
     }
 
-    void cleanup() { resetFiles(); }
+    void init()
+    {
+        if (!sharesTheWindow())
+            m_shared.reset();
+    }
+    void cleanup()
+    {
+        // A failed case may have left the window as no new one is.
+        if (QTest::currentTestFailed())
+            m_shared.reset();
+        resetFiles();
+    }
+    void cleanupTestCase() { m_shared.reset(); }
 
     // Runs first: the first show of the process stores the default layout.
     void firstShowStoresSplitterLayout()
@@ -195,7 +229,7 @@ private slots:
 
     void visibleMenuActions()
     {
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         QMenuBar *bar = programMenuBar(window);
         QVERIFY(bar);
         QStringList titles;
@@ -241,13 +275,14 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, button);
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QString clicked;
+        QObject listening; // ends the connections with the case
         for (QPushButton *b : window.findChildren<QPushButton *>()) {
-            connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked += b->objectName(); });
+            connect(b, &QPushButton::clicked, &listening, [&clicked, b] { clicked += b->objectName(); });
         }
         QVERIFY(window.findChild<QPushButton *>(button)->isEnabled());
         // Without a controller a preview or start is refused in a message.
@@ -290,7 +325,7 @@ private slots:
 
     void pauseButtonMirrorsTheMarkingPanel()
     {
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         QPushButton *pause = window.pauseButton();
         QCOMPARE(pause->objectName(), QStringLiteral("PauseBtn"));
         window.setPauseButtonText(QStringLiteral("恢复"));
@@ -306,7 +341,7 @@ private slots:
     // would silently leave its widget plain.
     void everyStyleSheetIsLoaded()
     {
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         QVERIFY(window.styleSheet().contains(QStringLiteral("QMenuBar[theme=\"white\"]")));
         QVERIFY(window.findChild<QToolBar *>(QStringLiteral("toolBar"))->styleSheet().contains("border-Top"));
         for (const char *name : {"topToolBar", "topToolBar_2"})
@@ -385,7 +420,7 @@ private slots:
 
     void projectThatFailsToOpenStaysOutOfTheList()
     {
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         window.DoubleClickedPrj(QStringLiteral("/nowhere/missing.pvkx"));
         QCOMPARE(answers.requests().size(), 1);
@@ -458,7 +493,7 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, accepted);
-        TolvicWidget window;
+        TolvicWidget &window = sharedWindow();
         QMimeData data;
         data.setUrls({QUrl(url)});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

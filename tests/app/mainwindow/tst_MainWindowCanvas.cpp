@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "TestRegistry.h"
 
@@ -67,6 +68,11 @@ private:
         return countPixels(image, [](QColor c) { return c != QColor(Qt::white); });
     }
 
+    // The selection rows share one window, as building it took most of each
+    // row; each starts on a new project. No other case runs beside it: the
+    // registry hands out the first living window's parts.
+    std::unique_ptr<TolvicWidget> m_selectionWindow;
+
     static QString selectionText(TolvicWidget &window)
     {
         // The selection label is the status bar's only ordinary field.
@@ -89,8 +95,15 @@ private slots:
         resetFiles();
     }
 
+    void init()
+    {
+        if (QByteArray(QTest::currentTestFunction()) != "selectionUpdatesStatusAndActions")
+            m_selectionWindow.reset();
+    }
     void cleanup()
     {
+        if (QTest::currentTestFailed())
+            m_selectionWindow.reset();
         resetFiles();
         SystemSwitches::Grid = false;
         SystemSwitches::CrossLine = false;
@@ -215,8 +228,13 @@ private slots:
         QFETCH(QString, selection);
         QFETCH(QString, label);
         QFETCH(QString, enabled);
-        TolvicWidget window;
+        if (m_selectionWindow)
+            m_selectionWindow->quarvel()->newProject();
+        else
+            m_selectionWindow = std::make_unique<TolvicWidget>();
+        TolvicWidget &window = *m_selectionWindow;
         Quarvel *facade = window.quarvel();
+        QCOMPARE(facade->allGraphicsItems().size(), 0);
         QGraphicsItem *a = addRectangle(facade, QPointF(0, 0));
         QGraphicsItem *b = addRectangle(facade, QPointF(2000, 0));
         QVERIFY(a && b);
@@ -316,6 +334,8 @@ private slots:
         QVERIFY(!answers.requests().isEmpty());
         QCOMPARE(answers.requests().last().text, QStringLiteral("未能添加文件 job.pvkx：不支持的文件类型"));
     }
+
+    void cleanupTestCase() { m_selectionWindow.reset(); }
 
     void middleDragPansTheCanvas()
     {

@@ -15,7 +15,6 @@
 #include "facade/Quarvel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QAction>
@@ -333,17 +332,30 @@ private slots:
         QTest::qWait(100);
         m_simulator.clearRecords();
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
-        QElapsedTimer clock;
-        clock.start();
         const std::function<void()> requests[] = {
             [this] { m_window->onDrawEightyOneCircles(); }, [this] { m_window->onDrawNineCircles(0, 80, 1500); },
             [this] { m_window->onDrawRectangle(0, 33); }, [this] { m_window->onDrawText(); }};
         requests[kind]();
-        QVERIFY(m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait")));
+        auto *wait = m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait"));
+        QVERIFY(wait);
         QVERIFY(answers.requests().isEmpty());
+        // Four ticks of a 1000 ms timer: its interval is checked and its
+        // ticks counted up to the message, then hurried, as waiting them out
+        // took four seconds a case.
+        QVERIFY(wait->isActive());
+        QCOMPARE(wait->interval(), 1000);
+        int ticks = 0;
+        int ticksWhenTold = -1;
+        QObject counting;
+        connect(wait, &QTimer::timeout, &counting, [&] {
+            ++ticks;
+            if (ticksWhenTold < 0 && !answers.requests().isEmpty())
+                ticksWhenTold = ticks;
+        });
+        wait->setInterval(20);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait")), 6000);
-        // Four ticks of a coarse 1000 ms timer.
-        QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ticksWhenTold, 4);
+        QCOMPARE(ticks, 4);
         QCOMPARE(answers.requests().size(), 1);
         const Prompt::Request told = answers.requests().first();
         QCOMPARE(told.title, QStringLiteral("测试图形未发送"));

@@ -6,6 +6,7 @@
 #include "facade/Quarvel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -14,8 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <QToolButton>
 #include <QWindow>
+
+#include <memory>
 
 #include "TestRegistry.h"
 
@@ -57,6 +61,40 @@ private:
         TolvicWidget window;
     };
 
+    // The roads' cases share one window, as building it took most of each
+    // case; each starts it shown, holding a new project with no changes and
+    // no box open, as a new window is. A case that leaves it otherwise hands
+    // the next one a new window.
+    std::unique_ptr<Window> m_shared;
+
+    Window &sharedWindow()
+    {
+        if (m_shared && !m_shared->window.isVisible())
+            m_shared->window.show();
+        if (!m_shared)
+            m_shared = std::make_unique<Window>();
+        return *m_shared;
+    }
+    // What the shared window holds that a new one does not; empty when
+    // clean.
+    QString sharedWindowLeftovers() const
+    {
+        if (!m_shared)
+            return QStringLiteral("no window");
+        QStringList left;
+        if (!m_shared->window.isVisible())
+            left << QStringLiteral("hidden");
+        if (QApplication::activeModalWidget())
+            left << QStringLiteral("a box open");
+        if (m_shared->facade()->isProjectModified() || m_shared->window.isWindowModified())
+            left << QStringLiteral("changes");
+        if (!m_shared->facade()->getGraphicsItems().isEmpty())
+            left << QStringLiteral("objects");
+        if (m_shared->facade()->getUndoStack()->canUndo())
+            left << QStringLiteral("undo history");
+        return left.join(QStringLiteral(", "));
+    }
+
     static QStringList titles(const Prompt::Answers &answers)
     {
         QStringList out;
@@ -71,7 +109,32 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         resetFiles();
     }
-    void cleanup() { resetFiles(); }
+    void init()
+    {
+        // The program's parts find each other through the registry, which
+        // hands out the first living window's: a case on a window of its own
+        // runs without the shared one.
+        const QByteArray function(QTest::currentTestFunction());
+        if (function != "unsavedWorkAsksFirst" && function != "unchangedProjectAsksNothing")
+            m_shared.reset();
+    }
+    void cleanup()
+    {
+        // The project the case left (the question cancelled, a file opened)
+        // goes the operator's way, New with its changes discarded, so the
+        // object list lets go of its objects too.
+        if (m_shared) {
+            // The roads that end the program leave it closed.
+            if (!m_shared->window.isVisible())
+                m_shared->window.show();
+            Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
+            m_shared->window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
+            if (!sharedWindowLeftovers().isEmpty())
+                m_shared.reset();
+        }
+        resetFiles();
+    }
+    void cleanupTestCase() { m_shared.reset(); }
 
     // The title names the project, untitled or saved, and marks it while it
     // has changes.
@@ -128,7 +191,8 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, answer);
         QTemporaryDir dir;
-        Window w;
+        Window &w = sharedWindow();
+        QVERIFY2(sharedWindowLeftovers().isEmpty(), qPrintable(sharedWindowLeftovers()));
         // Another project to open, in the recent list.
         const QString other = dir.filePath(QStringLiteral("other.pvkx"));
         QVERIFY(w.facade()->saveProject(other, {}));
@@ -217,7 +281,8 @@ private slots:
     void unchangedProjectAsksNothing()
     {
         QTemporaryDir dir;
-        Window w;
+        Window &w = sharedWindow();
+        QVERIFY2(sharedWindowLeftovers().isEmpty(), qPrintable(sharedWindowLeftovers()));
         {
             BoxAnswerer boxes({});
             Prompt::Answers prompts({});
