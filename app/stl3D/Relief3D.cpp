@@ -3,7 +3,9 @@
 #include "GeneralWidget/NumberField.h"
 
 #include "Device/ConfigSettings.h"
+#include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
+#include "Device/PulseFreqRow.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
@@ -16,6 +18,7 @@
 #include "stl3D/PageWindowFlags.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
+#include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ReliefLaserRules.h"
 #include "stl3D/ReliefProject.h"
 #include "stl3D/ReliefScaleRules.h"
@@ -66,11 +69,6 @@ const QString kSystem = QStringLiteral("System");
 bool pictureSuffix(const QString &suffix)
 {
     return QImageReader::supportedImageFormats().contains(suffix.toLower().toLatin1());
-}
-
-QString shortNumber(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 } // namespace
@@ -132,6 +130,7 @@ Relief3D::Relief3D(QWidget *parent)
     connect(operationBar, &Quick3DOperationBar::sendmoveView, this, &Relief3D::modelmove);
     connect(operationBar, &Quick3DOperationBar::sendrotateView, this, &Relief3D::modelrotate);
 
+    initFieldRules();
     resetControls();
     initSliderAndEditor();
     initModelSizeSliderAndEditor();
@@ -207,25 +206,84 @@ void Relief3D::resetControls()
     initLaserSource();
     ui->comboBox_layeringCount->clear();
     ui->comboBox_layeringCount->addItems({"256", "128", "64", "32"});
-    ui->lineEdit_StepNumber->setText(QStringLiteral("0"));
-    ui->lineEdit_LaMination_Times->setText(QStringLiteral("1"));
-    ui->lineEdit_StepAngle->setText(QStringLiteral("0"));
-    {
-        const QSignalBlocker width(ui->lineEdit_width);
-        const QSignalBlocker height(ui->lineEdit_height);
-        ui->lineEdit_width->setText(QStringLiteral("0"));
-        ui->lineEdit_height->setText(QStringLiteral("0"));
-    }
-    ui->lineEdit_TopBottomMargins->setText(QStringLiteral("0"));
-    ui->lineEdit_LeftRightMargins->setText(QStringLiteral("0"));
+    ui->lineEdit_StepNumber->setValue(0);
+    ui->lineEdit_LaMination_Times->setValue(1);
+    ui->lineEdit_StepAngle->setValue(0);
+    // No source, no size: the fields stay blank until one is opened.
+    setSideRules(0, 0);
+    ui->lineEdit_width->clearValue();
+    ui->lineEdit_height->clearValue();
+    ui->lineEdit_TopBottomMargins->setValue(0);
+    ui->lineEdit_LeftRightMargins->setValue(0);
     ui->frequency_Slider_2->setValue(30);
     ui->power_Slider_2->setValue(60);
     ui->speed_Slider_2->setValue(1000);
     ui->DPI_Slider_2->setValue(300);
-    ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
-    emit ui->lineEdit_ModelSize->editingFinished();
+    // Shown before the slider moves: a slider already at 1 says nothing.
+    ui->lineEdit_frequency_2->setValue(ui->frequency_Slider_2->value());
+    ui->lineEdit_power_2->setValue(ui->power_Slider_2->value());
+    ui->lineEdit_speed_2->setValue(ui->speed_Slider_2->value());
+    ui->lineEdit_DPI->setValue(ui->DPI_Slider_2->value());
+    ui->lineEdit_ModelSize->setValue(1.0);
+    applyModelScale(1.0, false);
     ui->comboBox_fill->clear();
     ui->comboBox_fill->addItem(tr("单向填充"));
+}
+
+void Relief3D::initFieldRules()
+{
+    const auto caption = [](const QLabel *label) { return ReliefFieldRules::captionOf(label->text()); };
+    ui->lineEdit_ModelSize->setRule(ReliefFieldRules::scale(caption(ui->label)));
+    ui->lineEdit_StepNumber->setRule(ReliefFieldRules::stepDepth(caption(ui->label_5), CommonApi::GlobaDevParam));
+    ui->lineEdit_StepNumber->setTrimZeros(true);
+    ui->lineEdit_LaMination_Times->setRule(ReliefFieldRules::passes(caption(ui->label_6)));
+    ui->lineEdit_StepAngle->setRule(ReliefFieldRules::stepAngle(caption(ui->label_7)));
+    for (NumberField *margin : {ui->lineEdit_TopBottomMargins, ui->lineEdit_LeftRightMargins}) {
+        const QLabel *label = margin == ui->lineEdit_TopBottomMargins ? ui->label_9 : ui->label_10;
+        margin->setRule(ReliefFieldRules::margin(caption(label)));
+        margin->setTrimZeros(true);
+    }
+    const auto sliderRange = [](const QSlider *slider) { return std::pair<double, double>(slider->minimum(), slider->maximum()); };
+    const auto [fLow, fHigh] = sliderRange(ui->frequency_Slider_2);
+    ui->lineEdit_frequency_2->setRule(ReliefFieldRules::frequency(caption(ui->label_55), fLow, fHigh));
+    const auto [pLow, pHigh] = sliderRange(ui->power_Slider_2);
+    ui->lineEdit_power_2->setRule(ReliefFieldRules::power(caption(ui->label_53), pLow, pHigh));
+    ui->lineEdit_speed_2->setRule(ReliefFieldRules::speed(caption(ui->label_54), ui->speed_Slider_2->maximum()));
+    const auto [wLow, wHigh] = sliderRange(ui->pulse_Slider_2);
+    ui->lineEdit_pulse_2->setRule(ReliefFieldRules::pulse(caption(ui->label_11), std::max(1.0, wLow), wHigh));
+    ui->lineEdit_DPI->setRule(ReliefFieldRules::dpi(caption(ui->label_2), ui->DPI_Slider_2->maximum()));
+    for (NumberField *field : {ui->lineEdit_frequency_2, ui->lineEdit_speed_2, ui->lineEdit_width, ui->lineEdit_height})
+        field->setTrimZeros(true);
+    // The frequency and pulse ranges follow their sliders, which the pulse
+    // table and the laser source move.
+    connect(ui->frequency_Slider_2, &QSlider::rangeChanged, this, [this](int low, int high) {
+        ui->lineEdit_frequency_2->setRange(low, high);
+    });
+    connect(ui->pulse_Slider_2, &QSlider::rangeChanged, this, [this](int low, int high) {
+        ui->lineEdit_pulse_2->setRange(std::max(1, low), high);
+    });
+    // A pulse width the controller's table does not hold is refused rather
+    // than moved to the nearest row.
+    ui->lineEdit_pulse_2->setCheck([this](double width) -> QString {
+        PluseFrequencyMap *table = pulseTable();
+        if (!pulseInEffect() || !table || table->rows().isEmpty())
+            return {};
+        QStringList widths;
+        for (const PulseFreqRow &row : table->rows()) {
+            if (row.pulseWidth == width)
+                return {};
+            widths << QString::number(row.pulseWidth);
+        }
+        return tr("%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）")
+            .arg(ui->lineEdit_pulse_2->rule().caption, ui->lineEdit_pulse_2->rule().format(width),
+                 widths.join(QStringLiteral(", ")));
+    });
+}
+
+void Relief3D::setSideRules(double unitWidth, double unitHeight)
+{
+    ui->lineEdit_width->setRule(ReliefFieldRules::side(ReliefFieldRules::captionOf(ui->label_12->text()), unitWidth));
+    ui->lineEdit_height->setRule(ReliefFieldRules::side(ReliefFieldRules::captionOf(ui->label_13->text()), unitHeight));
 }
 
 void Relief3D::initSliderAndEditor()
@@ -234,86 +292,63 @@ void Relief3D::initSliderAndEditor()
     ui->lineEdit_power_2->setPlaceholderText(QStringLiteral("%"));
     ui->lineEdit_speed_2->setPlaceholderText(QStringLiteral("mm/s"));
 
-    const auto showValue = [](QLineEdit *field) { return [field](int v) { field->setText(QString::number(v)); }; };
-    connect(ui->frequency_Slider_2, &QSlider::valueChanged, this,
-            [this](int v) { showCoupledFrequency(QString::number(v)); });
+    const auto showValue = [](NumberField *field) { return [field](int v) { field->setValue(v); }; };
+    connect(ui->frequency_Slider_2, &QSlider::valueChanged, this, [this](int v) { showCoupledFrequency(v); });
     connect(ui->power_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_power_2));
     connect(ui->speed_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_speed_2));
     connect(ui->DPI_Slider_2, &QSlider::valueChanged, this, showValue(ui->lineEdit_DPI));
     connect(ui->pulse_Slider_2, &QSlider::valueChanged, this, &Relief3D::onPulseSliderMoved);
-    connect(ui->lineEdit_frequency_2, &QLineEdit::textChanged, this, &Relief3D::onFrequencyTextChanged);
 
-    // The operator's typing moves these sliders at once; the program's own
-    // text changes do not emit textEdited, so the pairs never loop. A value
-    // out of range stays as typed for the run to refuse: the slider goes to
-    // its end without rewriting the text, which would otherwise turn the
-    // next keys into a number nobody typed ("10000" shown as "5000", then
-    // "50000").
-    const auto followText = [](QSlider *slider) {
-        return [slider](const QString &t) {
-            const std::optional<double> v = finiteNumber(t);
-            if (!v)
-                return;
-            const bool outside = !LaserParamRanges::accepts(t, slider->minimum(), slider->maximum());
-            const QSignalBlocker keepText(outside ? slider : nullptr);
-            slider->setValue(truncateToInt(*v));
+    // An accepted value moves its slider without the slider writing back:
+    // 12.5 mm/s stays 12.5 rather than the slider's 12.
+    const auto followValue = [](QSlider *slider) {
+        return [slider](double v) {
+            const QSignalBlocker quiet(slider);
+            slider->setValue(truncateToInt(v));
         };
     };
-    connect(ui->lineEdit_power_2, &QLineEdit::textEdited, this, followText(ui->power_Slider_2));
-    connect(ui->lineEdit_speed_2, &QLineEdit::textEdited, this, followText(ui->speed_Slider_2));
-    connect(ui->lineEdit_DPI, &QLineEdit::textEdited, this, followText(ui->DPI_Slider_2));
-
-    connect(ui->lineEdit_frequency_2, &QLineEdit::editingFinished, this, [this] {
-        ui->frequency_Slider_2->setValue(truncateToInt(finiteNumber(ui->lineEdit_frequency_2->text()).value_or(0)));
+    for (const auto &[field, slider] : {std::pair{ui->lineEdit_frequency_2, ui->frequency_Slider_2},
+                                        std::pair{ui->lineEdit_power_2, ui->power_Slider_2},
+                                        std::pair{ui->lineEdit_speed_2, ui->speed_Slider_2},
+                                        std::pair{ui->lineEdit_DPI, ui->DPI_Slider_2}})
+        connect(field, &NumberField::valueCommitted, this, followValue(slider));
+    // An accepted pulse width is a row of the table: the slider takes it,
+    // and the row's frequencies come with it.
+    connect(ui->lineEdit_pulse_2, &NumberField::valueCommitted, this, [this](double v) {
+        ui->pulse_Slider_2->setValue(truncateToInt(v));
+        initPulseSliderAndLineEdit();
     });
-    // A pulse width the slider cannot hold (0, an empty field) stays as
-    // typed for the run to refuse; taken in, it would snap to the slider's
-    // end and a table row.
-    connect(ui->lineEdit_pulse_2, &QLineEdit::editingFinished, this, [this] {
-        const QString text = ui->lineEdit_pulse_2->text();
-        QSlider *slider = ui->pulse_Slider_2;
-        if (LaserParamRanges::accepts(text, slider->minimum(), slider->maximum()))
-            slider->setValue(truncateToInt(*finiteNumber(text)));
-    });
-    connect(ui->frequency_Slider_2, &QSlider::sliderReleased, ui->lineEdit_frequency_2, &QLineEdit::editingFinished);
-    connect(ui->pulse_Slider_2, &QSlider::sliderReleased, ui->lineEdit_pulse_2, &QLineEdit::editingFinished);
 }
 
 void Relief3D::initModelSizeSliderAndEditor()
 {
     ui->ModelSize_Slider_2->setRange(ReliefScaleRules::sliderMinimum, ReliefScaleRules::sliderMaximum);
-    ui->ModelSize_Slider_2->setValue(0);
+    {
+        const QSignalBlocker quiet(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(0);
+    }
     connect(ui->ModelSize_Slider_2, &QSlider::valueChanged, this, &Relief3D::onScaleSliderMoved);
-    connect(ui->lineEdit_ModelSize, &QLineEdit::editingFinished, this, &Relief3D::onScaleEdited);
+    connect(ui->lineEdit_ModelSize, &NumberField::valueCommitted, this, [this](double scale) { applyModelScale(scale, true); });
+    connect(ui->lineEdit_width, &NumberField::valueCommitted, this, [this](double v) { onSizeEdited(true, v); });
+    connect(ui->lineEdit_height, &NumberField::valueCommitted, this, [this](double v) { onSizeEdited(false, v); });
+    for (NumberField *margin : {ui->lineEdit_TopBottomMargins, ui->lineEdit_LeftRightMargins})
+        connect(margin, &NumberField::valueCommitted, this, &Relief3D::updateCrystalSize);
 }
 
 void Relief3D::onScaleSliderMoved(int value)
 {
     const double scale = ReliefScaleRules::sliderToScale(value);
-    const QString text = ReliefScaleRules::scaleText(scale);
-    ui->lineEdit_ModelSize->setText(text);
-    emit ui->lineEdit_ModelSize->editingFinished();
-    qDebug() << "滑动条值:" << value << "实际值:" << scale << "显示文本:" << text;
+    ui->lineEdit_ModelSize->setValue(scale);
+    // The slider settles where the scale shown puts it.
+    applyModelScale(scale, true);
 }
 
-void Relief3D::onScaleEdited()
+void Relief3D::applyModelScale(double scale, bool moveSlider)
 {
-    const QString text = ui->lineEdit_ModelSize->text();
-    const std::optional<double> typed = finiteNumber(text);
-    if (!typed) {
-        qDebug() << "无效的输入:" << text;
-        return;
-    }
-    const double scale = ReliefScaleRules::clampScale(*typed);
-    if (scale != *typed)
-        ui->lineEdit_ModelSize->setText(ReliefScaleRules::scaleText(scale));
-    const int position = ReliefScaleRules::editedSliderValue(scale);
-    qDebug() << "编辑完成:" << scale << "-> 滑动条值:" << position;
-    {
+    if (moveSlider) {
         const QSignalBlocker blocker(ui->ModelSize_Slider_2);
-        ui->ModelSize_Slider_2->setValue(position);
+        ui->ModelSize_Slider_2->setValue(ReliefScaleRules::editedSliderValue(scale));
     }
-    ui->lineEdit_ModelSize->clearFocus();
     domain->uniformScale(float(scale));
     updateCrystalSize();
     UpdateObjSize();
@@ -325,8 +360,10 @@ void Relief3D::installValidators()
     m_numberValidator = new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$")), this);
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-        // The view tool bar's step may be negative (a move back).
-        if (edit->objectName() == QLatin1String("moveStepLineEdit") || operationBar->isAncestorOf(edit))
+        // The view tool bar's step may be negative (a move back); a number
+        // field reads what is typed in the operator's locale itself.
+        if (edit->objectName() == QLatin1String("moveStepLineEdit") || operationBar->isAncestorOf(edit)
+            || qobject_cast<NumberField *>(edit))
             continue;
         edit->setValidator(m_numberValidator);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -377,32 +414,42 @@ void Relief3D::onPulseSliderMoved(int value)
 {
     PluseFrequencyMap *table = pulseTable();
     if (!pulseInEffect() || !table) {
-        ui->lineEdit_pulse_2->setText(QString::number(value));
-        emit ui->lineEdit_pulse_2->editingFinished();
+        ui->lineEdit_pulse_2->setValue(value);
+        initPulseSliderAndLineEdit();
         return;
     }
+    // The slider stops at the table's rows only.
     const int closest = table->findClosestPulseWidth(value);
-    ui->lineEdit_pulse_2->setText(QString::number(closest != 0 ? closest : value));
+    const int width = closest != 0 ? closest : value;
+    ui->lineEdit_pulse_2->setValue(width);
     if (closest == 0)
         return;
     QString reduced;
     QString maximum;
-    if (table->getFrequencyByPulseWidth(value, reduced, maximum)) {
+    if (table->getFrequencyByPulseWidth(width, reduced, maximum)) {
         const int minFreq = truncateToInt(finiteNumber(reduced).value_or(0));
         if (minFreq != 0) {
             qDebug() << "改变脉宽设置最小频率值minFreq：" << minFreq;
-            showCoupledFrequency(QString::number(minFreq));
+            showCoupledFrequency(minFreq);
         }
     }
-    // Sets the slider to the row shown, so a position between rows snaps.
-    emit ui->lineEdit_pulse_2->editingFinished();
+    {
+        const QSignalBlocker quiet(ui->pulse_Slider_2);
+        ui->pulse_Slider_2->setValue(width);
+    }
+    initPulseSliderAndLineEdit();
 }
 
-void Relief3D::showCoupledFrequency(const QString &text)
+void Relief3D::showCoupledFrequency(double frequency)
 {
-    const bool outer = std::exchange(m_frequencyCoupled, true);
-    ui->lineEdit_frequency_2->setText(text);
-    m_frequencyCoupled = outer;
+    // The slider and the pulse width stay within the width's limit; a value
+    // typed, or held by a project or the device, stays as it is for the
+    // field and the run to refuse.
+    if (const std::optional<int> ceiling = frequencyCeiling())
+        frequency = std::min(frequency, double(*ceiling));
+    ui->lineEdit_frequency_2->setValue(frequency);
+    const QSignalBlocker quiet(ui->frequency_Slider_2);
+    ui->frequency_Slider_2->setValue(truncateToInt(frequency));
 }
 
 std::optional<int> Relief3D::frequencyCeiling() const
@@ -410,49 +457,6 @@ std::optional<int> Relief3D::frequencyCeiling() const
     if (!pulseInEffect())
         return std::nullopt;
     return LaserParamRanges::frequencyCeiling(pulseTable(), ui->pulse_Slider_2->value());
-}
-
-void Relief3D::onFrequencyTextChanged(const QString &text)
-{
-    const std::optional<double> frequency = finiteNumber(text);
-    if (!frequency) {
-        {
-            const QSignalBlocker blocker(ui->frequency_Slider_2);
-            ui->frequency_Slider_2->setValue(0);
-        }
-        emit ui->lineEdit_frequency_2->editingFinished();
-        return;
-    }
-    double shown = *frequency;
-    if (pulseInEffect() && pulseTable()) {
-        const int width = ui->pulse_Slider_2->value();
-        if (width == 0)
-            return;
-        // A slider dragged past the pulse width's limit goes back to it.
-        // What the operator typed, or a project or the device holds, stays
-        // as it is: a run refuses it with the range rather than mark a
-        // frequency nobody chose.
-        if (m_frequencyCoupled) {
-            if (const std::optional<int> ceiling = frequencyCeiling())
-                shown = std::min(shown, double(*ceiling));
-            if (width == 1) {
-                ui->lineEdit_frequency_2->setText(shortNumber(shown));
-                ui->frequency_Slider_2->setValue(truncateToInt(shown));
-                return;
-            }
-        }
-    }
-    ui->lineEdit_frequency_2->setText(shortNumber(shown));
-    {
-        const QSignalBlocker blocker(ui->frequency_Slider_2);
-        ui->frequency_Slider_2->setValue(truncateToInt(shown));
-    }
-    emit ui->lineEdit_frequency_2->editingFinished();
-}
-
-void Relief3D::on_lineEdit_pulse_2_editingFinished()
-{
-    initPulseSliderAndLineEdit();
 }
 
 void Relief3D::initPulseSliderAndLineEdit()
@@ -514,14 +518,6 @@ void Relief3D::initQuick3DOperationBar()
 void Relief3D::refreshAfterViewChange()
 {
     domain->emboss();
-    const double scale = finiteNumber(ui->lineEdit_ModelSize->text()).value_or(0);
-    const QVector3D size = domain->getModelSize(float(scale));
-    {
-        const QSignalBlocker width(ui->lineEdit_width);
-        const QSignalBlocker height(ui->lineEdit_height);
-        ui->lineEdit_width->setText(ReliefSizing::sizeText(size.x()));
-        ui->lineEdit_height->setText(ReliefSizing::sizeText(size.y()));
-    }
     UpdateObjSize();
     updateCrystalSize();
     qDebug() << "视角变换，更新模型尺寸";
@@ -606,7 +602,7 @@ double Relief3D::fitModel()
     const double scale = ReliefScaleRules::fitScale(largest);
     domain->uniformScale(float(scale));
     domain->emboss();
-    ui->lineEdit_ModelSize->setText(QString::number(scale, 'f', 2));
+    ui->lineEdit_ModelSize->setValue(scale);
     m_fitNote->setText(tr("模型最长边 %1 mm，已按比例 %2 缩放到 %3 mm；如需原尺寸，请把模型比例改为 1")
                            .arg(largest, 0, 'f', 2)
                            .arg(scale, 0, 'f', 2)
@@ -653,14 +649,7 @@ void Relief3D::openModel(const QString &path, const QString &suffix)
     operationBar->resetViewState();
 
     const double scale = fitModel();
-    const QSizeF area =
-        ReliefSizing::reliefArea(domain->getModelSize(float(scale)), operationBar->getCurrentDirection());
-    {
-        const QSignalBlocker width(ui->lineEdit_width);
-        const QSignalBlocker height(ui->lineEdit_height);
-        ui->lineEdit_width->setText(QString::number(area.width(), 'f', 2));
-        ui->lineEdit_height->setText(QString::number(area.height(), 'f', 2));
-    }
+    UpdateObjSize();
     {
         const QSignalBlocker blocker(ui->ModelSize_Slider_2);
         ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(scale));
@@ -682,10 +671,8 @@ void Relief3D::load3DReliefFile(const QString &path)
     operationBar->setMovePanelVisible(false);
     operationBar->resetModelOffset();
 
-    const double scale = fitModel();
-    const QVector3D size = domain->getModelSize(float(scale));
-    ui->lineEdit_width->setText(QString::number(size.x(), 'f', 2));
-    ui->lineEdit_height->setText(QString::number(size.y(), 'f', 2));
+    fitModel();
+    UpdateObjSize();
     placeOperationBar();
     updateCrystalSize();
 }
@@ -729,20 +716,14 @@ void Relief3D::openImage(const QString &path, const QString &suffix)
 
     replaceReliefItem(item);
     const s_itemPropety record = laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
-    {
-        const QSignalBlocker width(ui->lineEdit_width);
-        const QSignalBlocker height(ui->lineEdit_height);
-        ui->lineEdit_width->setText(QString::number(record.width, 'f', 2));
-        ui->lineEdit_height->setText(QString::number(record.height, 'f', 2));
-    }
-    {
-        const QSignalBlocker slider(ui->ModelSize_Slider_2);
-        const QSignalBlocker field(ui->lineEdit_ModelSize);
-        ui->ModelSize_Slider_2->setValue(0);
-        ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
-    }
     imageBaseWidth = record.width;
     imageBaseHeight = record.height;
+    {
+        const QSignalBlocker slider(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(0);
+        ui->lineEdit_ModelSize->setValue(1.0);
+    }
+    UpdateObjSize();
     qDebug() << "原始宽度：" << imageBaseWidth;
     qDebug() << "原始高度：" << imageBaseHeight;
 }
@@ -814,110 +795,55 @@ void Relief3D::UpdateObjSize()
 {
     if (!sourceLoaded)
         return;
-    const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
-    if (!scale)
-        return;
-    const QSignalBlocker width(ui->lineEdit_width);
-    const QSignalBlocker height(ui->lineEdit_height);
-    if (isModel) {
-        const QVector3D size = domain->getModelSize(1.0f) * float(*scale);
-        qDebug() << "sizeX:" << size.x() << "sizeY:" << size.y() << "sizeZ:" << size.z();
-        qDebug() << "当前视角的方向：" << operationBar->getCurrentDirection();
-        const QSizeF area = ReliefSizing::reliefArea(size, operationBar->getCurrentDirection());
-        ui->lineEdit_width->setText(ReliefSizing::sizeText(area.width()));
-        ui->lineEdit_height->setText(ReliefSizing::sizeText(area.height()));
-    } else {
-        qDebug() << "设置宽高";
-        ui->lineEdit_width->setText(ReliefSizing::sizeText(*scale * imageBaseWidth));
-        ui->lineEdit_height->setText(ReliefSizing::sizeText(*scale * imageBaseHeight));
-    }
+    const double scale = ui->lineEdit_ModelSize->value();
+    // The relief's sides at scale 1: the model's in the current view, or
+    // the picture's.
+    const QSizeF unit = isModel ? ReliefSizing::reliefArea(domain->getModelSize(1.0f), operationBar->getCurrentDirection())
+                                : QSizeF(imageBaseWidth, imageBaseHeight);
+    setSideRules(unit.width(), unit.height());
+    ui->lineEdit_width->setValue(unit.width() * scale);
+    ui->lineEdit_height->setValue(unit.height() * scale);
 }
 
 void Relief3D::updateCrystalSize()
 {
-    const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
-    if (!scale) {
-        qDebug() << "模型大小比例不对";
-        return;
-    }
-    const std::optional<double> topBottom = finiteNumber(ui->lineEdit_TopBottomMargins->text());
-    const std::optional<double> leftRight = finiteNumber(ui->lineEdit_LeftRightMargins->text());
-    if (!topBottom || !leftRight)
-        return;
+    const double scale = ui->lineEdit_ModelSize->value();
+    const double topBottom = ui->lineEdit_TopBottomMargins->value();
+    const double leftRight = ui->lineEdit_LeftRightMargins->value();
     const int direction = operationBar->getCurrentDirection();
     qDebug() << (direction == 1 ? "前后方向" : direction == 2 ? "左右方向" : "上下方向");
     const QVector3D frame =
-        ReliefSizing::crystalFrame(domain->getModelSize(1.0f), *scale, direction, *topBottom, *leftRight);
+        ReliefSizing::crystalFrame(domain->getModelSize(1.0f), scale, direction, topBottom, leftRight);
     domain->setCrystalSize(frame.x(), frame.y(), frame.z());
 }
 
-void Relief3D::on_lineEdit_TopBottomMargins_textChanged(const QString &)
-{
-    updateCrystalSize();
-}
-
-void Relief3D::on_lineEdit_LeftRightMargins_textChanged(const QString &)
-{
-    updateCrystalSize();
-}
-
-void Relief3D::on_lineEdit_width_editingFinished()
-{
-    onSizeEdited(true);
-}
-
-void Relief3D::on_lineEdit_height_editingFinished()
-{
-    onSizeEdited(false);
-}
-
-void Relief3D::onSizeEdited(bool width)
+void Relief3D::onSizeEdited(bool width, double typed)
 {
     if (!sourceLoaded)
         return;
-    QLineEdit *edited = width ? ui->lineEdit_width : ui->lineEdit_height;
-    QLineEdit *other = width ? ui->lineEdit_height : ui->lineEdit_width;
-    const std::optional<double> typed = ReliefSizing::acceptedSize(edited->text(), isModel == 0);
-    if (!typed)
-        return;
+    double scale = 0;
     if (isModel) {
-        const QSignalBlocker blockWidth(ui->lineEdit_width);
-        const QSignalBlocker blockHeight(ui->lineEdit_height);
-        const QVector3D unit = domain->getModelSize(1.0f);
-        const int direction = operationBar->getCurrentDirection();
-        const std::optional<double> scale = ReliefSizing::scaleForTypedSize(unit, direction, width, *typed);
-        if (!scale)
+        const std::optional<double> asked = ReliefSizing::scaleForTypedSize(
+            domain->getModelSize(1.0f), operationBar->getCurrentDirection(), width, typed);
+        if (!asked)
             return; // a flat side cannot be scaled to a size
-        domain->uniformScale(float(*scale));
-        const QVector3D size = domain->getModelSize(float(*scale));
-        const QSizeF area = direction >= 1 && direction <= 3 ? ReliefSizing::reliefArea(size, direction) : QSizeF(0, 0);
-        ui->lineEdit_width->setText(ReliefSizing::sizeText(area.width()));
-        ui->lineEdit_height->setText(ReliefSizing::sizeText(area.height()));
-        ui->lineEdit_ModelSize->setText(QString::number(*scale, 'f', 2));
-        {
-            const QSignalBlocker slider(ui->ModelSize_Slider_2);
-            ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(*scale));
-        }
-        edited->clearFocus();
+        scale = *asked;
+        domain->uniformScale(float(scale));
     } else {
-        if (!reliefItem)
-            return;
         const double base = width ? imageBaseWidth : imageBaseHeight;
-        if (base <= 0.0)
+        if (!reliefItem || base <= 0.0)
             return;
-        const double ratio = *typed / base;
-        {
-            const QSignalBlocker blockWidth(ui->lineEdit_width);
-            const QSignalBlocker blockHeight(ui->lineEdit_height);
-            const double otherBase = width ? imageBaseHeight : imageBaseWidth;
-            other->setText(ReliefSizing::sizeText(ReliefSizing::roundToHundredths(ratio * otherBase)));
-            qDebug() << "ratio:" << ratio;
-            ui->lineEdit_ModelSize->setText(QString::number(ratio, 'f', 2));
-            const QSignalBlocker slider(ui->ModelSize_Slider_2);
-            ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(ratio));
-        }
-        return;
+        scale = typed / base;
     }
+    // The scale in force is the exact ratio, whatever the scale field shows
+    // to hundredths: the job is as large as the side typed.
+    ui->lineEdit_ModelSize->setValue(scale);
+    {
+        const QSignalBlocker slider(ui->ModelSize_Slider_2);
+        ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(scale));
+    }
+    UpdateObjSize();
+    (width ? ui->lineEdit_width : ui->lineEdit_height)->setValue(typed);
     updateCrystalSize();
 }
 
@@ -1059,7 +985,7 @@ void Relief3D::applyScale(double scale)
 
 QJsonObject Relief3D::collectProjectParameters() const
 {
-    const auto numberOf = [](const QLineEdit *field) { return finiteNumber(field->text()).value_or(0); };
+    const auto numberOf = [](const NumberField *field) { return field->value(); };
     const auto wholeOf = [](const QString &text) {
         bool ok = false;
         const int v = text.toInt(&ok);
@@ -1080,8 +1006,8 @@ QJsonObject Relief3D::collectProjectParameters() const
     p.imgMode = ui->ImgModeComboBox->currentIndex();
     p.laminationSize = wholeOf(ui->comboBox_layeringCount->currentText());
     p.stepDeep = numberOf(ui->lineEdit_StepNumber);
-    p.laminationTimes = wholeOf(ui->lineEdit_LaMination_Times->text());
-    p.stepAngle = wholeOf(ui->lineEdit_StepAngle->text());
+    p.laminationTimes = truncateToInt(ui->lineEdit_LaMination_Times->value());
+    p.stepAngle = truncateToInt(ui->lineEdit_StepAngle->value());
     p.fillMode = ui->comboBox_fill->currentIndex();
     if (isModel == 1) {
         p.viewDirection = operationBar->getViewDirection();
@@ -1184,10 +1110,12 @@ void Relief3D::loadProject(const QString &path)
                 laserLib && reliefItem ? laserLib->getItemPropety(reliefItem) : s_itemPropety();
             imageBaseWidth = record.width;
             imageBaseHeight = record.height;
-            ui->lineEdit_width->setText(QString::number(imageBaseWidth, 'f', 2));
-            ui->lineEdit_height->setText(QString::number(imageBaseHeight, 'f', 2));
-            ui->lineEdit_ModelSize->setText(QStringLiteral("1.00"));
-            ui->ModelSize_Slider_2->setValue(0);
+            {
+                const QSignalBlocker slider(ui->ModelSize_Slider_2);
+                ui->ModelSize_Slider_2->setValue(0);
+            }
+            ui->lineEdit_ModelSize->setValue(1.0);
+            UpdateObjSize();
             setSourceMode(true, source);
         }
     } else {
@@ -1215,30 +1143,25 @@ void Relief3D::applyProjectParameters(const QJsonObject &parameters)
         const QSignalBlocker blocker(slider);
         slider->setValue(truncateToInt(value));
     }
-    ui->lineEdit_frequency_2->setText(shortNumber(p.frequency));
-    ui->lineEdit_power_2->setText(shortNumber(p.power));
-    ui->lineEdit_speed_2->setText(shortNumber(p.speed));
-    ui->lineEdit_pulse_2->setText(shortNumber(p.pulse));
-    ui->lineEdit_DPI->setText(shortNumber(p.dpi));
-    // Let the couplings bring sliders and limits in line, in this order.
-    for (QLineEdit *field : {ui->lineEdit_frequency_2, ui->lineEdit_pulse_2, ui->lineEdit_power_2,
-                             ui->lineEdit_speed_2, ui->lineEdit_DPI})
-        emit field->editingFinished();
+    // Stored values are shown as they are; one a field refuses is named
+    // when a run would use it.
+    ui->lineEdit_frequency_2->setValue(p.frequency);
+    ui->lineEdit_power_2->setValue(p.power);
+    ui->lineEdit_speed_2->setValue(p.speed);
+    ui->lineEdit_pulse_2->setValue(p.pulse);
+    ui->lineEdit_DPI->setValue(p.dpi);
+    initPulseSliderAndLineEdit();
 
-    ui->lineEdit_ModelSize->setText(QString::number(p.modelScale, 'f', 2));
-    {
-        const QSignalBlocker blocker(ui->ModelSize_Slider_2);
-        ui->ModelSize_Slider_2->setValue(ReliefScaleRules::scaleToSliderValue(p.modelScale));
-    }
-    ui->lineEdit_TopBottomMargins->setText(shortNumber(p.topBottomMargin));
-    ui->lineEdit_LeftRightMargins->setText(shortNumber(p.leftRightMargin));
-    emit ui->lineEdit_ModelSize->editingFinished();
+    ui->lineEdit_TopBottomMargins->setValue(p.topBottomMargin);
+    ui->lineEdit_LeftRightMargins->setValue(p.leftRightMargin);
+    ui->lineEdit_ModelSize->setValue(p.modelScale);
+    // The view takes only a scale it can show.
+    if (ui->lineEdit_ModelSize->rule().contains(p.modelScale))
+        applyModelScale(p.modelScale, true);
 
     if (p.objWidth && p.objHeight) {
-        const QSignalBlocker width(ui->lineEdit_width);
-        const QSignalBlocker height(ui->lineEdit_height);
-        ui->lineEdit_width->setText(shortNumber(*p.objWidth));
-        ui->lineEdit_height->setText(shortNumber(*p.objHeight));
+        ui->lineEdit_width->setValue(*p.objWidth);
+        ui->lineEdit_height->setValue(*p.objHeight);
     }
     if (isModel == 0) {
         if (p.imgMode >= 0 && p.imgMode < ui->ImgModeComboBox->count())
@@ -1246,9 +1169,9 @@ void Relief3D::applyProjectParameters(const QJsonObject &parameters)
         const int layers = ui->comboBox_layeringCount->findText(QString::number(p.laminationSize));
         if (layers >= 0)
             ui->comboBox_layeringCount->setCurrentIndex(layers);
-        ui->lineEdit_StepNumber->setText(shortNumber(p.stepDeep));
-        ui->lineEdit_LaMination_Times->setText(QString::number(p.laminationTimes));
-        ui->lineEdit_StepAngle->setText(QString::number(p.stepAngle));
+        ui->lineEdit_StepNumber->setValue(p.stepDeep);
+        ui->lineEdit_LaMination_Times->setValue(p.laminationTimes);
+        ui->lineEdit_StepAngle->setValue(p.stepAngle);
     }
     if (p.fillMode >= 0 && p.fillMode < ui->comboBox_fill->count())
         ui->comboBox_fill->setCurrentIndex(p.fillMode);

@@ -17,6 +17,7 @@ class ConfigSettings;
 class Domain;
 class LaserProgressDialog;
 class MarkTipDialog;
+class NumberField;
 class PluseFrequencyMap;
 class QGraphicsItem;
 class QGraphicsView;
@@ -88,12 +89,7 @@ public slots:
 
 private slots:
     void on_openReliefFileBtn_2_clicked();
-    void on_lineEdit_TopBottomMargins_textChanged(const QString &text);
-    void on_lineEdit_LeftRightMargins_textChanged(const QString &text);
-    void on_lineEdit_pulse_2_editingFinished();
     void on_comboBox_LayserSource_currentIndexChanged(int index);
-    void on_lineEdit_width_editingFinished();
-    void on_lineEdit_height_editingFinished();
     void on_openProjBtn_clicked();
     void on_saveProjBtn_clicked();
     void on_SaveAsProjBtn_clicked();
@@ -121,13 +117,18 @@ private:
     void initQuick3DOperationBar();
     void installValidators();
     void onScaleSliderMoved(int value);
-    void onScaleEdited();
+    // Each value field's rule: caption from its label, range, unit.
+    void initFieldRules();
+    // The width and height fields take the sizes the scale's range gives a
+    // source whose sides are these at scale 1 (0: no source).
+    void setSideRules(double unitWidth, double unitHeight);
+    // The scale in force: the model, the frame and the size fields follow.
+    void applyModelScale(double scale, bool moveSlider);
     void onPulseSliderMoved(int value);
-    void onFrequencyTextChanged(const QString &text);
     // The frequency slider and the pulse width put their values into the
     // frequency field through here; only those are held to the pulse row's
     // limit.
-    void showCoupledFrequency(const QString &text);
+    void showCoupledFrequency(double frequency);
     // The most the chosen pulse width allows (its table row's maximum, or
     // 2000 at width 1); none when no pulse width is in effect or its width
     // has no row.
@@ -142,7 +143,7 @@ private:
     double fitModel();
     void replaceReliefItem(QGraphicsItem *item);
     void placeOperationBar();
-    void onSizeEdited(bool width);
+    void onSizeEdited(bool width, double typed);
     void zoomStep(QGraphicsView *view, const QWheelEvent *event);
     void resetZoom();
     void toggleMaximize();
@@ -194,13 +195,15 @@ private:
     // Nothing to mark says so, as every refusal does.
     bool checkSourceLoaded();
     void refuseRun(const QString &refusal);
-    // Every value a run sends, against what the machine takes: frequency
-    // and power within their sliders' ranges (a frequency within the pulse
-    // width's limit), speed above 0, the model scale within its field's
-    // limits; a mark also the pulse width, a DPI above 0 and the layering
-    // (ReliefLayerChecks). A mark skips what the device's values replace.
-    // Out of range the run is refused naming the field and its range,
-    // never clamped: the job would mark a value nobody chose.
+    // Every value a run sends, against what the machine takes. What is
+    // still typed is committed first (a refused text names its field);
+    // then each value in force is held to its field's range: frequency,
+    // power, speed and the model scale; a mark also the pulse width, the
+    // DPI, the margins or the layering fields, and the layering as a whole
+    // (ReliefLayerChecks); a frequency within the pulse width's limit. A
+    // mark skips what the device's values replace. Out of range the run is
+    // refused naming the field and its range, never clamped: the job would
+    // mark a value nobody chose.
     bool checkRunValues(bool mark);
     QString runValueRefusal(bool mark) const;
     // The controller's "$L203" or "$L204" when the current source takes the
@@ -208,7 +211,7 @@ private:
     std::optional<double> deviceLaserValue(const char *code) const;
     // A laser field's number into the relief item; the device's value in
     // its place when there is one, which the field then shows.
-    void writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
+    void writeLaserField(NumberField *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
                          const char *deviceCode);
     void startReconnectWait();
     void stopReconnectWait();
@@ -251,6 +254,4 @@ private:
     // may still read them.
     QSet<QGraphicsItem *> m_retiredItems;
     int m_generationsInFlight = 0;
-    // Set while the slider or the pulse width writes the frequency field.
-    bool m_frequencyCoupled = false;
 };

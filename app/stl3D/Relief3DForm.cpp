@@ -1,6 +1,7 @@
 #include "stl3D/Relief3DForm.h"
 
 #include "GeneralWidget/NumberField.h"
+#include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ZAxisCommand.h"
 
 #include <QCheckBox>
@@ -205,16 +206,16 @@ void Relief3DForm::setupUi(QWidget *top)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setHorizontalSpacing(30);
     label_12 = named<QLabel>(groupBox, "label_12");
-    lineEdit_width = named<QLineEdit>(groupBox, "lineEdit_width");
+    lineEdit_width = named<NumberField>(groupBox, "lineEdit_width");
     label_13 = named<QLabel>(groupBox, "label_13");
-    lineEdit_height = named<QLineEdit>(groupBox, "lineEdit_height");
+    lineEdit_height = named<NumberField>(groupBox, "lineEdit_height");
     label_5 = named<QLabel>(groupBox, "label_5");
-    lineEdit_StepNumber = named<QLineEdit>(groupBox, "lineEdit_StepNumber");
+    lineEdit_StepNumber = named<NumberField>(groupBox, "lineEdit_StepNumber");
     label_6 = named<QLabel>(groupBox, "label_6");
-    lineEdit_LaMination_Times = named<QLineEdit>(groupBox, "lineEdit_LaMination_Times");
+    lineEdit_LaMination_Times = named<NumberField>(groupBox, "lineEdit_LaMination_Times");
     label_7 = named<QLabel>(groupBox, "label_7");
-    lineEdit_StepAngle = named<QLineEdit>(groupBox, "lineEdit_StepAngle");
-    for (QLineEdit *e : {lineEdit_width, lineEdit_height, lineEdit_StepNumber, lineEdit_LaMination_Times,
+    lineEdit_StepAngle = named<NumberField>(groupBox, "lineEdit_StepAngle");
+    for (NumberField *e : {lineEdit_width, lineEdit_height, lineEdit_StepNumber, lineEdit_LaMination_Times,
                          lineEdit_StepAngle})
         e->setMinimumSize(61, 28);
     gridLayout->addWidget(label_12, 0, 0);
@@ -235,10 +236,10 @@ void Relief3DForm::setupUi(QWidget *top)
     auto *gridLayout_5 = new QGridLayout(groupBox_2);
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     label_9 = named<QLabel>(groupBox_2, "label_9");
-    lineEdit_TopBottomMargins = named<QLineEdit>(groupBox_2, "lineEdit_TopBottomMargins");
+    lineEdit_TopBottomMargins = named<NumberField>(groupBox_2, "lineEdit_TopBottomMargins");
     label_10 = named<QLabel>(groupBox_2, "label_10");
-    lineEdit_LeftRightMargins = named<QLineEdit>(groupBox_2, "lineEdit_LeftRightMargins");
-    for (QLineEdit *e : {lineEdit_TopBottomMargins, lineEdit_LeftRightMargins}) {
+    lineEdit_LeftRightMargins = named<NumberField>(groupBox_2, "lineEdit_LeftRightMargins");
+    for (NumberField *e : {lineEdit_TopBottomMargins, lineEdit_LeftRightMargins}) {
         e->setMinimumHeight(25);
         e->setMaximumWidth(101);
     }
@@ -268,29 +269,30 @@ void Relief3DForm::setupUi(QWidget *top)
     gridLayout_12->setColumnStretch(1, 1);
     label_55 = named<QLabel>(page_3, "label_55");
     frequency_Slider_2 = slider(page_3, "frequency_Slider_2", 1, 2000, 30);
-    lineEdit_frequency_2 = named<QLineEdit>(page_3, "lineEdit_frequency_2");
+    lineEdit_frequency_2 = named<NumberField>(page_3, "lineEdit_frequency_2");
     label_53 = named<QLabel>(page_3, "label_53");
     power_Slider_2 = slider(page_3, "power_Slider_2", 0, 100, 60);
-    lineEdit_power_2 = named<QLineEdit>(page_3, "lineEdit_power_2");
+    lineEdit_power_2 = named<NumberField>(page_3, "lineEdit_power_2");
     label_54 = named<QLabel>(page_3, "label_54");
     speed_Slider_2 = slider(page_3, "speed_Slider_2", 0, 5000, 1000);
-    lineEdit_speed_2 = named<QLineEdit>(page_3, "lineEdit_speed_2");
+    lineEdit_speed_2 = named<NumberField>(page_3, "lineEdit_speed_2");
     label_11 = named<QLabel>(page_3, "label_11");
     pulse_Slider_2 = slider(page_3, "pulse_Slider_2", 0, 10000, 0);
-    lineEdit_pulse_2 = named<QLineEdit>(page_3, "lineEdit_pulse_2");
+    lineEdit_pulse_2 = named<NumberField>(page_3, "lineEdit_pulse_2");
     label_2 = named<QLabel>(page_3, "label_2");
     DPI_Slider_2 = slider(page_3, "DPI_Slider_2", 0, 1270, 300);
-    lineEdit_DPI = named<QLineEdit>(page_3, "lineEdit_DPI");
+    lineEdit_DPI = named<NumberField>(page_3, "lineEdit_DPI");
     label = named<QLabel>(page_3, "label");
     ModelSize_Slider_2 = slider(page_3, "ModelSize_Slider_2", 0, 100, 1);
     ModelSize_Slider_2->setSingleStep(2);
-    lineEdit_ModelSize = named<QLineEdit>(page_3, "lineEdit_ModelSize");
+    lineEdit_ModelSize = named<NumberField>(page_3, "lineEdit_ModelSize");
+    lineEdit_ModelSize->setRule(ReliefFieldRules::scale(QString()));
     for (QSlider *s : {frequency_Slider_2, power_Slider_2, speed_Slider_2})
         s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const QList<QLabel *> labels = {label_55, label_53, label_54, label_11, label_2, label};
     const QList<QSlider *> sliders = {frequency_Slider_2, power_Slider_2, speed_Slider_2,
                                       pulse_Slider_2,     DPI_Slider_2,   ModelSize_Slider_2};
-    const QList<QLineEdit *> fields = {lineEdit_frequency_2, lineEdit_power_2, lineEdit_speed_2,
+    const QList<NumberField *> fields = {lineEdit_frequency_2, lineEdit_power_2, lineEdit_speed_2,
                                        lineEdit_pulse_2,     lineEdit_DPI,     lineEdit_ModelSize};
     for (int row = 0; row < labels.size(); ++row) {
         fields.at(row)->setMinimumHeight(28);
@@ -354,31 +356,31 @@ void Relief3DForm::retranslateUi(QWidget *top)
     label_12->setText(Texts::tr("图像宽度(mm)"));
     label_13->setText(Texts::tr("图像高度(mm)"));
     label_5->setText(Texts::tr("步进深度(mm)"));
-    lineEdit_StepNumber->setText(QStringLiteral("0"));
+    lineEdit_StepNumber->setValue(0);
     label_6->setText(Texts::tr("每层雕刻次数"));
-    lineEdit_LaMination_Times->setText(QStringLiteral("1"));
+    lineEdit_LaMination_Times->setValue(1);
     label_7->setText(Texts::tr("步进填充角度"));
-    lineEdit_StepAngle->setText(QStringLiteral("0"));
+    lineEdit_StepAngle->setValue(0);
     groupBox_2->setTitle(Texts::tr("边框"));
     label_9->setText(Texts::tr("上下边距(mm)"));
-    lineEdit_TopBottomMargins->setText(QStringLiteral("0"));
+    lineEdit_TopBottomMargins->setValue(0);
     label_10->setText(Texts::tr("左右边距(mm)"));
-    lineEdit_LeftRightMargins->setText(QStringLiteral("0"));
+    lineEdit_LeftRightMargins->setValue(0);
     label_34->setText(Texts::tr("标刻参数"));
     label_55->setText(Texts::tr("频率(kHz)"));
     lineEdit_frequency_2->setToolTip(QString());
     lineEdit_frequency_2->setStatusTip(QString());
-    lineEdit_frequency_2->setText(QStringLiteral("30"));
+    lineEdit_frequency_2->setValue(30);
     label_53->setText(Texts::tr("功率(%)"));
-    lineEdit_power_2->setText(QStringLiteral("60"));
+    lineEdit_power_2->setValue(60);
     label_54->setText(Texts::tr("速度(mm/s)"));
-    lineEdit_speed_2->setText(QStringLiteral("1000"));
+    lineEdit_speed_2->setValue(1000);
     label_11->setText(Texts::tr("脉宽"));
-    lineEdit_pulse_2->setText(QStringLiteral("200"));
+    lineEdit_pulse_2->setValue(200);
     label_2->setText(Texts::tr("DPI"));
-    lineEdit_DPI->setText(QStringLiteral("300"));
+    lineEdit_DPI->setValue(300);
     label->setText(Texts::tr("模型缩放倍数"));
-    lineEdit_ModelSize->setText(QStringLiteral("1.00"));
+    lineEdit_ModelSize->setValue(1.0);
     previewBtn_2->setText(Texts::tr("预览"));
     markBtn_2->setText(Texts::tr("标刻"));
     stopBtn_2->setText(Texts::tr("停止"));

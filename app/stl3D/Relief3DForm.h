@@ -65,43 +65,43 @@ struct Relief3DForm
     QComboBox *comboBox_fill = nullptr;
 
     QLabel *label_12 = nullptr;
-    QLineEdit *lineEdit_width = nullptr;
+    NumberField *lineEdit_width = nullptr;
     QLabel *label_13 = nullptr;
-    QLineEdit *lineEdit_height = nullptr;
+    NumberField *lineEdit_height = nullptr;
     QLabel *label_5 = nullptr;
-    QLineEdit *lineEdit_StepNumber = nullptr;
+    NumberField *lineEdit_StepNumber = nullptr;
     QLabel *label_6 = nullptr;
-    QLineEdit *lineEdit_LaMination_Times = nullptr;
+    NumberField *lineEdit_LaMination_Times = nullptr;
     QLabel *label_7 = nullptr;
-    QLineEdit *lineEdit_StepAngle = nullptr;
+    NumberField *lineEdit_StepAngle = nullptr;
 
     QGroupBox *groupBox_2 = nullptr;
     QLabel *label_9 = nullptr;
-    QLineEdit *lineEdit_TopBottomMargins = nullptr;
+    NumberField *lineEdit_TopBottomMargins = nullptr;
     QLabel *label_10 = nullptr;
-    QLineEdit *lineEdit_LeftRightMargins = nullptr;
+    NumberField *lineEdit_LeftRightMargins = nullptr;
 
     QLabel *label_34 = nullptr;
     QFrame *line_7 = nullptr;
 
     QLabel *label_55 = nullptr;
     QSlider *frequency_Slider_2 = nullptr;
-    QLineEdit *lineEdit_frequency_2 = nullptr;
+    NumberField *lineEdit_frequency_2 = nullptr;
     QLabel *label_53 = nullptr;
     QSlider *power_Slider_2 = nullptr;
-    QLineEdit *lineEdit_power_2 = nullptr;
+    NumberField *lineEdit_power_2 = nullptr;
     QLabel *label_54 = nullptr;
     QSlider *speed_Slider_2 = nullptr;
-    QLineEdit *lineEdit_speed_2 = nullptr;
+    NumberField *lineEdit_speed_2 = nullptr;
     QLabel *label_11 = nullptr;
     QSlider *pulse_Slider_2 = nullptr;
-    QLineEdit *lineEdit_pulse_2 = nullptr;
+    NumberField *lineEdit_pulse_2 = nullptr;
     QLabel *label_2 = nullptr;
     QSlider *DPI_Slider_2 = nullptr;
-    QLineEdit *lineEdit_DPI = nullptr;
+    NumberField *lineEdit_DPI = nullptr;
     QLabel *label = nullptr;
     QSlider *ModelSize_Slider_2 = nullptr;
-    QLineEdit *lineEdit_ModelSize = nullptr;
+    NumberField *lineEdit_ModelSize = nullptr;
 
     QPushButton *previewBtn_2 = nullptr;
     QPushButton *markBtn_2 = nullptr;

@@ -18,6 +18,7 @@
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
+#include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ReliefLaserRules.h"
 #include "stl3D/ReliefLayerChecks.h"
 #include "stl3D/ReliefRunRules.h"
@@ -259,11 +260,11 @@ void writeMarkValue(Quarvel *lib, QGraphicsItem *item, double value, double MARK
     lib->setBaseParam(item, record);
 }
 
-// The same from a page field; text that is no number writes nothing.
-void writeMarkField(Quarvel *lib, QGraphicsItem *item, const QString &text, double MARK_PARAM::*field, const char *log)
+// The same from a page field: the value in force, which the run checked.
+void writeMarkField(Quarvel *lib, QGraphicsItem *item, const NumberField *field, double MARK_PARAM::*member,
+                    const char *log)
 {
-    if (const std::optional<double> value = finiteNumber(text))
-        writeMarkValue(lib, item, *value, field, log);
+    writeMarkValue(lib, item, field->value(), member, log);
 }
 } // namespace
 
@@ -279,28 +280,50 @@ std::optional<double> Relief3D::deviceLaserValue(const char *code) const
     return reported;
 }
 
-void Relief3D::writeLaserField(QLineEdit *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
+void Relief3D::writeLaserField(NumberField *field, QSlider *slider, double MARK_PARAM::*member, const char *log,
                                const char *deviceCode)
 {
-    if (!finiteNumber(field->text()))
-        return;
     if (const std::optional<double> device = deviceLaserValue(deviceCode)) {
         // The page shows what the job holds; the device's value is not held
         // to the pulse table as a typed one would be.
-        const QSignalBlocker quietField(field);
         const QSignalBlocker quietSlider(slider);
-        field->setText(QString::number(*device));
+        field->setValue(*device);
         slider->setValue(truncateToInt(*device));
         writeMarkValue(laserLib, reliefItem, *device, member, log);
         return;
     }
     if (ui->comboBox_LayserSource->currentData(Qt::UserRole).toInt() == 0)
-        qWarning() << "设备参数" << deviceCode << "无效，使用页面的值：" << field->text();
-    writeMarkField(laserLib, reliefItem, field->text(), member, log);
+        qWarning() << "设备参数" << deviceCode << "无效，使用页面的值：" << field->value();
+    writeMarkField(laserLib, reliefItem, field, member, log);
 }
 
 bool Relief3D::checkRunValues(bool mark)
 {
+    // What is still typed is committed first, as for the main window's jobs;
+    // a refused text has said why in its own box.
+    if (!NumberField::commitPending(this))
+        return false;
+    QList<NumberField *> held{ui->lineEdit_ModelSize, ui->lineEdit_power_2, ui->lineEdit_speed_2};
+    if (!mark || !deviceLaserValue("$L203"))
+        held.prepend(ui->lineEdit_frequency_2);
+    if (mark) {
+        if (laserSources().contains(ReliefLaserRules::mopa) && !deviceLaserValue("$L204"))
+            held << ui->lineEdit_pulse_2;
+        // The sides follow the scale, which is checked; a typed side was
+        // held to the scale's range as it was accepted.
+        held << ui->lineEdit_DPI;
+        if (isModel)
+            held << ui->lineEdit_TopBottomMargins << ui->lineEdit_LeftRightMargins;
+        else
+            held << ui->lineEdit_StepNumber << ui->lineEdit_LaMination_Times << ui->lineEdit_StepAngle;
+    }
+    // The travel the controller reports now.
+    ui->lineEdit_StepNumber->setRule(ReliefFieldRules::stepDepth(ui->lineEdit_StepNumber->rule().caption,
+                                                                 CommonApi::GlobaDevParam));
+    for (NumberField *field : std::as_const(held)) {
+        if (!field->checkHeld())
+            return false;
+    }
     const QString refusal = runValueRefusal(mark);
     if (refusal.isEmpty())
         return true;
@@ -313,7 +336,7 @@ QString Relief3D::runValueRefusal(bool mark) const
     struct Checked
     {
         QString caption;
-        const QLineEdit *field;
+        const NumberField *field;
         double minimum;
         double maximum;
         bool aboveMinimum = false; // the value must exceed the minimum
@@ -355,7 +378,7 @@ QString Relief3D::runValueRefusal(bool mark) const
     checked.append(
         {tr("模型缩放倍数"), ui->lineEdit_ModelSize, ReliefScaleRules::minimumScale, ReliefScaleRules::maximumScale});
     for (const Checked &c : std::as_const(checked)) {
-        const QString text = c.field->text();
+        const QString text = NumberRule::plainNumber(c.field->value());
         if (c.aboveMinimum) {
             if (!LaserParamRanges::acceptsAbove(text, c.minimum, c.maximum))
                 return LaserParamRanges::refusalAbove(c.caption, c.minimum, c.maximum);
@@ -371,11 +394,11 @@ QString Relief3D::runValueRefusal(bool mark) const
         return {};
     ReliefLayerChecks::Fields layering;
     layering.stepCaption = ui->label_5->text();
-    layering.step = ui->lineEdit_StepNumber->text();
+    layering.step = NumberRule::plainNumber(ui->lineEdit_StepNumber->value());
     layering.passesCaption = ui->label_6->text();
-    layering.passes = ui->lineEdit_LaMination_Times->text();
+    layering.passes = NumberRule::plainNumber(ui->lineEdit_LaMination_Times->value());
     layering.angleCaption = ui->label_7->text();
-    layering.angle = ui->lineEdit_StepAngle->text();
+    layering.angle = NumberRule::plainNumber(ui->lineEdit_StepAngle->value());
     layering.layers = ui->comboBox_layeringCount->currentText().toInt();
     return ReliefLayerChecks::refusal(layering, CommonApi::GlobaDevParam);
 }
@@ -387,12 +410,12 @@ void Relief3D::setFrequence()
 
 void Relief3D::setPower()
 {
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_power_2->text(), &MARK_PARAM::POWER_MIN, "功率改变:");
+    writeMarkField(laserLib, reliefItem, ui->lineEdit_power_2, &MARK_PARAM::POWER_MIN, "功率改变:");
 }
 
 void Relief3D::setSpeed()
 {
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_speed_2->text(), &MARK_PARAM::SPEED, "速度改变:");
+    writeMarkField(laserLib, reliefItem, ui->lineEdit_speed_2, &MARK_PARAM::SPEED, "速度改变:");
 }
 
 void Relief3D::setPulse()
@@ -402,16 +425,14 @@ void Relief3D::setPulse()
 
 void Relief3D::setDPI()
 {
-    writeMarkField(laserLib, reliefItem, ui->lineEdit_DPI->text(), &MARK_PARAM::DPI, "DPI改变:");
+    writeMarkField(laserLib, reliefItem, ui->lineEdit_DPI, &MARK_PARAM::DPI, "DPI改变:");
 }
 
 void Relief3D::setModelSize()
 {
     qDebug() << "设置模型大小";
     const s_itemPropety record = laserLib->getItemPropety(reliefItem);
-    const std::optional<double> c = finiteNumber(ui->lineEdit_ModelSize->text());
-    if (!c)
-        return;
+    const std::optional<double> c = ui->lineEdit_ModelSize->value();
     qDebug() << "模版大小比例:" << *c << "原宽：" << record.width << "原高：" << record.height;
     qDebug() << "模版大小比例:" << *c << "后宽：" << record.width * *c << "后高：" << record.height * *c;
     laserLib->setItemWH(reliefItem, record.width * *c, record.height * *c);
@@ -425,9 +446,10 @@ void Relief3D::setReliefImageParams()
     record.imgMode = ui->ImgModeComboBox->currentIndex();
     record.BLAMINATION = true;
     record.LAMINATION_SIZE = ui->comboBox_layeringCount->currentText().toInt();
-    record.STEP_DEEP = ReliefRunRules::stepDepthPulses(ui->lineEdit_StepNumber->text(), CommonApi::GlobaDevParam);
-    record.STEP_ANGLE = truncateToInt(finiteNumber(ui->lineEdit_StepAngle->text()).value_or(0.0));
-    record.LAMINATION_TIMES = truncateToInt(finiteNumber(ui->lineEdit_LaMination_Times->text()).value_or(0.0));
+    record.STEP_DEEP = ReliefRunRules::stepDepthPulses(NumberRule::plainNumber(ui->lineEdit_StepNumber->value()),
+                                                       CommonApi::GlobaDevParam);
+    record.STEP_ANGLE = truncateToInt(ui->lineEdit_StepAngle->value());
+    record.LAMINATION_TIMES = truncateToInt(ui->lineEdit_LaMination_Times->value());
     laserLib->setImgParam(reliefItem, record);
 }
 
@@ -459,19 +481,14 @@ void Relief3D::on_markBtn_2_clicked()
     if (checks.refusedForLens(QList<int>{source}, false))
         return;
     if (isModel != 0) {
-        const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
-        if (!scale) {
-            qDebug() << "模型大小比例不对";
-            refuseRun(tr("模型大小比例不对"));
-            return;
-        }
+        const std::optional<double> scale = ui->lineEdit_ModelSize->value();
         beginRun(1);
         progressDialog->setCancelVisible(false);
         const QVector3D unit = domain->getModelSize(1.0f);
         qDebug() << "缩放比例：" << *scale << "缩放后的X：" << unit.x() * *scale << "缩放后的Y：" << unit.y() * *scale;
         const QSize pixels = ReliefRunRules::snapshotPixels(unit, *scale, operationBar->getCurrentDirection());
-        const double topBottom = ReliefRunRules::marginMm(ui->lineEdit_TopBottomMargins->text());
-        const double leftRight = ReliefRunRules::marginMm(ui->lineEdit_LeftRightMargins->text());
+        const double topBottom = ui->lineEdit_TopBottomMargins->value();
+        const double leftRight = ui->lineEdit_LeftRightMargins->value();
         // Its size is known before it is rendered: the snapshot with its
         // bands, made into an item at the work-area centre.
         const QSizeF relief(pixels.width() / ReliefRunRules::unitsPerMm + 2 * leftRight,
@@ -736,13 +753,8 @@ void Relief3D::on_previewBtn_2_clicked()
     const JobChecks checks(laserLib, this);
     if (checks.refusedForLens(QList<int>(), true))
         return;
-    const std::optional<double> scale = finiteNumber(ui->lineEdit_ModelSize->text());
-    qDebug() << "缩放比例：" << ui->lineEdit_ModelSize->text();
-    if (!scale) {
-        qDebug() << "模型大小比例不对";
-        refuseRun(tr("模型大小比例不对"));
-        return;
-    }
+    const std::optional<double> scale = ui->lineEdit_ModelSize->value();
+    qDebug() << "缩放比例：" << *scale;
     for (QGraphicsItem *item : std::exchange(markItems, {}))
         retireItem(item);
 
@@ -752,8 +764,7 @@ void Relief3D::on_previewBtn_2_clicked()
         const QVector3D unit = domain->getModelSize(1.0f);
         const QRectF frame = ReliefRunRules::previewFrame(
             direction, unit, operationBar->getModelOffset(), *scale,
-            ReliefRunRules::marginMm(ui->lineEdit_TopBottomMargins->text()),
-            ReliefRunRules::marginMm(ui->lineEdit_LeftRightMargins->text()));
+            ui->lineEdit_TopBottomMargins->value(), ui->lineEdit_LeftRightMargins->value());
         qDebug() << "缩放后长：" << unit.x() * *scale << "缩放后宽：" << "sizeY" << unit.y() * *scale
                  << "缩放后高：" << unit.z() * *scale;
         qDebug() << "设置的长：" << frame.width() << "设置的宽：" << frame.height();
@@ -768,14 +779,10 @@ void Relief3D::on_previewBtn_2_clicked()
         qDebug() << "设置后的对象长：" << shape.width << " 宽：" << shape.height
                  << "高：" << laserLib->get3DModelParam(item).zheight;
         MARK_PARAM record = laserLib->getBaseParam(item);
-        // The tracing pointer keeps its defaults where a field holds no
-        // number; a speed of 0 would never finish the frame.
-        if (const auto f = finiteNumber(ui->lineEdit_frequency_2->text()))
-            record.FREQ = *f;
-        if (const auto p = finiteNumber(ui->lineEdit_power_2->text()))
-            record.POWER_MIN = *p;
-        if (const auto v = finiteNumber(ui->lineEdit_speed_2->text()); v && *v > 0)
-            record.SPEED = *v;
+        // The values the run checked.
+        record.FREQ = ui->lineEdit_frequency_2->value();
+        record.POWER_MIN = ui->lineEdit_power_2->value();
+        record.SPEED = ui->lineEdit_speed_2->value();
         item->moveBy(ReliefRunRules::unitsPerMm * frame.x(), ReliefRunRules::unitsPerMm * frame.y());
         laserLib->setBaseParam(item, record);
         markItems = {item};

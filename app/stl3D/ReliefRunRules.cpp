@@ -14,11 +14,6 @@
 #include <algorithm>
 #include <limits>
 
-double ReliefRunRules::marginMm(const QString &text)
-{
-    return std::max(0.0, finiteNumber(text).value_or(0.0));
-}
-
 QSize ReliefRunRules::snapshotPixels(const QVector3D &unitSize, double scale, int direction)
 {
     const QSizeF area = ViewPlane::size(direction, unitSize) * scale;

@@ -17,10 +17,6 @@ public:
     // Both the snapshot and the scene use 50 units per millimetre.
     static constexpr double unitsPerMm = 50.0;
 
-    // A margin field in millimetres; text, non-finite and negative values
-    // give no margin (a negative band would crop the relief).
-    static double marginMm(const QString &text);
-
     // Pixel size of the relief snapshot of a model of `unitSize` at `scale`,
     // seen along the tool bar's direction; fractions dropped.
     static QSize snapshotPixels(const QVector3D &unitSize, double scale, int direction);

@@ -6085,10 +6085,6 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <translation>Bitte zuerst ein Modell oder Bild laden</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>Der Modellmaßstab ist keine gültige Zahl</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Bitte zuerst ein Bild laden</translation>
     </message>
@@ -6123,6 +6119,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>Das Bild %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1: Die Pulsbreitentabelle der Steuerung enthält keine %2 ns (verfügbar: %3 ns)</translation>
     </message>
 </context>
 <context>

@@ -6085,10 +6085,6 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <translation>Please load a model or an image first</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>The model scale is not a valid number</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Please load an image first</translation>
     </message>
@@ -6123,6 +6119,10 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>Could not read the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1: the controller&apos;s pulse width table has no %2 ns (available: %3 ns)</translation>
     </message>
 </context>
 <context>

@@ -6085,10 +6085,6 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>Cargue primero un modelo o una imagen</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>La escala del modelo no es un número válido</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Cargue primero una imagen</translation>
     </message>
@@ -6123,6 +6119,10 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>No se pudo leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1: la tabla de anchos de pulso del controlador no incluye %2 ns (disponibles: %3 ns)</translation>
     </message>
 </context>
 <context>

@@ -6085,10 +6085,6 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <translation>Veuillez d&apos;abord charger un modèle ou une image</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>L&apos;échelle du modèle n&apos;est pas un nombre valide</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Veuillez d&apos;abord charger une image</translation>
     </message>
@@ -6123,6 +6119,10 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>Impossible de lire l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1 : la table des largeurs d&apos;impulsion du contrôleur ne contient pas %2 ns (disponibles : %3 ns)</translation>
     </message>
 </context>
 <context>

@@ -6085,10 +6085,6 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <translation>Caricare prima un modello o un&apos;immagine</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>La scala del modello non è un numero valido</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Caricare prima un&apos;immagine</translation>
     </message>
@@ -6123,6 +6119,10 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>Impossibile leggere l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1: la tabella delle larghezze d&apos;impulso del controller non contiene %2 ns (disponibili: %3 ns)</translation>
     </message>
 </context>
 <context>

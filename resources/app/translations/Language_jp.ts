@@ -6085,10 +6085,6 @@
         <translation>先にモデルまたは画像を読み込んでください</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>モデル倍率が正しい数値ではありません</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>先に画像を読み込んでください</translation>
     </message>
@@ -6123,6 +6119,10 @@
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>画像 %1 を読み込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1：コントローラーのパルス幅テーブルに %2 ns はありません（選択可能：%3 ns）</translation>
     </message>
 </context>
 <context>

@@ -6085,10 +6085,6 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <translation>Carregue primeiro um modelo ou uma imagem</translation>
     </message>
     <message>
-        <source>模型大小比例不对</source>
-        <translation>A escala do modelo não é um número válido</translation>
-    </message>
-    <message>
         <source>请先加载图像</source>
         <translation>Carregue primeiro uma imagem</translation>
     </message>
@@ -6123,6 +6119,10 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>无法读取图片 %1：%2</source>
         <translation>Não foi possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
+        <translation>%1: a tabela de larguras de pulso do controlador não tem %2 ns (disponíveis: %3 ns)</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,12 @@ struct ReliefRig
     {
         page()->show();
         controls().open(path);
-        controls().edit("lineEdit_ModelSize")->setText(kScale);
+        controls().type("lineEdit_ModelSize", kScale);
         // Fewer layers keep the generation short.
         controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
         // Seen along an axis a box is one level; black bands beside it give
         // the relief something to cut.
-        set("lineEdit_LeftRightMargins", QStringLiteral("0.2"));
+        controls().type("lineEdit_LeftRightMargins", QStringLiteral("0.2"));
         return page()->isSourceLoaded() && page()->sourceIsModel();
     }
     // A depth image, fitted at `scale` times its size.
@@ -110,7 +110,7 @@ struct ReliefRig
     {
         page()->show();
         controls().open(path);
-        set("lineEdit_ModelSize", scale);
+        controls().type("lineEdit_ModelSize", scale);
         controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
         return page()->isSourceLoaded() && !page()->sourceIsModel();
     }
@@ -267,7 +267,8 @@ private slots:
         QTest::newRow("front view, X by Z") << 1 << "0" << "0" << QSize(200, 50) << QSize(0, 0);
         QTest::newRow("left view, Z by Y") << 3 << "0" << "0" << QSize(50, 100) << QSize(0, 0);
         QTest::newRow("margins as black bands") << 5 << "0.5" << "1" << QSize(300, 150) << QSize(50, 25);
-        QTest::newRow("text margins give none") << 5 << "a" << "b" << QSize(200, 100) << QSize(0, 0);
+        // Refused as the mark commits them, rather than read as none.
+        QTest::newRow("text margins refused") << 5 << "a" << "b" << QSize() << QSize();
     }
     void snapshotOfTheMark()
     {
@@ -282,7 +283,16 @@ private slots:
         rig.bar()->setViewDirection(viewCode);
         rig.set("lineEdit_TopBottomMargins", topBottom);
         rig.set("lineEdit_LeftRightMargins", leftRight);
+        Prompt::Answers answers({QMessageBox::Ok, QMessageBox::Ok});
         rig.click("markBtn_2");
+        if (size.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 2);
+            QCOMPARE(answers.requests().first().text,
+                     QStringLiteral("上下边距：“%1”不是数字（允许范围 0 … 1000 mm）").arg(topBottom));
+            QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
+            return;
+        }
+        QVERIFY(answers.requests().isEmpty());
         QVERIFY(MarkingFlags::relief3DActive);
         const QImage snapshot(Relief3D::snapshotPath());
         QCOMPARE(snapshot.size(), size);
@@ -389,7 +399,7 @@ private slots:
         const QList<QPair<const char *, const char *>> fields = {
             {"lineEdit_frequency_2", "45"}, {"lineEdit_power_2", "55"}, {"lineEdit_speed_2", "800"},
             {"lineEdit_pulse_2", "120"},    {"lineEdit_DPI", "400"},    {"lineEdit_StepNumber", "0.1"},
-            {"lineEdit_StepAngle", "15"},   {"lineEdit_LaMination_Times", "2.7"}};
+            {"lineEdit_StepAngle", "15"},   {"lineEdit_LaMination_Times", "2"}};
         for (const auto &[name, text] : fields) {
             // As typed, without the handlers that hold values to the table.
             const QSignalBlocker blocker(rig.controls().edit(name));
@@ -423,18 +433,18 @@ private slots:
         rig.click("stopBtn_2");
     }
 
-    // A frequency or power typed out of its slider's range stays as typed
-    // and the run is refused with the field and the range: no snapshot, no
-    // generation, nothing sent. Clamped, it would be marked at a value the
-    // operator never chose.
+    // A frequency or power typed out of its slider's range and not yet
+    // confirmed is refused as the run commits it, with the field and the
+    // range: no snapshot, no generation, nothing sent. Clamped, it would be
+    // marked at a value the operator never chose.
     void laserValuesOutOfRangeAreRefused_data()
     {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("refusal");
-        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
-        const QString power = QStringLiteral("功率(%) 应在 0 ~ 100 之间");
+        const QString frequency = QStringLiteral("频率：“%1”不在允许范围 1 … 2000 kHz 内");
+        const QString power = QStringLiteral("功率：“%1”不在允许范围 0 … 100 % 内");
         QTest::newRow("frequency 5000") << QByteArray("lineEdit_frequency_2") << "5000" << QByteArray("markBtn_2")
                                         << frequency;
         QTest::newRow("frequency 0") << QByteArray("lineEdit_frequency_2") << "0" << QByteArray("markBtn_2")
@@ -454,22 +464,26 @@ private slots:
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
-        rig.controls().type(field.constData(), typed);
-        QCOMPARE(rig.controls().text(field.constData()), typed);
+        const QString before = rig.controls().text(field.constData());
+        rig.set(field.constData(), typed);
 
         Prompt::Answers answers({QMessageBox::Ok});
         rig.click(button.constData());
         QCOMPARE(answers.requests().size(), 1);
-        QCOMPARE(answers.requests().first().text, refusal);
+        QCOMPARE(answers.requests().first().text, refusal.arg(typed));
+        // The field shows the value in force again.
+        QCOMPARE(rig.controls().text(field.constData()), before);
         QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
     }
 
     // Every value a relief run sends is held to what the machine takes:
-    // out of range the field keeps what was typed, the run is refused on
-    // screen naming the field and its range, and nothing is made or sent;
-    // within it the job at the controller holds it. "keys": typed and ended
-    // with Return; otherwise put in as a project or an unfinished edit
-    // leaves it. The fixture lays 32 layers: 31 lift steps a pass.
+    // outside a field's range the field refuses it, at Return or as the run
+    // commits what is still typed, naming the field and its range; a value
+    // the layering cannot make (the lift's travel, its lead) is refused by
+    // the run and stays as typed; nothing is made or sent. Within it the job
+    // at the controller holds it. "keys": typed and ended with Return;
+    // otherwise typed and left unconfirmed. The fixture lays 32 layers: 31
+    // lift steps a pass.
     void runValuesRefusedOrSent_data()
     {
         QTest::addColumn<QByteArray>("field");
@@ -482,8 +496,8 @@ private slots:
         const QVariantMap lead{{"$M201", "5"}, {"$M207", "51200"}};
         QVariantMap travel50 = lead;
         travel50.insert({{"$M210", "0"}, {"$M211", "50"}});
-        const QString speed = QStringLiteral("速度(mm/s) 应大于 0 且不超过 5000");
-        const QString dpi = QStringLiteral("DPI 应大于 0 且不超过 1270");
+        const QString speed = QStringLiteral("速度：“%1”不在允许范围 > 0 … 5000 mm/s 内");
+        const QString dpi = QStringLiteral("DPI：“%1”不在允许范围 > 0 … 1270 内");
         const QString assumed = QStringLiteral("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 100 mm 计）");
         const QByteArray mark("markBtn_2");
         QTest::newRow("speed 0") << QByteArray("lineEdit_speed_2") << "0" << true << mark << QVariantMap{} << speed
@@ -497,17 +511,20 @@ private slots:
         QTest::newRow("DPI 100000") << QByteArray("lineEdit_DPI") << "100000" << true << mark << QVariantMap{} << dpi
                                     << QString();
         QTest::newRow("model scale 0") << QByteArray("lineEdit_ModelSize") << "0" << false << mark << QVariantMap{}
-                                       << QStringLiteral("模型缩放倍数 应在 0.01 ~ 100 之间") << QString();
+                                       << QStringLiteral("模型缩放倍数：“%1”不在允许范围 0.01 … 100 内") << QString();
         QTest::newRow("model scale 0, preview")
             << QByteArray("lineEdit_ModelSize") << "0" << false << QByteArray("previewBtn_2") << QVariantMap{}
-            << QStringLiteral("模型缩放倍数 应在 0.01 ~ 100 之间") << QString();
+            << QStringLiteral("模型缩放倍数：“%1”不在允许范围 0.01 … 100 内") << QString();
         QTest::newRow("passes per layer 0") << QByteArray("lineEdit_LaMination_Times") << "0" << true << mark << lead
-                                            << QStringLiteral("每层雕刻次数 应在 1 ~ 100 之间") << QString();
+                                            << QStringLiteral("每层雕刻次数：“%1”不在允许范围 1 … 100 内") << QString();
+        QTest::newRow("passes per layer 2.5, unconfirmed")
+            << QByteArray("lineEdit_LaMination_Times") << "2.5" << false << mark << lead
+            << QStringLiteral("每层雕刻次数：“%1”必须是整数（允许范围 1 … 100）") << QString();
         QTest::newRow("step angle 400") << QByteArray("lineEdit_StepAngle") << "400" << true << mark << lead
-                                        << QStringLiteral("步进填充角度 应在 0 ~ 360 之间") << QString();
+                                        << QStringLiteral("步进填充角度：“%1”不在允许范围 0 … 360 ° 内") << QString();
         QTest::newRow("step 150 mm, beyond any travel")
-            << QByteArray("lineEdit_StepNumber") << "150" << true << mark << lead
-            << QStringLiteral("步进深度(mm) 应在 0 ~ 100 之间") + assumed << QString();
+            << QByteArray("lineEdit_StepNumber") << "150" << false << mark << lead
+            << QStringLiteral("步进深度：“%1”不在允许范围 0 … 100 mm 内") << QString();
         QTest::newRow("step 50 mm, 31 steps past the assumed travel")
             << QByteArray("lineEdit_StepNumber") << "50" << true << mark << lead
             << QStringLiteral("步进深度(mm) 为 50：31 次层间下降共 1550 mm，超过Z轴行程 100 mm") + assumed << QString();
@@ -539,18 +556,20 @@ private slots:
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         CommonApi::GlobaDevParam.insert(device);
         QVERIFY(rig.openModel(box()));
+        const QString before = rig.controls().text(field.constData());
+        Prompt::Answers answers({QMessageBox::Ok});
         if (keys)
             rig.controls().type(field.constData(), typed);
         else
             rig.set(field.constData(), typed);
-        QCOMPARE(rig.controls().text(field.constData()), typed);
-
-        Prompt::Answers answers({QMessageBox::Ok});
-        rig.click(button.constData());
+        // The field's own refusal names what was typed; the run's keeps it.
+        const bool fieldRefuses = refusal.contains(QStringLiteral("%1"));
+        if (!(keys && fieldRefuses))
+            rig.click(button.constData());
         if (!refusal.isEmpty()) {
             QCOMPARE(answers.requests().size(), 1);
-            QCOMPARE(answers.requests().first().text, refusal);
-            QCOMPARE(rig.controls().text(field.constData()), typed);
+            QCOMPARE(answers.requests().first().text, fieldRefuses ? refusal.arg(typed) : refusal);
+            QCOMPARE(rig.controls().text(field.constData()), fieldRefuses ? before : typed);
             QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
             // The box as the operator would see it (VELTRANE_GRAB_DIR=<dir>).
             const QString dir = qEnvironmentVariable("VELTRANE_GRAB_DIR");
@@ -565,6 +584,7 @@ private slots:
             return;
         }
         QVERIFY(answers.requests().isEmpty());
+        QCOMPARE(rig.controls().text(field.constData()), typed);
         QGraphicsItem *item = rig.page()->reliefImageItem();
         QVERIFY(item);
         if (field == "lineEdit_speed_2")
@@ -577,18 +597,21 @@ private slots:
         rig.click("stopBtn_2");
     }
 
-    // A MOPA pulse width the slider cannot hold stays as typed and the mark
-    // is refused with the slider's range, rather than marked at its end.
+    // A MOPA pulse width the slider cannot hold, left unconfirmed, is
+    // refused as the mark commits it, with the slider's range, rather than
+    // marked at its end.
     void pulseWidthOutOfRangeIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("0") << "0";
-        QTest::newRow("empty") << "";
-        QTest::newRow("20000") << "20000";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("0") << "0" << "脉宽：“0”不在允许范围 1 … 10000 ns 内";
+        QTest::newRow("empty") << "" << "脉宽：未填写数值（允许范围 1 … 10000 ns）";
+        QTest::newRow("20000") << "20000" << "脉宽：“20000”不在允许范围 1 … 10000 ns 内";
     }
     void pulseWidthOutOfRangeIsRefused()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, refusal);
         ReliefRig rig;
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVariantMap params = CommonApi::GlobaDevParam;
@@ -597,14 +620,14 @@ private slots:
         rig.page()->updateSource();
         QVERIFY(rig.openModel(box()));
         QCOMPARE(rig.controls().combo("comboBox_LayserSource")->currentText(), QStringLiteral("MOPA"));
-        rig.controls().type("lineEdit_pulse_2", typed);
-        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), typed);
+        const QString before = rig.controls().text("lineEdit_pulse_2");
+        rig.set("lineEdit_pulse_2", typed);
 
         Prompt::Answers answers({QMessageBox::Ok});
         rig.click("markBtn_2");
         QCOMPARE(answers.requests().size(), 1);
-        QCOMPARE(answers.requests().first().text, QStringLiteral("脉宽 应在 1 ~ 10000 之间"));
-        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), typed);
+        QCOMPARE(answers.requests().first().text, refusal);
+        QCOMPARE(rig.controls().text("lineEdit_pulse_2"), before);
         QVERIFY2(rig.leftBehind().isEmpty(), qPrintable(rig.leftBehind()));
     }
 

@@ -219,8 +219,8 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("settles");
-        QTest::newRow("0") << 0 << "1" << 0;
-        QTest::newRow("1") << 1 << "2" << 1;
+        QTest::newRow("0") << 0 << "1.00" << 0;
+        QTest::newRow("1") << 1 << "2.00" << 1;
         QTest::newRow("-50") << -50 << "0.50" << -50;
         QTest::newRow("-100") << -100 << "0.01" << -99;
     }
@@ -237,22 +237,32 @@ private slots:
         QCOMPARE(slider->value(), settles);
     }
 
+    // A scale outside 0.01 … 100 is refused with the range, never moved to
+    // the nearest end: the scale in force and the slider stay.
     void typedScaleMovesTheSlider_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("slider");
-        QTest::newRow("1.5") << "1.5" << "1.5" << 1;
-        QTest::newRow("0.005") << "0.005" << "0.01" << -99;
-        QTest::newRow("250") << "250" << "100" << 99;
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::newRow("1.5") << "1.5" << "1.50" << 1 << "";
+        QTest::newRow("0.01") << "0.01" << "0.01" << -99 << "";
+        QTest::newRow("0 refused") << "0" << "1.00" << 0 << "模型缩放倍数：“0”不在允许范围 0.01 … 100 内";
+        QTest::newRow("0.005 refused") << "0.005" << "1.00" << 0 << "模型缩放倍数：“0.005”最多只能有 2 位小数（允许范围 0.01 … 100）";
+        QTest::newRow("250 refused") << "250" << "1.00" << 0 << "模型缩放倍数：“250”不在允许范围 0.01 … 100 内";
     }
     void typedScaleMovesTheSlider()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, slider);
+        QFETCH(QString, refusal);
         ReliefControls c(newPage());
+        Prompt::Answers boxes({QMessageBox::Ok});
         c.type("lineEdit_ModelSize", typed);
+        QCOMPARE(boxes.requests().size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty())
+            QCOMPARE(boxes.requests().first().text, refusal);
         QCOMPARE(c.text("lineEdit_ModelSize"), shown);
         QCOMPARE(c.slider("ModelSize_Slider_2")->value(), slider);
     }
@@ -427,13 +437,13 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("note");
-        QTest::newRow("200 x 100 x 50") << QVector3D(200, 100, 50) << "0.20" << -80 << "40.00" << "20.00"
+        QTest::newRow("200 x 100 x 50") << QVector3D(200, 100, 50) << "0.20" << -80 << "40" << "20"
                                         << "模型最长边 200.00 mm，已按比例 0.20 缩放到 40.00 mm；如需原尺寸，请把模型比例改为 1";
-        QTest::newRow("30 mm") << QVector3D(30, 20, 10) << "1.33" << 0 << "40.00" << "26.67"
+        QTest::newRow("30 mm") << QVector3D(30, 20, 10) << "1.33" << 0 << "40" << "26.67"
                                << "模型最长边 30.00 mm，已按比例 1.33 缩放到 40.00 mm；如需原尺寸，请把模型比例改为 1";
-        QTest::newRow("tiny") << QVector3D(0.1f, 0.05f, 0.02f) << "100.00" << 99 << "10.00" << "5.00"
+        QTest::newRow("tiny") << QVector3D(0.1f, 0.05f, 0.02f) << "100.00" << 99 << "10" << "5"
                               << "模型最长边 0.10 mm，已按比例 100.00 缩放到 10.00 mm；如需原尺寸，请把模型比例改为 1";
-        QTest::newRow("huge") << QVector3D(100000, 50000, 10) << "0.01" << -99 << "1000.00" << "500.00"
+        QTest::newRow("huge") << QVector3D(100000, 50000, 10) << "0.01" << -99 << "1000" << "500"
                               << "模型最长边 100000.00 mm，已按比例 0.01 缩放到 1000.00 mm；如需原尺寸，请把模型比例改为 1";
     }
     void modelFitsFortyMillimetres()
@@ -463,27 +473,36 @@ private slots:
         QCOMPARE(fitNote->text(), note);
     }
 
+    // A width the scale's range cannot give the side (0.5 … 5000 mm for the
+    // 50 mm Z side) or no number is refused; the model keeps its scale.
     void typedWidthScalesTheModel_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QString>("height");
-        QTest::newRow("30 across the Z side") << "30" << "0.60" << "60";
-        QTest::newRow("0.02 ignored") << "0.02" << "0.20" << "20";
-        QTest::newRow("letter ignored") << "a" << "0.20" << "20";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("30 across the Z side") << "30" << "0.60" << "60" << false;
+        QTest::newRow("0.02 refused") << "0.02" << "0.20" << "20" << true;
+        QTest::newRow("letter refused") << "a" << "0.20" << "20" << true;
     }
     void typedWidthScalesTheModel()
     {
         QFETCH(QString, typed);
         QFETCH(QString, scale);
         QFETCH(QString, height);
+        QFETCH(bool, refused);
         Relief3D &page = newPage();
         ReliefControls c(page);
         c.open(box(200, 100, 50));
         // The left view: width along Z, height along Y.
         page.findChild<QPushButton *>(QStringLiteral("View3DLeftBtn"))->click();
         QCOMPARE(bar(page)->getCurrentDirection(), 2);
+        Prompt::Answers boxes({QMessageBox::Ok});
         c.enter("lineEdit_width", typed);
+        QCOMPARE(boxes.requests().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(boxes.requests().first().text.contains(QStringLiteral("0.5 … 5000 mm")),
+                     qPrintable(boxes.requests().first().text));
         QCOMPARE(c.text("lineEdit_ModelSize"), scale);
         QCOMPARE(c.text("lineEdit_height"), height);
         if (scale == QLatin1String("0.60"))
@@ -497,12 +516,17 @@ private slots:
         c.open(box(200, 100, 50));
         page.findChild<QPushButton *>(QStringLiteral("View3DFontBtn"))->click();
         QCOMPARE(bar(page)->getCurrentDirection(), 1);
-        c.edit("lineEdit_TopBottomMargins")->setText(QStringLiteral("5"));
-        c.edit("lineEdit_LeftRightMargins")->setText(QStringLiteral("3"));
+        c.type("lineEdit_TopBottomMargins", QStringLiteral("5"));
+        c.type("lineEdit_LeftRightMargins", QStringLiteral("3"));
         QCOMPARE(view(page)->getCrystalSize(), QVector3D(43, 20, 15));
-        // An empty margin leaves the frame as it was.
-        c.edit("lineEdit_LeftRightMargins")->clear();
-        QCOMPARE(view(page)->getCrystalSize(), QVector3D(43, 20, 15));
+        // An empty or negative margin is refused; the frame stays as it was.
+        for (const QString &typed : {QString(), QStringLiteral("-2")}) {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            c.type("lineEdit_LeftRightMargins", typed);
+            QCOMPARE(boxes.requests().size(), 1);
+            QCOMPARE(c.text("lineEdit_LeftRightMargins"), QStringLiteral("3"));
+            QCOMPARE(view(page)->getCrystalSize(), QVector3D(43, 20, 15));
+        }
     }
 
     void imageWidthKeepsTheRatio()
@@ -513,8 +537,8 @@ private slots:
         QVERIFY(page.isSourceLoaded());
         QVERIFY(!page.sourceIsModel());
         QVERIFY(page.reliefImageItem());
-        QCOMPARE(c.text("lineEdit_width"), QStringLiteral("80.00"));
-        QCOMPARE(c.text("lineEdit_height"), QStringLiteral("40.00"));
+        QCOMPARE(c.text("lineEdit_width"), QStringLiteral("80"));
+        QCOMPARE(c.text("lineEdit_height"), QStringLiteral("40"));
         QCOMPARE(c.text("lineEdit_ModelSize"), QStringLiteral("1.00"));
         c.enter("lineEdit_width", QStringLiteral("40"));
         QCOMPARE(c.text("lineEdit_height"), QStringLiteral("20"));
@@ -597,8 +621,8 @@ private slots:
         QVERIFY(page.isSourceLoaded() && !page.sourceIsModel());
         QCOMPARE(page.reliefImageItem(), item);
         QCOMPARE(c.text("lineEdit_ReliefFile_2"), good);
-        QCOMPARE(c.text("lineEdit_width"), QStringLiteral("80.00"));
-        QCOMPARE(c.text("lineEdit_height"), QStringLiteral("40.00"));
+        QCOMPARE(c.text("lineEdit_width"), QStringLiteral("80"));
+        QCOMPARE(c.text("lineEdit_height"), QStringLiteral("40"));
     }
 
     void modelIsSeenInTheView()
@@ -676,8 +700,8 @@ private slots:
             ReliefControls c(page);
             c.open(box(200, 100, 50));
             c.type("lineEdit_ModelSize", QStringLiteral("0.5"));
-            c.edit("lineEdit_TopBottomMargins")->setText(QStringLiteral("5"));
-            c.edit("lineEdit_LeftRightMargins")->setText(QStringLiteral("3"));
+            c.type("lineEdit_TopBottomMargins", QStringLiteral("5"));
+            c.type("lineEdit_LeftRightMargins", QStringLiteral("3"));
             c.type("lineEdit_power_2", QStringLiteral("70"));
             c.type("lineEdit_speed_2", QStringLiteral("1500"));
             c.type("lineEdit_DPI", QStringLiteral("600"));

@@ -1,3 +1,4 @@
+#include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ReliefLaserRules.h"
 #include "stl3D/ReliefLayerChecks.h"
 #include "stl3D/ReliefProject.h"
@@ -177,6 +178,56 @@ private slots:
             ? QVector3D(200, 100, 0)
             : QVector3D(200, 100, 50);
         QCOMPARE(ReliefSizing::scaleForTypedSize(model, direction, width, typed), scale);
+    }
+
+    // A side typed at either end of its field's range gives a scale the
+    // scale field takes: the ends are rounded inwards to hundredths.
+    void sideRangesStayWithinTheScale_data()
+    {
+        QTest::addColumn<double>("unitSide");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("lowIncluded");
+        QTest::newRow("3 mm") << 3.0 << 0.03 << 300.0 << true;
+        QTest::newRow("33.33 mm, low end rounded up") << 33.33 << 0.34 << 3333.0 << true;
+        QTest::newRow("0.5 mm, low end rounded up") << 0.5 << 0.01 << 50.0 << true;
+        QTest::newRow("123.456 mm, high end rounded down") << 123.456 << 1.24 << 12345.6 << true;
+        QTest::newRow("no source: any size above 0") << 0.0 << 0.0 << 10000.0 << false;
+    }
+    void sideRangesStayWithinTheScale()
+    {
+        QFETCH(double, unitSide);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, lowIncluded);
+        const NumberRule side = ReliefFieldRules::side(QStringLiteral("图像宽度"), unitSide);
+        QCOMPARE(side.low, low);
+        QCOMPARE(side.high, high);
+        QCOMPARE(side.lowIncluded, lowIncluded);
+        QCOMPARE(side.decimals, 2);
+        QCOMPARE(side.unit, QStringLiteral("mm"));
+        if (unitSide > 0) {
+            const NumberRule scale = ReliefFieldRules::scale(QStringLiteral("模型缩放倍数"));
+            QVERIFY2(scale.contains(side.low / unitSide), qPrintable(QString::number(side.low / unitSide, 'g', 17)));
+            QVERIFY2(scale.contains(side.high / unitSide), qPrintable(QString::number(side.high / unitSide, 'g', 17)));
+        }
+    }
+
+    void captionsLeaveTheUnit_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("brackets") << "图像宽度(mm)" << "图像宽度";
+        QTest::newRow("full-width brackets") << "上下边距（mm）" << "上下边距";
+        QTest::newRow("translated, a space before") << "Image width (mm)" << "Image width";
+        QTest::newRow("no unit") << "DPI" << "DPI";
+        QTest::newRow("a unit alone stays") << "(mm)" << "(mm)";
+    }
+    void captionsLeaveTheUnit()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QCOMPARE(ReliefFieldRules::captionOf(label), caption);
     }
 
     void acceptedSizes_data()
