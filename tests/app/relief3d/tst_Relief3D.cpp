@@ -330,9 +330,9 @@ private slots:
     }
 
     // The slider is held to the pulse width's limit: moved past it, it goes
-    // back. A typed frequency stays as typed, also beyond the limit (the run
-    // refuses it with the range), and the slider shows as much of it as
-    // its range holds.
+    // back. A typed frequency within the slider's range stays as typed, also
+    // beyond the pulse width's limit (the run refuses it with the range);
+    // beyond the slider's range the field refuses it and keeps its value.
     void frequencyHeldToThePulseLimit_data()
     {
         QTest::addColumn<int>("pulse");
@@ -344,7 +344,7 @@ private slots:
         QTest::newRow("slider without a row") << 230 << QString() << "2000" << 2000;
         QTest::newRow("typed above row 200 stays") << 200 << QStringLiteral("800") << "800" << 800;
         QTest::newRow("typed under row 200's limit") << 200 << QStringLiteral("450") << "450" << 450;
-        QTest::newRow("typed above 2000 at pulse 1 stays") << 1 << QStringLiteral("3000") << "3000" << 2000;
+        QTest::newRow("typed above 2000 at pulse 1 refused") << 1 << QStringLiteral("3000") << "30" << 30;
         QTest::newRow("typed without a row") << 230 << QStringLiteral("900") << "900" << 900;
     }
     void frequencyHeldToThePulseLimit()
@@ -365,7 +365,9 @@ private slots:
             frequency->setFocus();
             QTest::keyClick(frequency, Qt::Key_End);
         } else {
+            Prompt::Answers boxes({QMessageBox::Ok});
             c.type("lineEdit_frequency_2", typed);
+            QCOMPARE(boxes.requests().size(), typed == shown ? 0 : 1);
         }
         QCOMPARE(c.text("lineEdit_frequency_2"), shown);
         QCOMPARE(frequency->value(), slider);
