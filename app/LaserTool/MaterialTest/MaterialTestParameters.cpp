@@ -1,7 +1,11 @@
 #include "LaserTool/MaterialTest/MaterialTestParameters.h"
 
+#include "CommonPropertyBar/JobChecks.h"
+#include "CommonPropertyBar/MarkParamRules.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace MaterialTestParameters {
@@ -35,7 +39,8 @@ QList<Row> rows()
 {
     return {
         {speedName(), Texts::tr("毫米/秒"), 1, 300000, 3000, 0, 600, 3000},
-        {powerName(), QStringLiteral("%"), 1, 100, 10, 1, 10, 100},
+        // Two decimals, as the parameter editor keeps a power ("12.25 %").
+        {powerName(), QStringLiteral("%"), 1, 100, 10, 2, 10, 100},
         {intervalName(), Texts::tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
         {passesName(), QString(), 1, 100, 1, 0, 1, 100},
         {frequencyName(), QStringLiteral("kHz"), 1, 5000, 40, 0, 30, 100},
@@ -60,6 +65,37 @@ QStringList namesForSource(int sourceType)
     if (sourceType == 2)
         names << pulseName();
     return names;
+}
+
+NumberRule axisRule(const Row &row, const QString &caption, int sourceType, int pulseWidth)
+{
+    NumberRule rule;
+    if (row.name == speedName()) {
+        rule = MarkParamRules::speed(caption);
+    } else if (row.name == powerName()) {
+        rule = MarkParamRules::power(caption);
+    } else if (row.name == passesName()) {
+        rule = MarkParamRules::markCount(caption);
+    } else if (row.name == pulseName()) {
+        rule = MarkParamRules::pulseWidth(int(row.minimum), int(row.maximum), caption);
+    } else if (row.name == frequencyName()) {
+        const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsOfType(sourceType, pulseWidth);
+        rule = limits ? MarkParamRules::frequency(limits->minimum, limits->maximum, caption)
+                      : MarkParamRules::frequency(row.minimum, row.maximum, caption);
+    } else {
+        rule = NumberRule::closed(caption, row.suffix, row.minimum, row.maximum, row.decimals);
+    }
+    if (row.minimum > rule.low) {
+        rule.low = row.minimum;
+        rule.lowIncluded = true;
+    }
+    if (row.maximum < rule.high) {
+        rule.high = row.maximum;
+        rule.highIncluded = true;
+    }
+    rule.decimals = std::max(rule.decimals, row.decimals);
+    rule.unit = row.suffix;
+    return rule;
 }
 
 QString caption(const QString &name, const QString &suffix)
