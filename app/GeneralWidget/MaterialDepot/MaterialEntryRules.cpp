@@ -51,7 +51,7 @@ NumberRule keyRule(const QString &key, int sourceType, int pulseWidth)
         return MarkParamRules::speed(EntryTexts::tr("速度(毫米/秒)"));
     if (key == QLatin1String("Power")) {
         NumberRule rule = MarkParamRules::power(EntryTexts::tr("最大功率(%)"));
-        // A library's 12.5 % shows and stays 12.5 %.
+        // A library's 12.5 % shows as it is held.
         rule.decimals = 2;
         return rule;
     }

@@ -516,6 +516,11 @@ QList<NumberField *> CuttingSettingsWidget::usedFields(int target) const
     return fields;
 }
 
+bool CuttingSettingsWidget::heldAccepted(NumberField *field)
+{
+    return field->checkHeld();
+}
+
 bool CuttingSettingsWidget::valuesAccepted(const QList<int> &targets)
 {
     if (!NumberField::commitPending(this))
@@ -523,7 +528,7 @@ bool CuttingSettingsWidget::valuesAccepted(const QList<int> &targets)
     updateFrequencyRules();
     for (int target : targets) {
         for (NumberField *field : usedFields(target)) {
-            if (!field->checkHeld())
+            if (!heldAccepted(field))
                 return false;
         }
     }
@@ -539,7 +544,7 @@ void CuttingSettingsWidget::on_OKBtn_clicked()
         return;
     updateFrequencyRules();
     for (NumberField *field : usedFields(editTarget)) {
-        if (!field->checkHeld()) {
+        if (!heldAccepted(field)) {
             field->setFocus();
             field->selectAll();
             return;

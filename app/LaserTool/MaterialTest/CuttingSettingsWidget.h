@@ -73,6 +73,9 @@ public:
     // or a layer file, checked against their fields' rules: false after a
     // box naming the field and the value. Nothing is changed to fit.
     bool valuesAccepted(const QList<int> &targets);
+    // A value a field holds (not typed) in the field's range; false after
+    // a box naming the field and the value.
+    static bool heldAccepted(NumberField *field);
 
     void initControls();
     void updateSourceShow();

@@ -109,7 +109,7 @@ bool MaterialMatrixProcessWidget::formAccepted()
     for (NumberField *field : {spinBox_vNum, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_vHeight,
                                doubleSpinBox_vYCenter, spinBox_hNum, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue,
                                doubleSpinBox_hWidth, doubleSpinBox_hXCenter}) {
-        if (!field->checkHeld())
+        if (!CuttingSettingsWidget::heldAccepted(field))
             return false;
     }
     // The texts and the border mark with their own sets only when shown.

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cmath>
 
 namespace MaterialTestParameters {
@@ -39,8 +38,7 @@ QList<Row> rows()
 {
     return {
         {speedName(), Texts::tr("毫米/秒"), 1, 300000, 3000, 0, 600, 3000},
-        // Two decimals, as the parameter editor keeps a power ("12.25 %").
-        {powerName(), QStringLiteral("%"), 1, 100, 10, 2, 10, 100},
+        {powerName(), QStringLiteral("%"), 1, 100, 10, 1, 10, 100},
         {intervalName(), Texts::tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
         {passesName(), QString(), 1, 100, 1, 0, 1, 100},
         {frequencyName(), QStringLiteral("kHz"), 1, 5000, 40, 0, 30, 100},
@@ -93,7 +91,6 @@ NumberRule axisRule(const Row &row, const QString &caption, int sourceType, int 
         rule.high = row.maximum;
         rule.highIncluded = true;
     }
-    rule.decimals = std::max(rule.decimals, row.decimals);
     rule.unit = row.suffix;
     return rule;
 }

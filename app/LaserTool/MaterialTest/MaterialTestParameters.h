@@ -46,8 +46,9 @@ QString pulseName();
 // the marking panel's rule of the same kind (MarkParamRules), narrowed to
 // the row's range, so that a value the field takes is one a job takes. The
 // frequency's range is that of the material's laser source (type id) at its
-// pulse width. Decimals: the finer of the two, so that a stored value shows
-// as it is held. The unit is the row's suffix.
+// pulse width. The decimals are the marking rule's: the job takes a power
+// in whole percent, and a typed 12.5 % would be marked at 12 %. The unit is
+// the row's suffix.
 NumberRule axisRule(const Row &row, const QString &caption, int sourceType, int pulseWidth);
 
 // Axis caption: "速度 (毫米/秒)", or the bare name without a suffix.

@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(h.count->value(), 10.0);
         QCOMPARE(h.min->value(), 10.0);
         QCOMPARE(h.max->value(), 100.0);
-        QCOMPARE(h.min->rule().decimals, 2);
+        // Whole percent, as the job takes it.
+        QCOMPARE(h.min->rule().decimals, 0);
         QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_vHeight")->value(), 5.0);
         QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_hWidth")->value(), 5.0);
         QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_vYCenter")->value(), 0.0);
@@ -461,7 +462,8 @@ private slots:
         QTest::newRow("speed beyond the panel's") << "doubleSpinBox_vMaxValue" << 0 << "20000" << false << false << 0.0;
         QTest::newRow("speed 0") << "doubleSpinBox_vMinValue" << 0 << "0" << false << false << 0.0;
         QTest::newRow("power 150") << "doubleSpinBox_vMaxValue" << 1 << "150" << false << false << 0.0;
-        QTest::newRow("power 12,5 in French") << "doubleSpinBox_vMaxValue" << 1 << "12,5" << true << true << 12.5;
+        QTest::newRow("power 12,5: whole percent") << "doubleSpinBox_vMaxValue" << 1 << "12,5" << true << false << 0.0;
+        QTest::newRow("power 100") << "doubleSpinBox_vMaxValue" << 1 << "100" << false << true << 100.0;
         QTest::newRow("passes 0") << "doubleSpinBox_vMinValue" << 3 << "0" << false << false << 0.0;
         QTest::newRow("pulse 5000 ns") << "doubleSpinBox_vMaxValue" << 5 << "5000" << false << false << 0.0;
         QTest::newRow("interval 3 mm") << "doubleSpinBox_vMaxValue" << 2 << "3" << false << false << 0.0;
