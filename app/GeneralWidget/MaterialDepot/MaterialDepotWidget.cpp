@@ -460,6 +460,22 @@ void MaterialDepotWidget::on_ImportBtn_clicked()
     for (auto it = params.dataMap.cbegin(); it != params.dataMap.cend(); ++it)
         qDebug() << it.key() << ":" << it.value();
     qDebug() << "=========================================";
+    // A stored value the editor's fields would refuse is named, and the
+    // layer keeps what it had, rather than be marked at a value nobody
+    // chose. Speed, power, frequency and passes the layer panel names
+    // against its own fields as it takes them.
+    const QStringList refused = MaterialEntryRules::refusedValues(
+        params.dataMap,
+        {QStringLiteral("Speed"), QStringLiteral("Power"), QStringLiteral("Frequence"), QStringLiteral("LinePassTimes"),
+         QStringLiteral("FillPassTimes")});
+    if (!refused.isEmpty()) {
+        qWarning() << "材料参数超出范围，未导入图层：" << item->text() << refused;
+        Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                        tr("材料“%1”的以下参数超出允许范围，未导入任何参数：").arg(item->text()) + QLatin1Char('\n')
+                            + refused.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("请在材料库中修改后再导入。"),
+                        QMessageBox::Ok);
+        return;
+    }
     emit allocateParams(params.dataMap, item->text());
     qDebug() << "sourceMaterialName:"
              << QStringList({item->parent()->parent()->text(), item->parent()->text(), item->text()})

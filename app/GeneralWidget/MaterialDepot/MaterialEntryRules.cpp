@@ -1,6 +1,8 @@
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
 
+#include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MarkParamRules.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "canvas/items/ItemRecords.h"
 
@@ -23,7 +25,102 @@ QVariant entryRulesNumber(double value)
         return int(whole);
     return value;
 }
+// The captions are the parameter editor's labels.
+struct EntryTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CuttingSettingsWidget)
+};
+
+// The editor's own ranges where they are narrower than the marking panel's.
+constexpr double entryMaximumLinePasses = 500;
+constexpr double entryMaximumFillPasses = 50;
+constexpr double entryMaximumFrequency = 5000;
+constexpr double entryMaximumFill = 1000; // mm, as the fill dialog takes
+
+NumberRule entryPasses(double maximum)
+{
+    NumberRule rule = MarkParamRules::markCount(EntryTexts::tr("通过次数"));
+    rule.high = maximum;
+    return rule;
+}
 } // namespace
+
+NumberRule keyRule(const QString &key, int sourceType, int pulseWidth)
+{
+    if (key == QLatin1String("Speed"))
+        return MarkParamRules::speed(EntryTexts::tr("速度(毫米/秒)"));
+    if (key == QLatin1String("Power")) {
+        NumberRule rule = MarkParamRules::power(EntryTexts::tr("最大功率(%)"));
+        // A library's 12.5 % shows as it is held.
+        rule.decimals = 2;
+        return rule;
+    }
+    if (key == QLatin1String("Frequence")) {
+        const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsOfType(sourceType, pulseWidth);
+        return MarkParamRules::frequency(limits ? limits->minimum : 1, limits ? limits->maximum : entryMaximumFrequency,
+                                         EntryTexts::tr("频率(kHz)"));
+    }
+    if (key == QLatin1String("Pulse"))
+        return MarkParamRules::pulseWidth(1, 1000, EntryTexts::tr("脉宽(ns)"));
+    if (key == QLatin1String("LinePassTimes"))
+        return entryPasses(entryMaximumLinePasses);
+    if (key == QLatin1String("FillPassTimes"))
+        return entryPasses(entryMaximumFillPasses);
+    if (key == QLatin1String("IncisionOffset"))
+        return NumberRule::closed(EntryTexts::tr("切口偏移（毫米）"), QString(), -5, 5, 3);
+    // The fill values keep three decimals, as the files hold them.
+    if (key == QLatin1String("FillSpace"))
+        return NumberRule::aboveLow(EntryTexts::tr("间距"), QStringLiteral("mm"), 0, entryMaximumFill, 3);
+    if (key == QLatin1String("FillAngle"))
+        return NumberRule::closed(EntryTexts::tr("角度"), QStringLiteral("°"), 0, 360, 3);
+    if (key == QLatin1String("Indentation"))
+        return NumberRule::closed(EntryTexts::tr("缩进"), QStringLiteral("mm"), 0, entryMaximumFill, 3);
+    return {};
+}
+
+QStringList usedKeys(const QVariantMap &map)
+{
+    const int source = map.value(QStringLiteral("MaterialSource"), 1).toInt();
+    QStringList keys;
+    if (source == 2)
+        keys << QStringLiteral("Pulse");
+    if (source == 1 || source == 2 || source == 4)
+        keys << QStringLiteral("Frequence");
+    keys << QStringLiteral("Speed") << QStringLiteral("Power");
+    if (map.value(QStringLiteral("Mode"), 0).toInt() != 0) {
+        if (map.value(QStringLiteral("EnableFill"), true).toBool())
+            keys << QStringLiteral("FillSpace") << QStringLiteral("FillAngle") << QStringLiteral("Indentation");
+        keys << QStringLiteral("FillPassTimes");
+    } else {
+        keys << QStringLiteral("LinePassTimes") << QStringLiteral("IncisionOffset");
+    }
+    return keys;
+}
+
+QStringList refusedValues(const QVariantMap &map, const QStringList &skip)
+{
+    const int source = map.value(QStringLiteral("MaterialSource"), 1).toInt();
+    const int pulse = int(std::lround(map.value(QStringLiteral("Pulse"), 0).toDouble()));
+    QStringList lines;
+    for (const QString &key : usedKeys(map)) {
+        // A key the entry lacks takes the editor's default when it is used.
+        if (!map.contains(key) || skip.contains(key))
+            continue;
+        const NumberRule rule = keyRule(key, source, pulse);
+        // Stored texts are C notation ("0.04"); numbers are numbers.
+        bool ok = false;
+        const QVariant stored = map.value(key);
+        const double value = stored.toString().trimmed().toDouble(&ok);
+        if (!ok) {
+            lines << EntryTexts::tr("%1：“%2”不是数值（允许范围 %3）")
+                         .arg(rule.caption, stored.toString(), rule.rangeText());
+            continue;
+        }
+        if (!rule.contains(value))
+            lines << rule.heldRefusal(value);
+    }
+    return lines;
+}
 
 QVariantMap defaultDescriptionParams(int materialSource)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
+#include "GeneralWidget/NumberRule.h"
 
 #include <QString>
 
@@ -30,5 +31,20 @@ void applyObjectParams(QVariantMap &map, const s_itemPropety &object);
 // Removes a description, then its thickness and material when left empty.
 // Returns the removed description's record.
 CuttingParams takeDescription(QStandardItem *description);
+
+// What a description's value under `key` ("Speed", "Power", "Frequence",
+// "Pulse", "LinePassTimes", "IncisionOffset", "FillSpace", "FillAngle",
+// "Indentation", "FillPassTimes") takes: the marking panel's rule of its
+// kind within the editor's range; the frequency's range is that of the
+// laser source type at the pulse width. The parameter editor's fields are
+// built from these, so that the editor and the library's use agree.
+NumberRule keyRule(const QString &key, int sourceType = 1, int pulseWidth = 0);
+// The keys of a description that reach a job: frequency and pulse by the
+// source, the line or the fill values by the mode.
+QStringList usedKeys(const QVariantMap &map);
+// One line per used value the rules refuse (out of range, no number),
+// naming the field and the value as stored; empty when all pass. Keys in
+// `skip` are left to whoever checks them against its own fields.
+QStringList refusedValues(const QVariantMap &map, const QStringList &skip = {});
 
 } // namespace MaterialEntryRules

@@ -3,30 +3,36 @@
 // library entry's map (C) and a layer file (D).
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStackedWidget>
+
+#include <cmath>
 
 namespace {
 
-double numberFromText(const QLineEdit *edit)
+// Stored fill values are texts in C notation. One that is no number is
+// held as no value, which the field names before anything uses it, rather
+// than read as 0.
+void setFromText(NumberField *field, const QString &text)
 {
-    return edit->text().trimmed().toDouble();
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (ok)
+        field->setValue(value);
+    else
+        field->clearValue();
 }
 
-QString generalText(double value)
+// Counts are stored as whole numbers, as the spin boxes wrote them.
+int wholeCount(const NumberField *field)
 {
-    return QString::number(value, 'g', 6);
-}
-
-QString fixedText(double value)
-{
-    return QString::number(value, 'f', 3);
+    return int(std::lround(field->value()));
 }
 
 // The key names of sets A and B for one target; edge rows have no fill keys.
@@ -88,26 +94,29 @@ void CuttingSettingsWidget::loadFromSettings(QSettings &settings)
         Page &p = m_pages[target];
         const TargetKeys &k = kPresetKeys[target];
         selectIndex(p.source, settings.value(key(k.source), 0).toInt());
-        p.frequency->setValue(settings.value(key(k.frequency), 30).toInt());
+        // Read as stored: a value is never cut to fit; the fields name it.
+        p.frequency->setValue(settings.value(key(k.frequency), 30).toDouble());
         // Read as stored: a preset of 12.5 % must come back as 12.5 %, not 12 %.
         p.speed->setValue(settings.value(key(k.speed), 1).toDouble());
         p.power->setValue(settings.value(key(k.power), 1).toDouble());
-        p.pulse->setValue(settings.value(key(k.pulse), 200).toInt());
+        p.pulse->setValue(settings.value(key(k.pulse), 200).toDouble());
         const int mode = settings.value(key(k.mode), 0).toInt();
         selectIndex(p.mode, mode);
         qDebug().noquote() << modeLog[target] << mode;
-        p.linePasses->setValue(settings.value(key(k.linePasses), 1).toInt());
+        p.linePasses->setValue(settings.value(key(k.linePasses), 1).toDouble());
         p.incisionOffset->setValue(settings.value(key(k.offset), 0.0).toDouble());
         if (!k.enableFill)
             continue;
         p.enableFill->setChecked(settings.value(key(k.enableFill), true).toBool());
         selectIndex(p.fillType, settings.value(key(k.fillType), 0).toInt());
-        p.spacing->setText(generalText(settings.value(key(k.spacing), 0.0).toDouble()));
-        p.indentation->setText(generalText(settings.value(key(k.indentation), 0.0).toDouble()));
+        setFromText(p.spacing, settings.value(key(k.spacing), 0.0).toString());
+        setFromText(p.indentation, settings.value(key(k.indentation), 0.0).toString());
         selectIndex(p.fillMode, settings.value(key(k.fillMode), 0).toInt());
-        p.fillPasses->setValue(settings.value(key(k.fillPasses), 1).toInt());
+        p.fillPasses->setValue(settings.value(key(k.fillPasses), 1).toDouble());
         p.outline->setChecked(settings.value(key(k.outline), false).toBool());
     }
+    showOffsetDirections();
+    updateFrequencyRules();
 }
 
 namespace {
@@ -122,16 +131,16 @@ void writeTargetKeys(const Page &p, const TargetKeys &k, Set set)
     set(k.power, p.power->value());
     set(k.pulse, p.pulse->value());
     set(k.mode, p.mode->currentIndex());
-    set(k.linePasses, p.linePasses->value());
+    set(k.linePasses, wholeCount(p.linePasses));
     set(k.offset, p.incisionOffset->value());
     if (!k.enableFill)
         return;
     set(k.enableFill, p.enableFill->isChecked());
     set(k.fillType, p.fillType->currentIndex());
-    set(k.spacing, numberFromText(p.spacing));
-    set(k.indentation, numberFromText(p.indentation));
+    set(k.spacing, p.spacing->value());
+    set(k.indentation, p.indentation->value());
     set(k.fillMode, p.fillMode->currentIndex());
-    set(k.fillPasses, p.fillPasses->value());
+    set(k.fillPasses, wholeCount(p.fillPasses));
     set(k.outline, p.outline->isChecked());
 }
 
@@ -169,18 +178,20 @@ void CuttingSettingsWidget::loadFromParamMap()
         p.power->setValue(value(k.power).toDouble());
         p.pulse->setValue(value(k.pulse).toDouble());
         selectIndex(p.mode, value(k.mode).toInt());
-        p.linePasses->setValue(value(k.linePasses).toInt());
+        p.linePasses->setValue(value(k.linePasses).toDouble());
         p.incisionOffset->setValue(value(k.offset).toDouble());
         if (!k.enableFill)
             continue;
         p.enableFill->setChecked(value(k.enableFill).toBool());
         selectIndex(p.fillType, value(k.fillType).toInt());
-        p.spacing->setText(generalText(value(k.spacing).toDouble()));
-        p.indentation->setText(generalText(value(k.indentation).toDouble()));
+        p.spacing->setValue(value(k.spacing).toDouble());
+        p.indentation->setValue(value(k.indentation).toDouble());
         selectIndex(p.fillMode, value(k.fillMode).toInt());
-        p.fillPasses->setValue(value(k.fillPasses).toInt());
+        p.fillPasses->setValue(value(k.fillPasses).toDouble());
         p.outline->setChecked(value(k.outline).toBool());
     }
+    showOffsetDirections();
+    updateFrequencyRules();
     blockSignals(wasBlocked);
 }
 
@@ -194,16 +205,18 @@ QVariantMap CuttingSettingsWidget::saveToVariantMap()
     map.insert(QStringLiteral("Power"), p.power->value());
     map.insert(QStringLiteral("Pulse"), p.pulse->value());
     map.insert(QStringLiteral("Mode"), p.mode->currentIndex());
-    map.insert(QStringLiteral("LinePassTimes"), p.linePasses->value());
+    map.insert(QStringLiteral("LinePassTimes"), wholeCount(p.linePasses));
     map.insert(QStringLiteral("IncisionOffset"), p.incisionOffset->value());
     map.insert(QStringLiteral("EnableFill"), p.enableFill->isChecked());
     map.insert(QStringLiteral("FillType"), p.fillType->currentIndex());
-    map.insert(QStringLiteral("FillSpace"), p.spacing->text());
-    map.insert(QStringLiteral("Indentation"), p.indentation->text());
+    // The library keeps the fill values as texts in C notation, whatever
+    // the language shows.
+    map.insert(QStringLiteral("FillSpace"), NumberRule::plainNumber(p.spacing->value()));
+    map.insert(QStringLiteral("Indentation"), NumberRule::plainNumber(p.indentation->value()));
     map.insert(QStringLiteral("FillMode"), p.fillMode->currentIndex());
-    map.insert(QStringLiteral("FillPassTimes"), p.fillPasses->value());
+    map.insert(QStringLiteral("FillPassTimes"), wholeCount(p.fillPasses));
     map.insert(QStringLiteral("OutLine"), p.outline->isChecked());
-    map.insert(QStringLiteral("FillAngle"), p.angle->text());
+    map.insert(QStringLiteral("FillAngle"), NumberRule::plainNumber(p.angle->value()));
     qDebug().noquote() << QStringLiteral("------保存的参数-------");
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         qDebug() << it.key() << ":" << it.value();
@@ -225,16 +238,18 @@ void CuttingSettingsWidget::loadFromVariantMap(const QVariantMap &map)
     p.power->setValue(map.value(QStringLiteral("Power"), 25).toDouble());
     p.pulse->setValue(map.value(QStringLiteral("Pulse"), 200).toDouble());
     selectIndex(p.mode, map.value(QStringLiteral("Mode"), 0).toInt());
-    p.linePasses->setValue(map.value(QStringLiteral("LinePassTimes"), 1).toInt());
+    p.linePasses->setValue(map.value(QStringLiteral("LinePassTimes"), 1).toDouble());
     p.incisionOffset->setValue(map.value(QStringLiteral("IncisionOffset"), 0.0).toDouble());
     p.enableFill->setChecked(map.value(QStringLiteral("EnableFill"), true).toBool());
     selectIndex(p.fillType, map.value(QStringLiteral("FillType"), 0).toInt());
-    p.spacing->setText(map.value(QStringLiteral("FillSpace"), QStringLiteral("0.04")).toString());
-    p.indentation->setText(map.value(QStringLiteral("Indentation"), QStringLiteral("0")).toString());
+    setFromText(p.spacing, map.value(QStringLiteral("FillSpace"), QStringLiteral("0.04")).toString());
+    setFromText(p.indentation, map.value(QStringLiteral("Indentation"), QStringLiteral("0")).toString());
     selectIndex(p.fillMode, map.value(QStringLiteral("FillMode"), 0).toInt());
-    p.fillPasses->setValue(map.value(QStringLiteral("FillPassTimes"), 1).toInt());
+    p.fillPasses->setValue(map.value(QStringLiteral("FillPassTimes"), 1).toDouble());
     p.outline->setChecked(map.value(QStringLiteral("OutLine"), false).toBool());
-    p.angle->setText(map.value(QStringLiteral("FillAngle"), QStringLiteral("0")).toString());
+    setFromText(p.angle, map.value(QStringLiteral("FillAngle"), QStringLiteral("0")).toString());
+    showOffsetDirections();
+    updateFrequencyRules();
     blockSignals(wasBlocked);
 }
 
@@ -256,13 +271,15 @@ void CuttingSettingsWidget::loadFromLayerSettings(QSettings &settings)
     p.incisionOffset->setValue(settings.value(QStringLiteral("IncisionOffset"), 0.0).toDouble());
     p.enableFill->setChecked(settings.value(QStringLiteral("EnableFill"), true).toBool());
     selectIndex(p.fillType, settings.value(QStringLiteral("FillType"), 0).toInt());
-    p.spacing->setText(fixedText(settings.value(QStringLiteral("FillSpace"), 0.04).toDouble()));
-    p.indentation->setText(fixedText(settings.value(QStringLiteral("Indentation"), 0.0).toDouble()));
+    setFromText(p.spacing, settings.value(QStringLiteral("FillSpace"), 0.04).toString());
+    setFromText(p.indentation, settings.value(QStringLiteral("Indentation"), 0.0).toString());
     selectIndex(p.fillMode, settings.value(QStringLiteral("FillMode"), 0).toInt());
     p.fillPasses->setValue(passes);
     p.outline->setChecked(settings.value(QStringLiteral("OutLine"), false).toBool());
-    p.angle->setText(fixedText(settings.value(QStringLiteral("FillAngle"), 0.0).toDouble()));
+    setFromText(p.angle, settings.value(QStringLiteral("FillAngle"), 0.0).toString());
+    showOffsetDirections();
     updateSourceShow();
+    updateFrequencyRules();
     blockSignals(wasBlocked);
 }
 
@@ -276,13 +293,13 @@ void CuttingSettingsWidget::saveToLayerSettings(QSettings &settings)
     settings.setValue(QStringLiteral("Frequence"), p.frequency->value());
     settings.setValue(QStringLiteral("PulseWidth"), p.pulse->value());
     settings.setValue(QStringLiteral("Type"), p.mode->currentIndex());
-    settings.setValue(QStringLiteral("NumberMachining"), fill ? p.fillPasses->value() : p.linePasses->value());
+    settings.setValue(QStringLiteral("NumberMachining"), wholeCount(fill ? p.fillPasses : p.linePasses));
     settings.setValue(QStringLiteral("EnableFill"), p.enableFill->isChecked());
     settings.setValue(QStringLiteral("IncisionOffset"), p.incisionOffset->value());
     settings.setValue(QStringLiteral("FillType"), p.fillType->currentIndex());
-    settings.setValue(QStringLiteral("FillSpace"), numberFromText(p.spacing));
-    settings.setValue(QStringLiteral("Indentation"), numberFromText(p.indentation));
+    settings.setValue(QStringLiteral("FillSpace"), p.spacing->value());
+    settings.setValue(QStringLiteral("Indentation"), p.indentation->value());
     settings.setValue(QStringLiteral("FillMode"), p.fillMode->currentIndex());
     settings.setValue(QStringLiteral("OutLine"), p.outline->isChecked());
-    settings.setValue(QStringLiteral("FillAngle"), numberFromText(p.angle));
+    settings.setValue(QStringLiteral("FillAngle"), p.angle->value());
 }

@@ -2,6 +2,8 @@
 
 #include "CommonPropertyBar/JobChecks.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"
@@ -10,14 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <cmath>
@@ -64,10 +64,9 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
-// The fill texts are plain numbers in C notation; anything else counts as 0.
-double parseNumber(const QString &text)
+NumberRule cuttingRule(const char *key)
 {
-    return text.trimmed().toDouble();
+    return MaterialEntryRules::keyRule(QLatin1String(key));
 }
 
 QString editorStyleSheet()
@@ -150,13 +149,23 @@ CuttingSettingsWidget::Page CuttingSettingsWidget::buildPage(int target)
         grid->addWidget(control, row, 1);
         ++row;
     };
+    // Every value here reaches a job (a test grid, a layer, a library
+    // entry): one field each, read in the program's language and refused
+    // on commit, never capped as typed. Stored values show as held.
+    const auto field = [](const NumberRule &rule, const char *name) {
+        auto *f = named(new NumberField(rule), name);
+        f->setTrimZeros(true);
+        return f;
+    };
     addRow(new QLabel(tr("光源")), p.source = named(new QComboBox, n.source));
     addRow(p.frequencyLabel = named(new QLabel(tr("频率(kHz)")), n.frequencyLabel),
-           p.frequency = named(new QDoubleSpinBox, n.frequency));
-    addRow(new QLabel(tr("速度(毫米/秒)")), p.speed = named(new QDoubleSpinBox, n.speed));
-    addRow(new QLabel(tr("最大功率(%)")), p.power = named(new QDoubleSpinBox, n.power));
-    addRow(p.pulseLabel = named(new QLabel(tr("脉宽(ns)")), n.pulseLabel), p.pulse = named(new QDoubleSpinBox, n.pulse));
+           p.frequency = field(cuttingRule("Frequence"), n.frequency));
+    addRow(new QLabel(tr("速度(毫米/秒)")), p.speed = field(cuttingRule("Speed"), n.speed));
+    addRow(new QLabel(tr("最大功率(%)")), p.power = field(cuttingRule("Power"), n.power));
+    addRow(p.pulseLabel = named(new QLabel(tr("脉宽(ns)")), n.pulseLabel),
+           p.pulse = field(cuttingRule("Pulse"), n.pulse));
     addRow(new QLabel(tr("模式")), p.mode = named(new QComboBox, n.mode));
+    connect(p.pulse, &NumberField::valueCommitted, this, [this] { updateFrequencyRules(); });
 
     p.group = named(new QGroupBox(tr("通用")), n.group);
     grid->addWidget(p.group, row, 0, 1, 2);
@@ -167,9 +176,11 @@ CuttingSettingsWidget::Page CuttingSettingsWidget::buildPage(int target)
     auto *linePage = named(new QWidget, n.linePage);
     auto *lineGrid = new QGridLayout(linePage);
     lineGrid->addWidget(new QLabel(tr("通过次数")), 0, 0);
-    lineGrid->addWidget(p.linePasses = named(new QSpinBox, n.linePasses), 0, 1);
+    lineGrid->addWidget(p.linePasses = field(cuttingRule("LinePassTimes"), n.linePasses), 0, 1);
     lineGrid->addWidget(new QLabel(tr("切口偏移（毫米）")), 1, 0);
-    lineGrid->addWidget(p.incisionOffset = named(new QDoubleSpinBox, n.incisionOffset), 1, 1);
+    lineGrid->addWidget(p.incisionOffset = field(cuttingRule("IncisionOffset"), n.incisionOffset), 1, 1);
+    connect(p.incisionOffset, &NumberField::valueCommitted, this,
+            [this, target](double value) { showOffsetDirection(target, value); });
     lineGrid->addWidget(p.offsetLabel = named(new QLabel(tr("（关）")), n.offsetLabel), 1, 2);
     lineGrid->setRowStretch(2, 1);
     p.modeStack->addWidget(linePage);
@@ -185,20 +196,20 @@ CuttingSettingsWidget::Page CuttingSettingsWidget::buildPage(int target)
         fillGrid->addWidget(control, at, 1);
     };
     addFillRow(1, tr("类型"), p.fillType = named(new QComboBox, n.fillType));
-    addFillRow(2, tr("间距"), p.spacing = named(new QLineEdit, n.spacing));
-    addFillRow(3, tr("角度"), p.angle = named(new QLineEdit, n.angle));
-    addFillRow(4, tr("缩进"), p.indentation = named(new QLineEdit, n.indentation));
+    addFillRow(2, tr("间距"), p.spacing = field(cuttingRule("FillSpace"), n.spacing));
+    addFillRow(3, tr("角度"), p.angle = field(cuttingRule("FillAngle"), n.angle));
+    addFillRow(4, tr("缩进"), p.indentation = field(cuttingRule("Indentation"), n.indentation));
     addFillRow(5, tr("填充方式"), p.fillMode = named(new QComboBox, n.fillMode));
-    addFillRow(6, tr("通过次数"), p.fillPasses = named(new QSpinBox, n.fillPasses));
+    addFillRow(6, tr("通过次数"), p.fillPasses = field(cuttingRule("FillPassTimes"), n.fillPasses));
     p.modeStack->addWidget(fillPage);
     p.modeStack->setCurrentIndex(0);
 
     p.fillType->addItem(tr("线填充"));
     p.enableFill->setChecked(true);
     p.outline->setChecked(true);
-    p.spacing->setText(QStringLiteral("0.04"));
-    p.angle->setText(QStringLiteral("90"));
-    p.indentation->setText(QStringLiteral("0"));
+    p.spacing->setValue(0.04);
+    p.angle->setValue(90);
+    p.indentation->setValue(0);
     return p;
 }
 
@@ -209,22 +220,10 @@ const CuttingSettingsWidget::Page *CuttingSettingsWidget::pageOf(int target) con
 
 void CuttingSettingsWidget::setNumberBoxes(Page &p)
 {
-    p.frequency->setRange(1, 5000);
-    p.frequency->setDecimals(0);
     p.frequency->setValue(30);
-    p.frequency->setSingleStep(40);
-    p.speed->setRange(1.2, 900000);
-    p.speed->setDecimals(1);
     p.speed->setValue(1000);
-    p.speed->setSingleStep(300);
-    p.power->setRange(0, 100);
-    p.power->setDecimals(2);
     p.power->setValue(25);
-    p.power->setSingleStep(2.5);
-    p.pulse->setRange(1, 1000);
-    p.pulse->setDecimals(0);
     p.pulse->setValue(200);
-    p.pulse->setSingleStep(10);
 }
 
 void CuttingSettingsWidget::initControls()
@@ -233,20 +232,15 @@ void CuttingSettingsWidget::initControls()
     const QStringList lineAndFill = {tr("线条"), tr("填充")};
     const QStringList fillModes = {tr("单向填充"), tr("双向填充"), tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")};
     const auto initLineControls = [](Page &p) {
-        p.linePasses->setRange(1, 500);
         p.linePasses->setValue(1);
-        p.incisionOffset->setRange(-5, 5);
-        p.incisionOffset->setDecimals(3);
-        p.incisionOffset->setSingleStep(0.025);
         p.incisionOffset->setValue(0);
     };
     const auto initFillControls = [](Page &p) {
         p.enableFill->setChecked(true);
         p.fillType->setCurrentIndex(0);
-        p.spacing->setText(QStringLiteral("0.04"));
-        p.indentation->setText(QStringLiteral("0"));
+        p.spacing->setValue(0.04);
+        p.indentation->setValue(0);
         p.fillMode->setCurrentIndex(0);
-        p.fillPasses->setRange(1, 50);
         p.fillPasses->setValue(1);
     };
 
@@ -278,6 +272,7 @@ void CuttingSettingsWidget::initControls()
     edge.mode->setCurrentIndex(0);
 
     updateSourceShow();
+    updateFrequencyRules();
 }
 
 void CuttingSettingsWidget::fillSources(const QList<int> &sources)
@@ -366,11 +361,11 @@ CuttingFillSettings CuttingSettingsWidget::getFillSettings(int target) const
     CuttingFillSettings fill;
     fill.enabled = p.enableFill->isChecked();
     fill.fillType = p.fillType->currentIndex();
-    fill.spacing = parseNumber(p.spacing->text());
-    fill.angle = parseNumber(p.angle->text());
-    fill.indentation = parseNumber(p.indentation->text());
+    fill.spacing = p.spacing->value();
+    fill.angle = p.angle->value();
+    fill.indentation = p.indentation->value();
     fill.fillMode = p.fillMode->currentIndex();
-    fill.fillPasses = p.fillPasses->value();
+    fill.fillPasses = int(p.fillPasses->value());
     return fill;
 }
 
@@ -407,7 +402,7 @@ double CuttingSettingsWidget::getIncisionOffset(int target) const
 double CuttingSettingsWidget::getFillSpace(int target) const
 {
     const Page *p = pageOf(target);
-    return p ? parseNumber(p->spacing->text()) : 0.04;
+    return p ? p->spacing->value() : 0.04;
 }
 
 int CuttingSettingsWidget::getPassTimes(int target) const
@@ -417,8 +412,8 @@ int CuttingSettingsWidget::getPassTimes(int target) const
         return 1;
     // The edge target marks lines only.
     if (target != EdgeTarget && p->modeStack->currentIndex() == 1)
-        return p->fillPasses->value();
-    return p->linePasses->value();
+        return int(p->fillPasses->value());
+    return int(p->linePasses->value());
 }
 
 int CuttingSettingsWidget::getSourceType(int target) const
@@ -442,8 +437,8 @@ void CuttingSettingsWidget::applyPreset(const PresetRows &rows)
         p.linePasses->setValue(rows.linePasses);
         p.incisionOffset->setValue(rows.incisionOffset);
         p.fillType->setCurrentIndex(rows.fillType);
-        p.spacing->setText(QString::number(rows.spacing, 'f', 3));
-        p.indentation->setText(QString::number(rows.indentation, 'f', 3));
+        p.spacing->setValue(rows.spacing);
+        p.indentation->setValue(rows.indentation);
         p.fillMode->setCurrentIndex(rows.fillPattern);
         p.fillPasses->setValue(rows.passes);
     }
@@ -453,6 +448,8 @@ void CuttingSettingsWidget::applyPreset(const PresetRows &rows)
     edge.mode->setCurrentIndex(0);
     edge.linePasses->setValue(rows.passes);
     edge.incisionOffset->setValue(rows.incisionOffset);
+    showOffsetDirections();
+    updateFrequencyRules();
 }
 
 void CuttingSettingsWidget::applyFillPreset(int fillType, double spacing, double indentation, int fillMode, int passes)
@@ -469,9 +466,6 @@ void CuttingSettingsWidget::showOffsetDirection(int target, double value)
 {
     Page &p = m_pages[target];
     if (std::abs(value) < 1e-6) {
-        // Stepping from ±0.025 can leave a rounding rest; the box shows a clean 0.
-        const QSignalBlocker blocker(p.incisionOffset);
-        p.incisionOffset->setValue(0);
         p.offsetLabel->setText(tr("(关)"));
     } else {
         p.offsetLabel->setText(value > 0 ? tr("向外") : tr("向内"));
@@ -485,26 +479,74 @@ void CuttingSettingsWidget::selectSourceById(QComboBox *combo, int id)
         combo->setCurrentIndex(index);
 }
 
+void CuttingSettingsWidget::showOffsetDirections()
+{
+    for (int target = 0; target < 3; ++target)
+        showOffsetDirection(target, m_pages[target].incisionOffset->value());
+}
+
+void CuttingSettingsWidget::updateFrequencyRules()
+{
+    for (Page &p : m_pages) {
+        p.frequency->setRule(MaterialEntryRules::keyRule(QStringLiteral("Frequence"), p.source->currentData().toInt(),
+                                                         int(std::lround(p.pulse->value()))));
+    }
+}
+
+QList<NumberField *> CuttingSettingsWidget::usedFields(int target) const
+{
+    const Page *p = pageOf(target);
+    if (!p)
+        return {};
+    // Only the infrared kinds take a frequency, only MOPA a pulse width.
+    const int source = p->source->currentData().toInt();
+    QList<NumberField *> fields;
+    if (source == 2)
+        fields << p->pulse;
+    if (source == 1 || source == 2 || source == 4)
+        fields << p->frequency;
+    fields << p->speed << p->power;
+    if (target != EdgeTarget && isFillMode(target)) {
+        if (p->enableFill->isChecked())
+            fields << p->spacing << p->angle << p->indentation;
+        fields << p->fillPasses;
+    } else {
+        fields << p->linePasses << p->incisionOffset;
+    }
+    return fields;
+}
+
+bool CuttingSettingsWidget::heldAccepted(NumberField *field)
+{
+    return field->checkHeld();
+}
+
+bool CuttingSettingsWidget::valuesAccepted(const QList<int> &targets)
+{
+    if (!NumberField::commitPending(this))
+        return false;
+    updateFrequencyRules();
+    for (int target : targets) {
+        for (NumberField *field : usedFields(target)) {
+            if (!heldAccepted(field))
+                return false;
+        }
+    }
+    return true;
+}
+
 void CuttingSettingsWidget::on_OKBtn_clicked()
 {
-    // The hatch spacing of the cells and of the texts is refused as the
-    // fill dialog refuses it; the edge marks lines only.
-    const Page *page = pageOf(editTarget);
-    if (page && editTarget != EdgeTarget && isFillMode(editTarget) && page->enableFill->isChecked()
-        && FillWidget::refusesSpacing(this, page->spacing))
+    // What is typed is committed first; then the values the page holds
+    // (from a preset, a library or a layer file) are checked as a job
+    // would check them, rather than kept for a job that will not run.
+    if (!NumberField::commitPending(this))
         return;
-    // A frequency the source cannot take is refused here, as Start refuses
-    // it, rather than kept for a job that will not run.
-    if (page) {
-        const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsOfType(
-            page->source->currentData().toInt(), int(std::lround(page->pulse->value())));
-        const double frequency = page->frequency->value();
-        if (limits && (frequency < limits->minimum || frequency > limits->maximum)) {
-            qWarning() << "频率超出范围，不保存：" << frequency;
-            Prompt::message(this, QMessageBox::Warning, tr("警告"),
-                            JobChecks::outOfRange(page->frequencyLabel->text(), *limits), QMessageBox::Ok);
-            page->frequency->setFocus();
-            page->frequency->selectAll();
+    updateFrequencyRules();
+    for (NumberField *field : usedFields(editTarget)) {
+        if (!heldAccepted(field)) {
+            field->setFocus();
+            field->selectAll();
             return;
         }
     }
@@ -530,32 +572,20 @@ void CuttingSettingsWidget::on_comboBox_wordType_currentIndexChanged(int index)
     m_pages[TextTarget].modeStack->setCurrentIndex(index);
 }
 
-void CuttingSettingsWidget::on_doubleSpinBox_IncisionOffset_valueChanged(double value)
-{
-    showOffsetDirection(MaterialTarget, value);
-}
-
-void CuttingSettingsWidget::on_doubleSpinBox_wordIncisionOffset_valueChanged(double value)
-{
-    showOffsetDirection(TextTarget, value);
-}
-
-void CuttingSettingsWidget::on_doubleSpinBox_EdgeIncisionOffset_valueChanged(double value)
-{
-    showOffsetDirection(EdgeTarget, value);
-}
-
 void CuttingSettingsWidget::on_comboBox_MaterialSource_currentIndexChanged(int)
 {
     updateSourceShow();
+    updateFrequencyRules();
 }
 
 void CuttingSettingsWidget::on_comboBox_WordSource_currentIndexChanged(int)
 {
     updateSourceShow();
+    updateFrequencyRules();
 }
 
 void CuttingSettingsWidget::on_comboBox_EdgeSource_currentIndexChanged(int)
 {
     updateSourceShow();
+    updateFrequencyRules();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class NumberField;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -68,6 +69,14 @@ public:
     void loadFromLayerSettings(QSettings &settings);
     void saveToLayerSettings(QSettings &settings);
 
+    // The values of the targets a run uses, held from a preset, a library
+    // or a layer file, checked against their fields' rules: false after a
+    // box naming the field and the value. Nothing is changed to fit.
+    bool valuesAccepted(const QList<int> &targets);
+    // A value a field holds (not typed) in the field's range; false after
+    // a box naming the field and the value.
+    static bool heldAccepted(NumberField *field);
+
     void initControls();
     void updateSourceShow();
 
@@ -79,9 +88,6 @@ private slots:
     void on_CancleBtn_clicked();
     void on_comboBox_type_currentIndexChanged(int index);
     void on_comboBox_wordType_currentIndexChanged(int index);
-    void on_doubleSpinBox_IncisionOffset_valueChanged(double value);
-    void on_doubleSpinBox_wordIncisionOffset_valueChanged(double value);
-    void on_doubleSpinBox_EdgeIncisionOffset_valueChanged(double value);
     void on_comboBox_MaterialSource_currentIndexChanged(int index);
     void on_comboBox_WordSource_currentIndexChanged(int index);
     void on_comboBox_EdgeSource_currentIndexChanged(int index);
@@ -93,25 +99,25 @@ private:
         QWidget *page = nullptr;
         QComboBox *source = nullptr;
         QLabel *frequencyLabel = nullptr;
-        QDoubleSpinBox *frequency = nullptr;
-        QDoubleSpinBox *speed = nullptr;
-        QDoubleSpinBox *power = nullptr;
+        NumberField *frequency = nullptr;
+        NumberField *speed = nullptr;
+        NumberField *power = nullptr;
         QLabel *pulseLabel = nullptr;
-        QDoubleSpinBox *pulse = nullptr;
+        NumberField *pulse = nullptr;
         QComboBox *mode = nullptr;
         QGroupBox *group = nullptr;
         QStackedWidget *modeStack = nullptr;
-        QSpinBox *linePasses = nullptr;
-        QDoubleSpinBox *incisionOffset = nullptr;
+        NumberField *linePasses = nullptr;
+        NumberField *incisionOffset = nullptr;
         QLabel *offsetLabel = nullptr;
         QCheckBox *enableFill = nullptr;
         QCheckBox *outline = nullptr;
         QComboBox *fillType = nullptr;
-        QLineEdit *spacing = nullptr;
-        QLineEdit *angle = nullptr;
-        QLineEdit *indentation = nullptr;
+        NumberField *spacing = nullptr;
+        NumberField *angle = nullptr;
+        NumberField *indentation = nullptr;
         QComboBox *fillMode = nullptr;
-        QSpinBox *fillPasses = nullptr;
+        NumberField *fillPasses = nullptr;
     };
 
     // What a cut or engrave preset puts into the material and text targets.
@@ -134,6 +140,12 @@ private:
     void fillSources(const QList<int> &sources);
     void setNumberBoxes(Page &page);
     void showOffsetDirection(int target, double value);
+    // The offset captions of every target after values were set from stored data.
+    void showOffsetDirections();
+    // The frequency fields' range follows their source and pulse width.
+    void updateFrequencyRules();
+    // The fields of one target an entry, a preset or a run marks with.
+    QList<NumberField *> usedFields(int target) const;
     static void selectSourceById(QComboBox *combo, int id);
 
     int editTarget = 0;

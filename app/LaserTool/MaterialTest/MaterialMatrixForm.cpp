@@ -1,15 +1,14 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyle>
 
 namespace {
@@ -106,22 +105,25 @@ void MaterialMatrixProcessWidget::buildForm()
         group->setColumnStretch(1, 2);
         return group;
     };
-    spinBox_vNum = formNamed(new QSpinBox, "spinBox_vNum");
+    // Every value of the grid reaches the test job: one field each, read in
+    // the program's language and refused on commit, never capped as typed.
+    const auto field = [](const char *name) { return formNamed(new NumberField, name); };
+    spinBox_vNum = field("spinBox_vNum");
     comboBox_vParameter = formNamed(new QComboBox, "comboBox_vParameter");
-    doubleSpinBox_vMinValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_vMinValue");
-    doubleSpinBox_vMaxValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_vMaxValue");
-    doubleSpinBox_vHeight = formNamed(new QDoubleSpinBox, "doubleSpinBox_vHeight");
-    doubleSpinBox_vYCenter = formNamed(new QDoubleSpinBox, "doubleSpinBox_vYCenter");
+    doubleSpinBox_vMinValue = field("doubleSpinBox_vMinValue");
+    doubleSpinBox_vMaxValue = field("doubleSpinBox_vMaxValue");
+    doubleSpinBox_vHeight = field("doubleSpinBox_vHeight");
+    doubleSpinBox_vYCenter = field("doubleSpinBox_vYCenter");
     grid->addLayout(axisGroup({tr("数量："), tr("参数："), tr("最小："), tr("最大："), tr("高度："), tr("Y中心：")},
                               {spinBox_vNum, comboBox_vParameter, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue,
                                doubleSpinBox_vHeight, doubleSpinBox_vYCenter}),
                     2, 0);
-    spinBox_hNum = formNamed(new QSpinBox, "spinBox_hNum");
+    spinBox_hNum = field("spinBox_hNum");
     comboBox_hParameter = formNamed(new QComboBox, "comboBox_hParameter");
-    doubleSpinBox_hMinValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_hMinValue");
-    doubleSpinBox_hMaxValue = formNamed(new QDoubleSpinBox, "doubleSpinBox_hMaxValue");
-    doubleSpinBox_hWidth = formNamed(new QDoubleSpinBox, "doubleSpinBox_hWidth");
-    doubleSpinBox_hXCenter = formNamed(new QDoubleSpinBox, "doubleSpinBox_hXCenter");
+    doubleSpinBox_hMinValue = field("doubleSpinBox_hMinValue");
+    doubleSpinBox_hMaxValue = field("doubleSpinBox_hMaxValue");
+    doubleSpinBox_hWidth = field("doubleSpinBox_hWidth");
+    doubleSpinBox_hXCenter = field("doubleSpinBox_hXCenter");
     grid->addLayout(axisGroup({tr("数量："), tr("参数："), tr("最小："), tr("最大："), tr("宽度："), tr("X中心：")},
                               {spinBox_hNum, comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue,
                                doubleSpinBox_hWidth, doubleSpinBox_hXCenter}),
@@ -159,31 +161,28 @@ void MaterialMatrixProcessWidget::buildForm()
     close->setMinimumSize(91, 28);
     grid->addWidget(close, 3, 2, Qt::AlignRight | Qt::AlignBottom);
 
-    // Counts and sizes; the value boxes take their parameter's settings
-    // once the combos have a parameter.
-    for (QSpinBox *count : {spinBox_vNum, spinBox_hNum}) {
-        count->setRange(1, 11);
+    // Counts and sizes; the value fields take their parameter's rule once
+    // the combos have a parameter.
+    const QString rows = tr("垂直/行");
+    const QString columns = tr("水平/列");
+    const QString mm = tr("毫米");
+    spinBox_vNum->setRule(NumberRule::closed(tr("%1 数量").arg(rows), QString(), 1, 11, 0));
+    spinBox_hNum->setRule(NumberRule::closed(tr("%1 数量").arg(columns), QString(), 1, 11, 0));
+    for (NumberField *count : {spinBox_vNum, spinBox_hNum})
         count->setValue(10);
+    for (NumberField *value :
+         {doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue}) {
+        value->setTrimZeros(true);
+        value->setRule(NumberRule::closed(QString(), QString(), 0, 999999, 1));
     }
-    for (QDoubleSpinBox *value : {doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_hMinValue,
-                                  doubleSpinBox_hMaxValue}) {
-        value->setDecimals(1);
-        value->setRange(0, 999999);
-    }
-    for (QDoubleSpinBox *size : {doubleSpinBox_vHeight, doubleSpinBox_hWidth}) {
-        size->setRange(1, 30);
-        size->setSingleStep(1);
-        size->setDecimals(2);
-        size->setSuffix(tr("毫米"));
+    doubleSpinBox_vHeight->setRule(NumberRule::closed(tr("%1 高度").arg(rows), mm, 1, 30, 2));
+    doubleSpinBox_hWidth->setRule(NumberRule::closed(tr("%1 宽度").arg(columns), mm, 1, 30, 2));
+    for (NumberField *size : {doubleSpinBox_vHeight, doubleSpinBox_hWidth})
         size->setValue(5);
-    }
-    for (QDoubleSpinBox *centre : {doubleSpinBox_vYCenter, doubleSpinBox_hXCenter}) {
-        centre->setRange(-2500, 2500);
-        centre->setSingleStep(5);
-        centre->setDecimals(0);
-        centre->setSuffix(tr("毫米"));
+    doubleSpinBox_vYCenter->setRule(NumberRule::closed(tr("%1 Y中心").arg(rows), mm, -2500, 2500, 0));
+    doubleSpinBox_hXCenter->setRule(NumberRule::closed(tr("%1 X中心").arg(columns), mm, -2500, 2500, 0));
+    for (NumberField *centre : {doubleSpinBox_vYCenter, doubleSpinBox_hXCenter})
         centre->setValue(0);
-    }
     const QStringList common = MaterialTestParameters::namesForSource(-1);
     comboBox_vParameter->addItems(common);
     comboBox_hParameter->addItems(common);

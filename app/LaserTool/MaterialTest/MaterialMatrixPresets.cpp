@@ -3,6 +3,7 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
 #include "GeneralWidget/GeneralSettingWidget.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/BuiltInMaterialPresets.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
@@ -15,14 +16,13 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,10 +37,11 @@ void addSeparator(QComboBox *combo, const QString &text)
     }
 }
 
-void setAxisValues(const MaterialPresetAxis &axis, QSpinBox *num, QDoubleSpinBox *minBox, QDoubleSpinBox *maxBox,
-                   QDoubleSpinBox *size, QDoubleSpinBox *center)
+void setAxisValues(const MaterialPresetAxis &axis, NumberField *num, NumberField *minBox, NumberField *maxBox,
+                   NumberField *size, NumberField *center)
 {
-    // The boxes clamp each value to the range their parameter allows.
+    // Shown as stored; a value outside its field's range is named when a
+    // border or a run would use it, never cut to fit.
     num->setValue(axis.num);
     minBox->setValue(axis.minValue);
     maxBox->setValue(axis.maxValue);
@@ -121,8 +122,11 @@ void MaterialMatrixProcessWidget::on_comboBox_preinstall_currentIndexChanged(int
         return;
     }
     if (text.isEmpty()) {
-        doubleSpinBox_vMinValue->setValue(600);
-        doubleSpinBox_vMaxValue->setValue(3000);
+        // The entry's start values are the page's own, not a stored or typed
+        // value: they are set within the axis parameter's range.
+        for (const auto &[field, start] : {std::pair<NumberField *, double>{doubleSpinBox_vMinValue, 600},
+                                           std::pair<NumberField *, double>{doubleSpinBox_vMaxValue, 3000}})
+            field->setValue(std::clamp(start, field->rule().low, field->rule().high));
         ensureDistinctParameters();
         return;
     }
@@ -204,12 +208,12 @@ void MaterialMatrixProcessWidget::applyBuiltInPreset(const QString &name)
 MaterialPresetPage MaterialMatrixProcessWidget::presetPage() const
 {
     MaterialPresetPage page;
-    page.vertical = {spinBox_vNum->value(),           comboBox_vParameter->currentIndex(),
-                     doubleSpinBox_vMinValue->value(), doubleSpinBox_vMaxValue->value(),
-                     doubleSpinBox_vHeight->value(),   doubleSpinBox_vYCenter->value()};
-    page.horizontal = {spinBox_hNum->value(),           comboBox_hParameter->currentIndex(),
-                       doubleSpinBox_hMinValue->value(), doubleSpinBox_hMaxValue->value(),
-                       doubleSpinBox_hWidth->value(),    doubleSpinBox_hXCenter->value()};
+    page.vertical = {int(std::lround(spinBox_vNum->value())), comboBox_vParameter->currentIndex(),
+                     doubleSpinBox_vMinValue->value(),        doubleSpinBox_vMaxValue->value(),
+                     doubleSpinBox_vHeight->value(),          doubleSpinBox_vYCenter->value()};
+    page.horizontal = {int(std::lround(spinBox_hNum->value())), comboBox_hParameter->currentIndex(),
+                       doubleSpinBox_hMinValue->value(),        doubleSpinBox_hMaxValue->value(),
+                       doubleSpinBox_hWidth->value(),           doubleSpinBox_hXCenter->value()};
     page.enableText = checkBox_EnableText->isChecked();
     page.enableEdge = checkBox_EnableEdge->isChecked();
     return page;

@@ -3,15 +3,15 @@
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -83,23 +83,42 @@ void MaterialMatrixProcessWidget::judgeSourceShowPulse()
     comboBox_hParameter->addItems(names);
 }
 
-void MaterialMatrixProcessWidget::updateParamRange(QComboBox *combo, QDoubleSpinBox *minBox, QDoubleSpinBox *maxBox,
+void MaterialMatrixProcessWidget::updateParamRange(QComboBox *combo, NumberField *minBox, NumberField *maxBox,
                                                    bool reset)
 {
-    if (const std::optional<MTP::Row> row = MTP::rowNamed(combo->currentText())) {
-        for (QDoubleSpinBox *box : {minBox, maxBox}) {
-            box->setRange(row->minimum, row->maximum);
-            box->setSingleStep(row->step);
-            box->setDecimals(row->decimals);
-            box->setSuffix(row->suffix);
-        }
-        if (reset) {
-            minBox->setValue(row->resetMin);
-            maxBox->setValue(row->resetMax);
-        }
+    const std::optional<MTP::Row> row = MTP::rowNamed(combo->currentText());
+    if (!row)
+        return;
+    const QString axis = combo == comboBox_vParameter ? tr("垂直/行") : tr("水平/列");
+    const int source = m_cuttingSettings ? m_cuttingSettings->getSourceType(CuttingSettingsWidget::MaterialTarget) : 1;
+    const int pulse =
+        m_cuttingSettings ? int(std::lround(m_cuttingSettings->getPulse(CuttingSettingsWidget::MaterialTarget))) : 0;
+    minBox->setRule(MTP::axisRule(*row, tr("%1 %2最小值").arg(axis, row->name), source, pulse));
+    maxBox->setRule(MTP::axisRule(*row, tr("%1 %2最大值").arg(axis, row->name), source, pulse));
+    if (reset) {
+        minBox->setValue(row->resetMin);
+        maxBox->setValue(row->resetMax);
     }
-    updateDoubleSpinBoxBtnIcon(minBox);
-    updateDoubleSpinBoxBtnIcon(maxBox);
+}
+
+bool MaterialMatrixProcessWidget::formAccepted()
+{
+    // Typed text first, as every job commits it; then what the fields hold.
+    if (!NumberField::commitPending(this))
+        return false;
+    for (NumberField *field : {spinBox_vNum, doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_vHeight,
+                               doubleSpinBox_vYCenter, spinBox_hNum, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue,
+                               doubleSpinBox_hWidth, doubleSpinBox_hXCenter}) {
+        if (!CuttingSettingsWidget::heldAccepted(field))
+            return false;
+    }
+    // The texts and the border mark with their own sets only when shown.
+    QList<int> targets{CuttingSettingsWidget::MaterialTarget};
+    if (checkBox_EnableText->isChecked())
+        targets << CuttingSettingsWidget::TextTarget;
+    if (checkBox_EnableEdge->isChecked())
+        targets << CuttingSettingsWidget::EdgeTarget;
+    return m_cuttingSettings->valuesAccepted(targets);
 }
 
 void MaterialMatrixProcessWidget::onComboVParameterChanged(int index)
@@ -179,9 +198,6 @@ void MaterialMatrixProcessWidget::onMaterialSourceUpdated()
         } else {
             updateParamRange(comboBox_hParameter, doubleSpinBox_hMinValue, doubleSpinBox_hMaxValue, true);
         }
-        for (QDoubleSpinBox *box : {doubleSpinBox_vMinValue, doubleSpinBox_vMaxValue, doubleSpinBox_hMinValue,
-                                    doubleSpinBox_hMaxValue})
-            updateDoubleSpinBoxBtnIcon(box);
     }
     ensureDistinctParameters();
 }
@@ -227,8 +243,8 @@ MaterialPreviewSettings MaterialMatrixProcessWidget::previewSettings() const
 {
     const CuttingSettingsWidget &c = *m_cuttingSettings;
     MaterialPreviewSettings s;
-    s.rows = spinBox_vNum->value();
-    s.columns = spinBox_hNum->value();
+    s.rows = int(spinBox_vNum->value());
+    s.columns = int(spinBox_hNum->value());
     s.cellWidth = doubleSpinBox_hWidth->value();
     s.cellHeight = doubleSpinBox_vHeight->value();
     s.offsetX = doubleSpinBox_hXCenter->value();
@@ -237,10 +253,10 @@ MaterialPreviewSettings MaterialMatrixProcessWidget::previewSettings() const
     s.cellRadius = c.getIncisionOffset(CuttingSettingsWidget::MaterialTarget);
     s.textRadius = c.getIncisionOffset(CuttingSettingsWidget::TextTarget);
     s.borderRadius = c.getIncisionOffset(CuttingSettingsWidget::EdgeTarget);
-    s.vTitle = MTP::caption(comboBox_vParameter->currentText(), doubleSpinBox_vMinValue->suffix());
+    s.vTitle = MTP::caption(comboBox_vParameter->currentText(), doubleSpinBox_vMinValue->rule().unit);
     s.vMin = doubleSpinBox_vMinValue->value();
     s.vMax = doubleSpinBox_vMaxValue->value();
-    s.hTitle = MTP::caption(comboBox_hParameter->currentText(), doubleSpinBox_hMinValue->suffix());
+    s.hTitle = MTP::caption(comboBox_hParameter->currentText(), doubleSpinBox_hMinValue->rule().unit);
     s.hMin = doubleSpinBox_hMinValue->value();
     s.hMax = doubleSpinBox_hMaxValue->value();
     s.passes = c.getPassTimes(CuttingSettingsWidget::MaterialTarget);
@@ -300,8 +316,8 @@ void MaterialMatrixProcessWidget::on_CloseBtn_clicked()
 MTP::Axes MaterialMatrixProcessWidget::axes() const
 {
     MTP::Axes a;
-    a.rows = spinBox_vNum->value();
-    a.columns = spinBox_hNum->value();
+    a.rows = int(spinBox_vNum->value());
+    a.columns = int(spinBox_hNum->value());
     a.vName = comboBox_vParameter->currentText();
     a.vMin = doubleSpinBox_vMinValue->value();
     a.vMax = doubleSpinBox_vMaxValue->value();

@@ -16,6 +16,7 @@
 class ComNetwork;
 class CuttingSettingsWidget;
 class LaserProgressDialog;
+class NumberField;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -43,9 +44,16 @@ public:
 
     // Rebuilds both parameter lists for the material target's laser source.
     void judgeSourceShowPulse();
-    // Applies the combo's parameter (range, step, decimals, suffix) to its
-    // two value boxes, with the parameter's reset values when reset is set.
-    void updateParamRange(QComboBox *combo, QDoubleSpinBox *minBox, QDoubleSpinBox *maxBox, bool reset);
+    // Applies the combo's parameter (its rule: range, decimals, unit) to its
+    // two value fields, with the parameter's reset values when reset is set.
+    // Values held outside the new range stay as they are, to be named
+    // before a run uses them.
+    void updateParamRange(QComboBox *combo, NumberField *minBox, NumberField *maxBox, bool reset);
+    // Commits what is typed in the page's fields and checks the values they
+    // hold (a preset's, one kept across a source change) against their
+    // rules; false after the box that named the field. Border and Start
+    // build only from what passed.
+    bool formAccepted();
     // Moves the horizontal axis off the vertical axis's parameter.
     void ensureDistinctParameters();
     // Builds the matrix into a new hidden window and takes its items.
@@ -184,18 +192,18 @@ private:
     // Form.
     QComboBox *comboBox_preinstall = nullptr;
     QLineEdit *lineEdit_headLine = nullptr;
-    QSpinBox *spinBox_vNum = nullptr;
-    QSpinBox *spinBox_hNum = nullptr;
+    NumberField *spinBox_vNum = nullptr;
+    NumberField *spinBox_hNum = nullptr;
     QComboBox *comboBox_vParameter = nullptr;
     QComboBox *comboBox_hParameter = nullptr;
-    QDoubleSpinBox *doubleSpinBox_vMinValue = nullptr;
-    QDoubleSpinBox *doubleSpinBox_vMaxValue = nullptr;
-    QDoubleSpinBox *doubleSpinBox_hMinValue = nullptr;
-    QDoubleSpinBox *doubleSpinBox_hMaxValue = nullptr;
-    QDoubleSpinBox *doubleSpinBox_vHeight = nullptr;
-    QDoubleSpinBox *doubleSpinBox_hWidth = nullptr;
-    QDoubleSpinBox *doubleSpinBox_vYCenter = nullptr;
-    QDoubleSpinBox *doubleSpinBox_hXCenter = nullptr;
+    NumberField *doubleSpinBox_vMinValue = nullptr;
+    NumberField *doubleSpinBox_vMaxValue = nullptr;
+    NumberField *doubleSpinBox_hMinValue = nullptr;
+    NumberField *doubleSpinBox_hMaxValue = nullptr;
+    NumberField *doubleSpinBox_vHeight = nullptr;
+    NumberField *doubleSpinBox_hWidth = nullptr;
+    NumberField *doubleSpinBox_vYCenter = nullptr;
+    NumberField *doubleSpinBox_hXCenter = nullptr;
     QCheckBox *checkBox_EnableText = nullptr;
     QCheckBox *checkBox_EnableEdge = nullptr;
     QPushButton *m_pauseBtn = nullptr;

@@ -183,7 +183,7 @@ void MaterialMatrixProcessWidget::endRunProgress()
 
 void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
 {
-    if (!preRunCheck(tr("走边框失败")))
+    if (!formAccepted() || !preRunCheck(tr("走边框失败")))
         return;
     buildTestItems();
     if (JobChecks(m_quarvel, this).refused(runList(), false, true))
@@ -200,7 +200,7 @@ void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
 
 void MaterialMatrixProcessWidget::on_StartBtn_clicked()
 {
-    if (!preRunCheck(tr("开始失败")))
+    if (!formAccepted() || !preRunCheck(tr("开始失败")))
         return;
     m_markRunStarted = true;
     MarkingFlags::materialTestFrameActive = false;

@@ -1,5 +1,8 @@
 #include "LaserTool/MaterialTest/MaterialTestParameters.h"
 
+#include "CommonPropertyBar/JobChecks.h"
+#include "CommonPropertyBar/MarkParamRules.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -60,6 +63,36 @@ QStringList namesForSource(int sourceType)
     if (sourceType == 2)
         names << pulseName();
     return names;
+}
+
+NumberRule axisRule(const Row &row, const QString &caption, int sourceType, int pulseWidth)
+{
+    NumberRule rule;
+    if (row.name == speedName()) {
+        rule = MarkParamRules::speed(caption);
+    } else if (row.name == powerName()) {
+        rule = MarkParamRules::power(caption);
+    } else if (row.name == passesName()) {
+        rule = MarkParamRules::markCount(caption);
+    } else if (row.name == pulseName()) {
+        rule = MarkParamRules::pulseWidth(int(row.minimum), int(row.maximum), caption);
+    } else if (row.name == frequencyName()) {
+        const std::optional<JobChecks::Limits> limits = JobChecks::frequencyLimitsOfType(sourceType, pulseWidth);
+        rule = limits ? MarkParamRules::frequency(limits->minimum, limits->maximum, caption)
+                      : MarkParamRules::frequency(row.minimum, row.maximum, caption);
+    } else {
+        rule = NumberRule::closed(caption, row.suffix, row.minimum, row.maximum, row.decimals);
+    }
+    if (row.minimum > rule.low) {
+        rule.low = row.minimum;
+        rule.lowIncluded = true;
+    }
+    if (row.maximum < rule.high) {
+        rule.high = row.maximum;
+        rule.highIncluded = true;
+    }
+    rule.unit = row.suffix;
+    return rule;
 }
 
 QString caption(const QString &name, const QString &suffix)

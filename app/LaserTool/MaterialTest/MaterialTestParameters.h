@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralWidget/NumberRule.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,15 @@ QString intervalName();
 QString passesName();
 QString frequencyName();
 QString pulseName();
+
+// What an axis's minimum and maximum take for the parameter of this row:
+// the marking panel's rule of the same kind (MarkParamRules), narrowed to
+// the row's range, so that a value the field takes is one a job takes. The
+// frequency's range is that of the material's laser source (type id) at its
+// pulse width. The decimals are the marking rule's: the job takes a power
+// in whole percent, and a typed 12.5 % would be marked at 12 %. The unit is
+// the row's suffix.
+NumberRule axisRule(const Row &row, const QString &caption, int sourceType, int pulseWidth);
 
 // Axis caption: "速度 (毫米/秒)", or the bare name without a suffix.
 QString caption(const QString &name, const QString &suffix);

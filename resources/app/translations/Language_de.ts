@@ -1683,8 +1683,8 @@ Um die Markierung sofort zu stoppen, drücken Sie den Not-Halt an der Maschine.<
         <translation>Nach innen</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warnung</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ Aus der Liste entfernen?</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>die Materialbibliotheksdatei ist unvollständig oder beschädigt (%1 fehlt)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>Die folgenden Parameter des Materials „%1“ liegen außerhalb des zulässigen Bereichs; es wurden keine Parameter importiert:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1: Anzahl</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1: Höhe</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1: Breite</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1: Y-Mitte</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1: X-Mitte</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1: %2 Minimum</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1: %2 Maximum</translation>
     </message>
 </context>
 <context>

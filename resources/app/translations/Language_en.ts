@@ -1683,8 +1683,8 @@ To stop marking at once, press the emergency stop on the machine.</translation>
         <translation>Inward</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Warning</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1: &quot;%2&quot; is not a number (allowed range %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ Remove it from the list?</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>the material library file is incomplete or damaged (%1 is missing)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>The following parameters of material &quot;%1&quot; are outside the allowed range; no parameters were imported:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Correct them in the material library, then import again.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ Remove it from the list?</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1 count</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1 height</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1 width</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1 Y centre</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1 X centre</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1: minimum %2</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1: maximum %2</translation>
     </message>
 </context>
 <context>

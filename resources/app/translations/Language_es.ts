@@ -1683,8 +1683,8 @@ Para detener el marcado de inmediato, pulse la parada de emergencia de la máqui
         <translation>Hacia dentro</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Advertencia</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1: «%2» no es un número (rango permitido %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ capa</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>el archivo de la biblioteca de materiales está incompleto o dañado (falta %1)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>Los siguientes parámetros del material «%1» están fuera del rango permitido; no se importó ningún parámetro:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ capa</translation>
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1: cantidad</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1: altura</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1: anchura</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1: centro Y</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1: centro X</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1: %2 mínimo</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1: %2 máximo</translation>
     </message>
 </context>
 <context>

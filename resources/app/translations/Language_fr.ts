@@ -1683,8 +1683,8 @@ Pour arrêter le marquage immédiatement, appuyez sur l&apos;arrêt d&apos;urgen
         <translation>Vers l&apos;intérieur</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avertissement</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre (plage autorisée %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ La retirer de la liste ?</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>le fichier de bibliothèque de matériaux est incomplet ou endommagé (%1 manque)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>Les paramètres suivants du matériau « %1 » sont hors de la plage autorisée ; aucun paramètre n&apos;a été importé :</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corrigez-les dans la bibliothèque de matériaux, puis importez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ La retirer de la liste ?</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1 : nombre</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1 : hauteur</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1 : largeur</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1 : centre Y</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1 : centre X</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1 : %2 minimum</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1 : %2 maximum</translation>
     </message>
 </context>
 <context>

@@ -1683,8 +1683,8 @@ Per fermare subito la marcatura, premere l&apos;arresto di emergenza sulla macch
         <translation>Verso l&apos;interno</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Avviso</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1: «%2» non è un numero (intervallo consentito %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ Rimuoverla dall&apos;elenco?</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>il file della libreria materiali è incompleto o danneggiato (manca %1)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>I seguenti parametri del materiale «%1» sono fuori dall&apos;intervallo consentito; non è stato importato alcun parametro:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Correggerli nella libreria dei materiali, quindi importare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1: numero</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1: altezza</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1: larghezza</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1: centro Y</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1: centro X</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1: %2 minimo</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1: %2 massimo</translation>
     </message>
 </context>
 <context>

@@ -1683,8 +1683,8 @@
         <translation>内側</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>警告</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>材料ライブラリファイルが不完全か破損しています（%1 がありません）</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>材料「%1」の次のパラメータが許容範囲外です。パラメータは何もインポートされていません：</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1 の数</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1 の高さ</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1 の幅</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1 の Y 中心</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1 の X 中心</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1 の %2 最小値</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1 の %2 最大値</translation>
     </message>
 </context>
 <context>

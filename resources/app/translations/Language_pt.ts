@@ -1683,8 +1683,8 @@ Para parar a marcação imediatamente, pressione a parada de emergência da máq
         <translation>Para dentro</translation>
     </message>
     <message>
-        <source>警告</source>
-        <translation>Aviso</translation>
+        <source>%1：“%2”不是数值（允许范围 %3）</source>
+        <translation>%1: &quot;%2&quot; não é um número (intervalo permitido %3)</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3976,18 @@ Removê-la da lista?</translation>
         <source>材料库文件不完整或已损坏（缺少 %1）</source>
         <translation>o arquivo da biblioteca de materiais está incompleto ou danificado (falta %1)</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>材料“%1”的以下参数超出允许范围，未导入任何参数：</source>
+        <translation>Os seguintes parâmetros do material &quot;%1&quot; estão fora do intervalo permitido; nenhum parâmetro foi importado:</translation>
+    </message>
+    <message>
+        <source>请在材料库中修改后再导入。</source>
+        <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4214,6 +4226,34 @@ Removê-la da lista?</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 数量</source>
+        <translation>%1: quantidade</translation>
+    </message>
+    <message>
+        <source>%1 高度</source>
+        <translation>%1: altura</translation>
+    </message>
+    <message>
+        <source>%1 宽度</source>
+        <translation>%1: largura</translation>
+    </message>
+    <message>
+        <source>%1 Y中心</source>
+        <translation>%1: centro Y</translation>
+    </message>
+    <message>
+        <source>%1 X中心</source>
+        <translation>%1: centro X</translation>
+    </message>
+    <message>
+        <source>%1 %2最小值</source>
+        <translation>%1: %2 mínimo</translation>
+    </message>
+    <message>
+        <source>%1 %2最大值</source>
+        <translation>%1: %2 máximo</translation>
     </message>
 </context>
 <context>

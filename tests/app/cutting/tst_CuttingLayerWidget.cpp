@@ -1,6 +1,7 @@
 #include "GeneralWidget/CuttingLayerWidget/CuttingLayerWidget.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
+#include "GeneralWidget/NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QApplication>
@@ -432,7 +433,7 @@ private slots:
             // Key set D arrived: the file's speed and passes.
             QCOMPARE(dialog->getSpeed(0), 3600.0);
             QCOMPARE(dialog->getPassTimes(0), 2);
-            child<QDoubleSpinBox>(dialog, "doubleSpinBox_speed")->setValue(4800);
+            child<NumberField>(dialog, "doubleSpinBox_speed")->setValue(4800);
             child<QPushButton>(dialog, accept ? "OKBtn" : "CancleBtn")->click();
         });
         page.widget.onTableDoubleClicked(page.table->model()->index(rowOf(page.table, "L1"), 0));

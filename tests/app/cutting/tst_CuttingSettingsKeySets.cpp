@@ -1,5 +1,7 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
+#include "GeneralWidget/NumberField.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -53,15 +55,15 @@ QString firstDifference(const QMap<QString, QString> &want, const QMap<QString, 
 
 void setSpin(CuttingSettingsWidget &w, const char *name, double value)
 {
-    if (auto *d = w.findChild<QDoubleSpinBox *>(QLatin1String(name)))
-        d->setValue(value);
-    else
-        child<QSpinBox>(&w, name)->setValue(int(value));
+    child<NumberField>(&w, name)->setValue(value);
 }
 
+// Typed and committed, as Return commits it.
 void setText(CuttingSettingsWidget &w, const char *name, const QString &text)
 {
-    child<QLineEdit>(&w, name)->setText(text);
+    auto *field = child<NumberField>(&w, name);
+    field->setText(text);
+    QVERIFY2(field->commit(), name);
 }
 
 void setIndex(CuttingSettingsWidget &w, const char *name, int index)
@@ -165,7 +167,7 @@ private slots:
         for (int target = 0; target < 3; ++target) {
             QCOMPARE(w.getSourceType(target), 1); // index 0
             QCOMPARE(w.getFrequency(target), 30.0);
-            QCOMPARE(w.getSpeed(target), 1.2); // the default 1 lies below the range
+            QCOMPARE(w.getSpeed(target), 1.0); // as read, never moved into a range
             QCOMPARE(w.getPower(target), 1.0);
             QCOMPARE(w.getPulse(target), 200.0);
             QVERIFY(!w.isFillMode(target));
@@ -173,7 +175,7 @@ private slots:
             QCOMPARE(w.getIncisionOffset(target), 0.0);
         }
         for (const char *name : {"FillSpaceLineEdit", "wordFillSpaceLineEdit", "IndentationLineEdit"})
-            QCOMPARE(child<QLineEdit>(&w, name)->text(), QStringLiteral("0"));
+            QCOMPARE(child<NumberField>(&w, name)->text(), QStringLiteral("0"));
         QVERIFY(child<QCheckBox>(&w, "EnableFillCheckBox")->isChecked());
         QVERIFY(!child<QCheckBox>(&w, "OutLineCheckBox")->isChecked());
         QVERIFY(!child<QCheckBox>(&w, "OutLineCheckBox_word")->isChecked());
@@ -235,7 +237,7 @@ private slots:
         QVERIFY(w.isFillMode(0));
         QCOMPARE(w.getIncisionOffset(2), 0.075);
         // The angle is no part of the snapshot: the edit stays.
-        QCOMPARE(child<QLineEdit>(&w, "FillAngleLineEdit")->text(), QStringLiteral("30"));
+        QCOMPARE(child<NumberField>(&w, "FillAngleLineEdit")->value(), 30.0);
         QMap<QString, QString> want = before;
         want["FillAngleLineEdit"] = "30";
         QCOMPARE(firstDifference(want, controlState(w)), QString());
@@ -257,7 +259,9 @@ private slots:
         QVariantMap map = saved.saveToVariantMap();
         QCOMPARE(map.size(), 16);
         QCOMPARE(map.value("MaterialSource").toInt(), 2);
-        QCOMPARE(map.value("FillSpace").toString(), QStringLiteral("0.040"));
+        // Fill values stay texts in C notation, whatever the language shows.
+        QCOMPARE(map.value("FillSpace").toString(), QStringLiteral("0.04"));
+        QCOMPARE(map.value("FillAngle").toString(), QStringLiteral("45.5"));
 
         map.insert("Unrelated", 5);
         CuttingSettingsWidget loaded;
@@ -332,11 +336,11 @@ private slots:
         QSettings file(iniPath("layer.ini"), QSettings::IniFormat);
         file.beginGroup("Parameter");
         w.loadFromLayerSettings(file);
-        QCOMPARE(child<QSpinBox>(&w, "spinBox_linePassTimes")->value(), 3);
-        QCOMPARE(child<QSpinBox>(&w, "spinBox_fillTimes")->value(), 3);
+        QCOMPARE(child<NumberField>(&w, "spinBox_linePassTimes")->value(), 3.0);
+        QCOMPARE(child<NumberField>(&w, "spinBox_fillTimes")->value(), 3.0);
         QCOMPARE(child<QStackedWidget>(&w, "stackedWidget")->currentIndex(), 1);
-        QCOMPARE(child<QLineEdit>(&w, "FillSpaceLineEdit")->text(), QStringLiteral("0.040"));
-        QCOMPARE(child<QLineEdit>(&w, "FillAngleLineEdit")->text(), QStringLiteral("0.000"));
+        QCOMPARE(child<NumberField>(&w, "FillSpaceLineEdit")->value(), 0.04);
+        QCOMPARE(child<NumberField>(&w, "FillAngleLineEdit")->value(), 0.0);
         QCOMPARE(w.getSpeed(0), 3600.0);
 
         setSpin(w, "spinBox_linePassTimes", 5);

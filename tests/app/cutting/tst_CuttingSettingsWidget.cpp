@@ -1,15 +1,15 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -47,6 +47,13 @@ void selectText(QComboBox *combo, const QString &text)
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
+}
+
+// Typed and confirmed with Return, as the operator does; false when refused.
+bool typeInto(NumberField *field, const QString &text)
+{
+    field->setText(text);
+    return field->commit();
 }
 
 } // namespace
@@ -178,18 +185,17 @@ private slots:
     {
         QFETCH(int, target);
         CuttingSettingsWidget dialog;
-        auto *box = child<QDoubleSpinBox>(&dialog, kOffsetBoxes[target]);
+        auto *box = child<NumberField>(&dialog, kOffsetBoxes[target]);
         auto *label = child<QLabel>(&dialog, kOffsetLabels[target]);
         const int other = (target + 1) % 3;
-        auto *otherBox = child<QDoubleSpinBox>(&dialog, kOffsetBoxes[other]);
-        otherBox->setValue(-0.05);
+        auto *otherBox = child<NumberField>(&dialog, kOffsetBoxes[other]);
+        QVERIFY(typeInto(otherBox, QStringLiteral("-0.05")));
 
-        box->setValue(0.025);
+        QVERIFY(typeInto(box, QStringLiteral("0.025")));
         QCOMPARE(label->text(), QStringLiteral("向外"));
-        box->setValue(-0.025);
+        QVERIFY(typeInto(box, QStringLiteral("-0.025")));
         QCOMPARE(label->text(), QStringLiteral("向内"));
-        box->setValue(0.025);
-        box->stepDown();
+        QVERIFY(typeInto(box, QStringLiteral("0")));
         QCOMPARE(label->text(), QStringLiteral("(关)"));
         QCOMPARE(box->value(), 0.0);
         QCOMPARE(dialog.getIncisionOffset(target), 0.0);
@@ -200,15 +206,15 @@ private slots:
     void fillPresetSetsMaterialAndText()
     {
         CuttingSettingsWidget dialog;
-        child<QSpinBox>(&dialog, "spinBox_EdgeLinePassTimes")->setValue(7);
-        child<QDoubleSpinBox>(&dialog, "doubleSpinBox_EdgeIncisionOffset")->setValue(0.5);
+        child<NumberField>(&dialog, "spinBox_EdgeLinePassTimes")->setValue(7);
+        child<NumberField>(&dialog, "doubleSpinBox_EdgeIncisionOffset")->setValue(0.5);
         child<QComboBox>(&dialog, "comboBox_wordType")->setCurrentIndex(0);
-        child<QLineEdit>(&dialog, "FillAngleLineEdit")->setText("45");
+        QVERIFY(typeInto(child<NumberField>(&dialog, "FillAngleLineEdit"), QStringLiteral("45")));
         dialog.applyFillPreset(0, 0.04, 0, 0, 1);
         for (const char *name : {"FillSpaceLineEdit", "wordFillSpaceLineEdit"})
-            QCOMPARE(child<QLineEdit>(&dialog, name)->text(), QStringLiteral("0.040"));
+            QCOMPARE(child<NumberField>(&dialog, name)->value(), 0.04);
         for (const char *name : {"IndentationLineEdit", "wordIndentationLineEdit"})
-            QCOMPARE(child<QLineEdit>(&dialog, name)->text(), QStringLiteral("0.000"));
+            QCOMPARE(child<NumberField>(&dialog, name)->value(), 0.0);
         QVERIFY(dialog.isFillMode(0));
         QVERIFY(dialog.isFillMode(1));
         QVERIFY(!dialog.isFillMode(2));
@@ -216,7 +222,7 @@ private slots:
         QCOMPARE(dialog.getPassTimes(2), 1);
         QCOMPARE(dialog.getIncisionOffset(2), 0.0);
         // The angle is no part of a preset.
-        QCOMPARE(child<QLineEdit>(&dialog, "FillAngleLineEdit")->text(), QStringLiteral("45"));
+        QCOMPARE(child<NumberField>(&dialog, "FillAngleLineEdit")->value(), 45.0);
     }
 
     void linePresetPutsEveryTargetInLineMode()
@@ -230,39 +236,49 @@ private slots:
             QCOMPARE(dialog.getIncisionOffset(target), 0.0);
         }
         QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentIndex(), 0);
-        QCOMPARE(child<QLineEdit>(&dialog, "FillSpaceLineEdit")->text(), QStringLiteral("0.040"));
+        QCOMPARE(child<NumberField>(&dialog, "FillSpaceLineEdit")->value(), 0.04);
         QCOMPARE(dialog.getFillSettings(0).fillMode, 0);
     }
 
-    void fillTextsParseAsNumbers_data()
+    // The fill values are read as the program's language writes numbers,
+    // on commit; a text that is no number, or whose separator is in doubt,
+    // is refused with a box and the value in force stays: never read as 0.
+    void fillTextsCommitAsNumbers_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
         QTest::addColumn<double>("value");
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("blanks around") << "  0.25 " << 0.25;
-        QTest::newRow("comma decimal") << "0,5" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("blanks around") << "  0.25 " << true << 0.25;
+        QTest::newRow("comma in Chinese") << "0,5" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("exponent") << "1e2" << false << 0.0;
     }
 
-    void fillTextsParseAsNumbers()
+    void fillTextsCommitAsNumbers()
     {
         QFETCH(QString, text);
+        QFETCH(bool, accepted);
         QFETCH(double, value);
         CuttingSettingsWidget dialog;
-        child<QLineEdit>(&dialog, "FillSpaceLineEdit")->setText(text);
-        child<QLineEdit>(&dialog, "FillAngleLineEdit")->setText(text);
-        QCOMPARE(dialog.getFillSpace(0), value);
-        QCOMPARE(dialog.getFillSettings(0).angle, value);
+        auto *spacing = child<NumberField>(&dialog, "FillSpaceLineEdit");
+        auto *angle = child<NumberField>(&dialog, "FillAngleLineEdit");
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok), QVariant::fromValue(QMessageBox::Ok)});
+        QCOMPARE(typeInto(spacing, text), accepted);
+        QCOMPARE(typeInto(angle, text), accepted);
+        QCOMPARE(answers.requests().size(), accepted ? 0 : 2);
+        QCOMPARE(dialog.getFillSpace(0), accepted ? value : 0.04);
+        QCOMPARE(dialog.getFillSettings(0).angle, accepted ? value : 90.0);
         QCOMPARE(dialog.getFillSpace(2), 0.04);
     }
 
     void passTimesFollowEachModeStack()
     {
         CuttingSettingsWidget dialog;
-        child<QSpinBox>(&dialog, "spinBox_linePassTimes")->setValue(3);
-        child<QSpinBox>(&dialog, "spinBox_fillTimes")->setValue(4);
-        child<QSpinBox>(&dialog, "spinBox_wordLinePassTimes")->setValue(5);
-        child<QSpinBox>(&dialog, "spinBox_wordFillTimes")->setValue(6);
+        child<NumberField>(&dialog, "spinBox_linePassTimes")->setValue(3);
+        child<NumberField>(&dialog, "spinBox_fillTimes")->setValue(4);
+        child<NumberField>(&dialog, "spinBox_wordLinePassTimes")->setValue(5);
+        child<NumberField>(&dialog, "spinBox_wordFillTimes")->setValue(6);
         child<QComboBox>(&dialog, "comboBox_type")->setCurrentIndex(0);
         child<QComboBox>(&dialog, "comboBox_wordType")->setCurrentIndex(1);
         QCOMPARE(dialog.getPassTimes(0), 3);
@@ -297,9 +313,10 @@ private slots:
     }
 
     // A frequency the edited source cannot take is refused where it is
-    // typed: OK names the field and its range, and the dialog stays open
-    // with the value for the operator to mend. Sources that show no
-    // frequency keep what the box holds.
+    // typed: its commit (here the OK that commits it) names the field and
+    // the source's range, and the dialog stays open on the value in force
+    // for the operator to mend. Sources that show no frequency take the
+    // editor's own range.
     void okRefusesAFrequencyTheSourceCannotTake_data()
     {
         QTest::addColumn<int>("target");
@@ -323,20 +340,54 @@ private slots:
         CuttingSettingsWidget dialog;
         dialog.setEditTarget(target);
         selectText(::source(dialog, target), source);
-        auto *box = child<QDoubleSpinBox>(&dialog, kFrequencyRows[target][1]);
+        auto *box = child<NumberField>(&dialog, kFrequencyRows[target][1]);
+        const double before = box->value();
         box->selectAll();
         QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCOMPARE(box->value(), typed.toDouble());
+        QCOMPARE(box->text(), typed);
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::mouseClick(child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
         QCOMPARE(accepted.count(), refused ? 0 : 1);
         QCOMPARE(answers.requests().size(), refused ? 1 : 0);
         if (refused) {
-            QCOMPARE(answers.requests().first().text, QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间"));
+            const QString text = answers.requests().first().text;
+            QVERIFY2(text.contains(QStringLiteral("频率(kHz)")) && text.contains(box->rule().rangeText())
+                         && text.contains(typed),
+                     qPrintable(text));
+            QCOMPARE(box->value(), before);
+        } else {
             QCOMPARE(box->value(), typed.toDouble());
         }
+    }
+
+    // A value a library, a preset or a layer file holds outside its field's
+    // range is shown as held and named by OK; nothing is moved into range.
+    void okNamesAHeldValue_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("held");
+        QTest::newRow("speed 20000") << "doubleSpinBox_speed" << 20000.0;
+        QTest::newRow("power 150") << "doubleSpinBox_power" << 150.0;
+        QTest::newRow("passes 0") << "spinBox_fillTimes" << 0.0;
+        QTest::newRow("spacing 0") << "FillSpaceLineEdit" << 0.0;
+    }
+    void okNamesAHeldValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, held);
+        CuttingSettingsWidget dialog;
+        dialog.setEditTarget(0);
+        auto *box = child<NumberField>(&dialog, qPrintable(field));
+        box->setValue(held);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.contains(box->rule().caption),
+                 qPrintable(answers.requests().first().text));
+        QCOMPARE(box->value(), held);
     }
 
     // Each page at the dialog's own size: every row fits above the buttons.
@@ -380,10 +431,9 @@ private slots:
         QCOMPARE(dialog.getPulse(0), 200.0);
         QCOMPARE(child<QComboBox>(&dialog, "comboBox_EdgeType")->count(), 1);
         QCOMPARE(child<QComboBox>(&dialog, "FillModeComboBox")->count(), 5);
-        QCOMPARE(child<QSpinBox>(&dialog, "spinBox_fillTimes_3")->value(), 0);
-        // The arrows are styled from the first construction on.
-        QCOMPARE(child<QDoubleSpinBox>(&dialog, "doubleSpinBox_power")->property("upIcon").toString(),
-                 QStringLiteral("normal"));
+        QCOMPARE(child<NumberField>(&dialog, "spinBox_fillTimes_3")->value(), 0.0);
+        // No value of the editor sits in a box that caps or filters as keys arrive.
+        QCOMPARE(dialog.findChildren<QAbstractSpinBox *>().size(), 0);
     }
 };
 

@@ -1111,6 +1111,50 @@ private slots:
         QVERIFY(!QFile::exists(LayerFiles::pathFor("Deep cut")));
     }
 
+    // The values of an entry the layer panel does not check itself (pulse
+    // width, fill values, kerf offset) are checked as the parameter editor's
+    // fields would: one it refuses is named with its material before
+    // anything reaches a layer, and the library keeps it as stored.
+    void importRefusesValuesTheEditorRefuses_data()
+    {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("named"); // empty: imported
+        QTest::newRow("fill spacing 0") << QVariantMap{{"Mode", 1}, {"FillSpace", "0"}} << "间距";
+        QTest::newRow("fill angle no number") << QVariantMap{{"Mode", 1}, {"FillAngle", "abc"}} << "abc";
+        QTest::newRow("indentation 2000") << QVariantMap{{"Mode", 1}, {"Indentation", "2000"}} << "2000";
+        QTest::newRow("pulse 5000 ns on MOPA") << QVariantMap{{"MaterialSource", 2}, {"Pulse", 5000}} << "5000";
+        QTest::newRow("kerf offset 9 mm") << QVariantMap{{"Mode", 0}, {"IncisionOffset", 9}} << "9";
+        QTest::newRow("hatch off: spacing unused")
+            << QVariantMap{{"Mode", 1}, {"EnableFill", false}, {"FillSpace", "0"}} << QString();
+        QTest::newRow("pulse unused off MOPA") << QVariantMap{{"MaterialSource", 1}, {"Pulse", 5000}} << QString();
+    }
+    void importRefusesValuesTheEditorRefuses()
+    {
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, named);
+        params.insert("Speed", 900);
+        setHistory({writeLibrary("a.cot", {"Alu/2.00 mm/Deep cut"}, params)}, "a");
+        MaterialDepotWidget panel;
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        QSignalSpy spy(&panel, &MaterialDepotWidget::allocateParams);
+        Prompt::Answers answers({int(QMessageBox::Ok)});
+        panel.on_ImportBtn_clicked();
+        if (named.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 0);
+            QCOMPARE(spy.size(), 1);
+            return;
+        }
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(answers.requests().size(), 1);
+        const QString text = answers.requests().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("材料“Deep cut”的以下参数超出允许范围，未导入任何参数：")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(named), qPrintable(text));
+        // Kept as stored, not mended.
+        QCOMPARE(panel.getItemCuttingParams(itemAt(panel, 0, 0, 0)).dataMap,
+                 MaterialLibraryFile::readLibraryEntries(libraryPath("a.cot")).value(0).params);
+    }
+
     void importRefusals_data()
     {
         QTest::addColumn<int>("depth");

@@ -1,15 +1,15 @@
+#include "Device/ConfigSettings.h"
 #include "ExchangeFixture.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/ExportMaterialTestingWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "LaserTool/MaterialTest/MaterialPresetFile.h"
-#include "Device/ConfigSettings.h"
 
 #include <algorithm>
 
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -399,9 +398,9 @@ private slots:
         auto *combo = page.findChild<QComboBox *>(QStringLiteral("comboBox_preinstall"));
         combo->setCurrentIndex(combo->findText(current));
         QCOMPARE(combo->currentText(), current);
-        page.findChild<QSpinBox *>("spinBox_vNum")->setValue(3);
-        page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->setValue(500);
-        page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->setValue(1500);
+        page.findChild<NumberField *>("spinBox_vNum")->setValue(3);
+        page.findChild<NumberField *>("doubleSpinBox_vMinValue")->setValue(500);
+        page.findChild<NumberField *>("doubleSpinBox_vMaxValue")->setValue(1500);
 
         QTemporaryDir source;
         Prompt::Answers none({});
@@ -409,15 +408,15 @@ private slots:
         QCOMPARE(none.requests().size(), 0);
         QCOMPARE(userEntries(&page), (QStringList{"a", "imported", "later", "mine"}));
         QCOMPARE(combo->currentText(), current);
-        QCOMPARE(page.findChild<QSpinBox *>("spinBox_vNum")->value(), 3);
-        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMinValue")->value(), 500.0);
-        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->value(), 1500.0);
+        QCOMPARE(page.findChild<NumberField *>("spinBox_vNum")->value(), 3.0);
+        QCOMPARE(page.findChild<NumberField *>("doubleSpinBox_vMinValue")->value(), 500.0);
+        QCOMPARE(page.findChild<NumberField *>("doubleSpinBox_vMaxValue")->value(), 1500.0);
         // An imported preset applies when the operator chooses it.
         writePreset("imported.ini", "[%General]\nDisplayName=imported\n[Vertical]\nNum=6\nMinValue=600\n"
                                     "MaxValue=3000\n[Horizontal]\nParameterIndex=1\n");
         combo->setCurrentIndex(combo->findText("imported"));
-        QCOMPARE(page.findChild<QSpinBox *>("spinBox_vNum")->value(), 6);
-        QCOMPARE(page.findChild<QDoubleSpinBox *>("doubleSpinBox_vMaxValue")->value(), 3000.0);
+        QCOMPARE(page.findChild<NumberField *>("spinBox_vNum")->value(), 6.0);
+        QCOMPARE(page.findChild<NumberField *>("doubleSpinBox_vMaxValue")->value(), 3000.0);
     }
 
     // A preset folder that cannot take files: the warning, no name reported

@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
@@ -9,12 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -81,7 +80,7 @@ void rowWritePreset(const QString &fileName, const QByteArray &text)
 
 double value(QWidget *page, const char *name)
 {
-    return child<QDoubleSpinBox>(page, name)->value();
+    return child<NumberField>(page, name)->value();
 }
 
 } // namespace
@@ -143,15 +142,15 @@ private slots:
         QFETCH(double, vMax);
         QFETCH(bool, engrave);
         MaterialMatrixProcessWidget page;
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(3);
-        child<QDoubleSpinBox>(&page, "doubleSpinBox_hWidth")->setValue(8);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(3);
+        child<NumberField>(&page, "doubleSpinBox_hWidth")->setValue(8);
         child<QComboBox>(&page, "comboBox_vParameter")->setCurrentIndex(2);
         child<QCheckBox>(&page, "checkBox_EnableText")->setChecked(true);
         child<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(true);
         choose(&page, name);
 
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 10);
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_hNum")->value(), 10);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 10.0);
+        QCOMPARE(child<NumberField>(&page, "spinBox_hNum")->value(), 10.0);
         QCOMPARE(value(&page, "doubleSpinBox_vHeight"), 5.0);
         QCOMPARE(value(&page, "doubleSpinBox_hWidth"), 5.0);
         QCOMPARE(child<QComboBox>(&page, "comboBox_vParameter")->currentText(), QStringLiteral("速度"));
@@ -167,9 +166,9 @@ private slots:
         QCOMPARE(cutting->getPassTimes(CuttingSettingsWidget::MaterialTarget), 1);
         QCOMPARE(cutting->getIncisionOffset(CuttingSettingsWidget::MaterialTarget), 0.0);
         if (engrave) {
-            auto *spacing = child<QLineEdit>(cutting, "FillSpaceLineEdit");
+            auto *spacing = child<NumberField>(cutting, "FillSpaceLineEdit");
             QVERIFY(spacing);
-            QCOMPARE(spacing->text(), QStringLiteral("0.040"));
+            QCOMPARE(spacing->value(), 0.04);
         }
     }
 
@@ -178,10 +177,10 @@ private slots:
     void saveAndApply()
     {
         MaterialMatrixProcessWidget page;
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(4);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(4);
         child<QComboBox>(&page, "comboBox_vParameter")->setCurrentIndex(1);
-        child<QDoubleSpinBox>(&page, "doubleSpinBox_vMinValue")->setValue(20);
-        child<QDoubleSpinBox>(&page, "doubleSpinBox_hXCenter")->setValue(-12);
+        child<NumberField>(&page, "doubleSpinBox_vMinValue")->setValue(20);
+        child<NumberField>(&page, "doubleSpinBox_hXCenter")->setValue(-12);
         child<QCheckBox>(&page, "checkBox_EnableEdge")->setChecked(true);
         saveAs(&page, "a:b");
 
@@ -196,9 +195,9 @@ private slots:
         QCOMPARE(QSettings(file.fileName(), QSettings::IniFormat).allKeys().size(), 1 + 14 + 38);
 
         choose(&page, kCutTest);
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 10);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 10.0);
         choose(&page, "a:b");
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 4);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 4.0);
         QCOMPARE(child<QComboBox>(&page, "comboBox_vParameter")->currentIndex(), 1);
         QCOMPARE(value(&page, "doubleSpinBox_vMinValue"), 20.0);
         QCOMPARE(value(&page, "doubleSpinBox_hXCenter"), -12.0);
@@ -230,7 +229,7 @@ private slots:
         QFETCH(QStringList, listed);
         MaterialMatrixProcessWidget page;
         saveAs(&page, "a:b");
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(9);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(9);
         {
             Prompt::Answers answers({answer});
             saveAs(&page, "a-b");
@@ -257,13 +256,13 @@ private slots:
 
         // A built-in name is written, but the built-in entry stays the one
         // chosen and applied.
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(2);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(2);
         presets(&page)->setCurrentIndex(0);
         saveAs(&page, kCutTest, &proposed);
         QCOMPARE(proposed, QString());
         QVERIFY(QFileInfo::exists(rowPresetPath(kCutTest + ".ini")));
         QCOMPARE(presets(&page)->currentIndex(), 2);
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 10);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 10.0);
         QCOMPARE(userEntries(&page), QStringList());
     }
 
@@ -317,12 +316,12 @@ private slots:
         MaterialMatrixProcessWidget page;
         const QString name = QStringLiteral("steel (Mar 5, 09:07:31)");
         QCOMPARE(userEntries(&page), QStringList{name});
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(7);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(7);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("预设文件不存在，移除项："));
         choose(&page, name);
         QCOMPARE(userEntries(&page), QStringList());
         QCOMPARE(presets(&page)->currentIndex(), 0);
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 7);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 7.0);
         QVERIFY(QFileInfo::exists(rowPresetPath("steel (Mar 5, 09-07-31).ini")));
     }
 
@@ -339,7 +338,7 @@ private slots:
     void deleteAsks()
     {
         MaterialMatrixProcessWidget page;
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(6);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(6);
         saveAs(&page, "gone");
         {
             Prompt::Answers no({QVariant::fromValue(QMessageBox::No)});
@@ -348,7 +347,7 @@ private slots:
             QCOMPARE(no.requests().first().text, QStringLiteral("您确定要删除预设 gone 吗？"));
         }
         QVERIFY(QFileInfo::exists(rowPresetPath("gone.ini")));
-        child<QSpinBox>(&page, "spinBox_vNum")->setValue(8);
+        child<NumberField>(&page, "spinBox_vNum")->setValue(8);
         {
             Prompt::Answers yes({QVariant::fromValue(QMessageBox::Yes)});
             child<QPushButton>(&page, "DeletePresetBtn")->click();
@@ -357,7 +356,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(rowPresetPath("gone.ini")));
         QCOMPARE(userEntries(&page), QStringList());
         QCOMPARE(presets(&page)->currentIndex(), 0);
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_vNum")->value(), 8);
+        QCOMPARE(child<NumberField>(&page, "spinBox_vNum")->value(), 8.0);
 
         // Built-ins and the empty entry are never deleted.
         choose(&page, kCutTest);

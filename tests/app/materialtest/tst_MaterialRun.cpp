@@ -5,6 +5,7 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "MarkingFlags.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMessageBox>
@@ -225,7 +225,9 @@ private slots:
         QVERIFY(fixture().connectAs(model));
         MaterialMatrixProcessWidget page;
         QCOMPARE(childNamed<QComboBox>(&page, "comboBox_MaterialSource")->currentText(), QStringLiteral("光纤"));
-        childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_frequence")->setValue(frequency);
+        // Held as an older editor or a preset kept it, not typed.
+        auto *field = childNamed<NumberField>(&page, "doubleSpinBox_frequence");
+        field->setValue(frequency);
         QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QTest::mouseClick(childNamed<QPushButton>(&page, "StartBtn"), Qt::LeftButton);
@@ -238,7 +240,9 @@ private slots:
         }
         QCOMPARE(answers.requests().size(), 1);
         const QString text = answers.requests().first().text;
-        QVERIFY2(text.endsWith(QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("频率(kHz)")) && text.contains(field->rule().rangeText())
+                     && text.contains(QString::number(frequency)),
+                 qPrintable(text));
         QVERIFY(!page.generationPending());
         QVERIFY(marks.isEmpty());
         QVERIFY(page.progressDialog()->isHidden());

@@ -1,5 +1,6 @@
 #include "MaterialTestFixture.h"
 
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
@@ -8,11 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -47,20 +48,20 @@ void confirmMaterialSource(MaterialMatrixProcessWidget &page, int sourceType)
 struct Axis
 {
     QComboBox *parameter;
-    QSpinBox *count;
-    QDoubleSpinBox *min;
-    QDoubleSpinBox *max;
+    NumberField *count;
+    NumberField *min;
+    NumberField *max;
 };
 
 Axis axis(MaterialMatrixProcessWidget &page, bool vertical)
 {
     if (vertical)
-        return {childNamed<QComboBox>(&page, "comboBox_vParameter"), childNamed<QSpinBox>(&page, "spinBox_vNum"),
-                childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_vMinValue"),
-                childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_vMaxValue")};
-    return {childNamed<QComboBox>(&page, "comboBox_hParameter"), childNamed<QSpinBox>(&page, "spinBox_hNum"),
-            childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hMinValue"),
-            childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hMaxValue")};
+        return {childNamed<QComboBox>(&page, "comboBox_vParameter"), childNamed<NumberField>(&page, "spinBox_vNum"),
+                childNamed<NumberField>(&page, "doubleSpinBox_vMinValue"),
+                childNamed<NumberField>(&page, "doubleSpinBox_vMaxValue")};
+    return {childNamed<QComboBox>(&page, "comboBox_hParameter"), childNamed<NumberField>(&page, "spinBox_hNum"),
+            childNamed<NumberField>(&page, "doubleSpinBox_hMinValue"),
+            childNamed<NumberField>(&page, "doubleSpinBox_hMaxValue")};
 }
 
 } // namespace
@@ -80,19 +81,20 @@ private slots:
         const Axis v = axis(page, true);
         const Axis h = axis(page, false);
         QCOMPARE(v.parameter->currentText(), QStringLiteral("速度"));
-        QCOMPARE(v.count->value(), 10);
+        QCOMPARE(v.count->value(), 10.0);
         QCOMPARE(v.min->value(), 600.0);
         QCOMPARE(v.max->value(), 3000.0);
-        QCOMPARE(v.min->suffix(), QStringLiteral("毫米/秒"));
+        QCOMPARE(v.min->rule().unit, QStringLiteral("毫米/秒"));
         QCOMPARE(h.parameter->currentText(), QStringLiteral("功率"));
-        QCOMPARE(h.count->value(), 10);
+        QCOMPARE(h.count->value(), 10.0);
         QCOMPARE(h.min->value(), 10.0);
         QCOMPARE(h.max->value(), 100.0);
-        QCOMPARE(h.min->decimals(), 1);
-        QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_vHeight")->value(), 5.0);
-        QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hWidth")->value(), 5.0);
-        QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_vYCenter")->value(), 0.0);
-        QCOMPARE(childNamed<QDoubleSpinBox>(&page, "doubleSpinBox_hXCenter")->value(), 0.0);
+        // Whole percent, as the job takes it.
+        QCOMPARE(h.min->rule().decimals, 0);
+        QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_vHeight")->value(), 5.0);
+        QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_hWidth")->value(), 5.0);
+        QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_vYCenter")->value(), 0.0);
+        QCOMPARE(childNamed<NumberField>(&page, "doubleSpinBox_hXCenter")->value(), 0.0);
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableText")->isChecked());
         QVERIFY(!childNamed<QCheckBox>(&page, "checkBox_EnableEdge")->isChecked());
         for (const char *name : {"SavePreinstallBtn", "DeletePresetBtn", "ImportPresetBtn", "ExportPresetBtn"})
@@ -284,9 +286,7 @@ private slots:
             double value;
         } widths[] = {{"doubleSpinBox_pulse", 200.9}, {"doubleSpinBox_wordPulse", 150.5}, {"doubleSpinBox_edgePulse", 99.99}};
         for (const auto &width : widths) {
-            auto *box = childNamed<QDoubleSpinBox>(page.cuttingSettings(), width.box);
-            box->setDecimals(2);
-            box->setValue(width.value);
+            childNamed<NumberField>(page.cuttingSettings(), width.box)->setValue(width.value);
         }
         page.buildTestItems();
         page.setPluse();
@@ -355,7 +355,7 @@ private slots:
         MaterialMatrixProcessWidget page;
         CuttingSettingsWidget *editor = page.cuttingSettings();
         const double before = editor->getSpeed(target);
-        auto *box = childNamed<QDoubleSpinBox>(editor, qPrintable(speedBox));
+        auto *box = childNamed<NumberField>(editor, qPrintable(speedBox));
         answerNextModal("CuttingSettingsWidget", [box, accept, editor, target](QWidget *dialog) {
             QCOMPARE(editor->editTargetIndex(), target);
             box->setValue(1234.5);
@@ -365,10 +365,11 @@ private slots:
         QCOMPARE(editor->getSpeed(target), accept ? 1234.5 : before);
     }
 
-    // The editor's OK refuses a hatch spacing of the cells or the texts
-    // that is not above 0, as the fill dialog refuses it: the editor stays
-    // open on the field and keeps nothing until the spacing is mended. A
-    // spacing the cells do not use (line mode, hatch off) is kept.
+    // A hatch spacing that is not above 0 is refused as the fill dialog
+    // refuses it: typed, on commit, whatever the mode; held (a preset's, a
+    // library's) by the editor's OK where the cells or the texts hatch with
+    // it. The editor stays open naming the field and keeps nothing until
+    // the spacing is mended. A held spacing nobody uses is kept as it is.
     void editorRefusesAHatchSpacingOfZero_data()
     {
         QTest::addColumn<QString>("button");
@@ -378,20 +379,23 @@ private slots:
         QTest::addColumn<bool>("fillMode");
         QTest::addColumn<bool>("hatchOn");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("held");
         QTest::addColumn<bool>("refused");
         const QStringList cells{"EditMaterialSettingBtn", "comboBox_type", "EnableFillCheckBox", "FillSpaceLineEdit"};
         const QStringList texts{"EditorialTextSettingBtn", "comboBox_wordType", "EnableFillCheckBox_word",
                                 "wordFillSpaceLineEdit"};
         const auto row = [](const char *name, const QStringList &names, bool fill, bool hatch, const char *typed,
-                            bool refused) {
+                            bool held, bool refused) {
             QTest::newRow(name) << names.at(0) << names.at(1) << names.at(2) << names.at(3) << fill << hatch
-                                << QString::fromLatin1(typed) << refused;
+                                << QString::fromLatin1(typed) << held << refused;
         };
-        row("cells, 0", cells, true, true, "0", true);
-        row("texts, negative", texts, true, true, "-0.1", true);
-        row("cells, no number", cells, true, true, "", true);
-        row("cells, hatch off", cells, true, false, "0", false);
-        row("cells, line mode", cells, false, true, "0", false);
+        row("cells, typed 0", cells, true, true, "0", false, true);
+        row("texts, typed negative", texts, true, true, "-0.1", false, true);
+        row("cells, typed nothing", cells, true, true, "", false, true);
+        row("cells, typed 0 in line mode", cells, false, true, "0", false, true);
+        row("cells, held 0", cells, true, true, "0", true, true);
+        row("cells, held 0, hatch off", cells, true, false, "0", true, false);
+        row("cells, held 0, line mode", cells, false, true, "0", true, false);
     }
     void editorRefusesAHatchSpacingOfZero()
     {
@@ -402,16 +406,20 @@ private slots:
         QFETCH(bool, fillMode);
         QFETCH(bool, hatchOn);
         QFETCH(QString, typed);
+        QFETCH(bool, held);
         QFETCH(bool, refused);
         MaterialMatrixProcessWidget page;
         CuttingSettingsWidget *editor = page.cuttingSettings();
-        auto *field = childNamed<QLineEdit>(editor, qPrintable(spacing));
+        auto *field = childNamed<NumberField>(editor, qPrintable(spacing));
         QList<Prompt::Request> asked;
         bool openAfterOk = false;
         answerNextModal("CuttingSettingsWidget", [&](QWidget *dialog) {
             childNamed<QComboBox>(dialog, qPrintable(mode))->setCurrentIndex(fillMode ? 1 : 0);
             childNamed<QCheckBox>(dialog, qPrintable(hatch))->setChecked(hatchOn);
-            field->setText(typed);
+            if (held)
+                field->setValue(typed.toDouble());
+            else
+                field->setText(typed);
             {
                 Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
                 childNamed<QPushButton>(dialog, "OKBtn")->click();
@@ -427,11 +435,103 @@ private slots:
         QCOMPARE(openAfterOk, refused);
         QCOMPARE(asked.size(), refused ? 1 : 0);
         if (refused) {
-            QCOMPARE(asked.first().text, QStringLiteral("填充线间距不能为 0 或负数！"));
-            QCOMPARE(field->text(), QStringLiteral("0.05"));
+            QVERIFY2(asked.first().text.contains(field->rule().caption)
+                         && asked.first().text.contains(field->rule().rangeText()),
+                     qPrintable(asked.first().text));
+            QCOMPARE(field->value(), 0.05);
         } else {
-            QCOMPARE(field->text(), typed);
+            QCOMPARE(field->value(), 0.0);
         }
+    }
+
+    // The grid's fields read what is typed in the program's language and
+    // refuse, on commit, what the test job could not take; Start and Border
+    // then build from the values in force only. A value outside the range
+    // held from a preset is named by Start, not cut to fit.
+    void gridFieldsRefuseOnCommit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("parameter"); // on the vertical axis; -1 leaves it
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("french");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("value");
+        QTest::newRow("frequency 5000 kHz") << "doubleSpinBox_vMaxValue" << 4 << "5000" << false << false << 0.0;
+        QTest::newRow("frequency 2000 kHz") << "doubleSpinBox_vMaxValue" << 4 << "2000" << false << true << 2000.0;
+        QTest::newRow("frequency 12,5 in French") << "doubleSpinBox_vMinValue" << 4 << "12,5" << true << true << 12.5;
+        QTest::newRow("speed beyond the panel's") << "doubleSpinBox_vMaxValue" << 0 << "20000" << false << false << 0.0;
+        QTest::newRow("speed 0") << "doubleSpinBox_vMinValue" << 0 << "0" << false << false << 0.0;
+        QTest::newRow("power 150") << "doubleSpinBox_vMaxValue" << 1 << "150" << false << false << 0.0;
+        QTest::newRow("power 12,5: whole percent") << "doubleSpinBox_vMaxValue" << 1 << "12,5" << true << false << 0.0;
+        QTest::newRow("power 100") << "doubleSpinBox_vMaxValue" << 1 << "100" << false << true << 100.0;
+        QTest::newRow("passes 0") << "doubleSpinBox_vMinValue" << 3 << "0" << false << false << 0.0;
+        QTest::newRow("pulse 5000 ns") << "doubleSpinBox_vMaxValue" << 5 << "5000" << false << false << 0.0;
+        QTest::newRow("interval 3 mm") << "doubleSpinBox_vMaxValue" << 2 << "3" << false << false << 0.0;
+        QTest::newRow("rows 12") << "spinBox_vNum" << -1 << "12" << false << false << 0.0;
+        QTest::newRow("rows 2,5") << "spinBox_vNum" << -1 << "2,5" << true << false << 0.0;
+        QTest::newRow("height 0,5") << "doubleSpinBox_vHeight" << -1 << "0,5" << true << false << 0.0;
+        QTest::newRow("height 12,25 in French") << "doubleSpinBox_vHeight" << -1 << "12,25" << true << true << 12.25;
+        QTest::newRow("centre 2501") << "doubleSpinBox_hXCenter" << -1 << "2501" << false << false << 0.0;
+        QTest::newRow("centre not a number") << "doubleSpinBox_vYCenter" << -1 << "1e3" << false << false << 0.0;
+        QTest::newRow("centre empty") << "doubleSpinBox_vYCenter" << -1 << "" << false << false << 0.0;
+    }
+    void gridFieldsRefuseOnCommit()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, parameter);
+        QFETCH(QString, typed);
+        QFETCH(bool, french);
+        QFETCH(bool, accepted);
+        QFETCH(double, value);
+        MaterialMatrixProcessWidget page;
+        // MOPA lists every parameter.
+        confirmMaterialSource(page, 2);
+        if (parameter >= 0)
+            axis(page, true).parameter->setCurrentIndex(parameter);
+        auto *box = childNamed<NumberField>(&page, qPrintable(field));
+        const double before = box->value();
+        QLocale::setDefault(french ? QLocale(QLocale::French, QLocale::France)
+                                   : QLocale(QLocale::Chinese, QLocale::China));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        // Shown as typed, character for character, until committed.
+        QCOMPARE(box->text(), typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(answers.requests().size(), accepted ? 0 : 1);
+        QCOMPARE(box->value(), accepted ? value : before);
+        if (!accepted)
+            QVERIFY2(answers.requests().first().text.contains(box->rule().caption)
+                         && answers.requests().first().text.contains(box->rule().rangeText()),
+                     qPrintable(answers.requests().first().text));
+    }
+
+    // A preset's value the grid's rule refuses is kept and shown as stored,
+    // and Start names it before anything is built or sent.
+    void heldValueNamedAtStart()
+    {
+        QVERIFY(MaterialTestFixture::instance().connectAs(QStringLiteral("VK-B")));
+        MaterialMatrixProcessWidget page;
+        confirmMaterialSource(page, 1);
+        const Axis v = axis(page, true);
+        v.parameter->setCurrentIndex(4);
+        v.max->setValue(5000);
+        QCOMPARE(v.max->value(), 5000.0);
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(childNamed<QPushButton>(&page, "StartBtn"), Qt::LeftButton);
+        QCOMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.contains(v.max->rule().caption)
+                     && answers.requests().first().text.contains(QStringLiteral("5000")),
+                 qPrintable(answers.requests().first().text));
+        QVERIFY(marks.isEmpty());
+        QVERIFY(page.cellItems().isEmpty());
+        QCOMPARE(v.max->value(), 5000.0);
     }
 
     void previewsLeaveTheBuildAlone()
