@@ -7131,6 +7131,14 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X-Versatz</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y-Versatz</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

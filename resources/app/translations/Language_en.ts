@@ -7131,6 +7131,14 @@ Check the device&apos;s connection and try again.</translation>
         <source>保存失败</source>
         <translation>Save failed</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X offset</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y offset</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

@@ -7131,6 +7131,14 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Desplazamiento en X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Desplazamiento en Y</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

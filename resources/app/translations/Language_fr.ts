@@ -7131,6 +7131,14 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Décalage en X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Décalage en Y</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

@@ -7131,6 +7131,14 @@ Controllare la connessione del dispositivo e riprovare.</translation>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Spostamento in X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Spostamento in Y</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

@@ -7131,6 +7131,14 @@
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X 方向オフセット</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y 方向オフセット</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>

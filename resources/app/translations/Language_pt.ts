@@ -7131,6 +7131,14 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
     </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Deslocamento em X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Deslocamento em Y</translation>
+    </message>
 </context>
 <context>
     <name>TopPropertyBar</name>
