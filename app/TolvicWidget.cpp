@@ -21,6 +21,7 @@
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
@@ -61,7 +62,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -1636,13 +1636,13 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     dialog.setFixedSize(300, 170);
     auto *layout = new QVBoxLayout(&dialog);
     auto *grid = new QGridLayout;
-    auto *xEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
-    auto *yEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
+    // Read in the program's language: a French "1,5" is not an offset of 0.
+    auto *xEdit = new NumberField(NumberRule::closed(tr("X 方向偏移"), QString(), -9999, 9999, 3), &dialog);
+    auto *yEdit = new NumberField(NumberRule::closed(tr("Y 方向偏移"), QString(), -9999, 9999, 3), &dialog);
     xEdit->setObjectName(QStringLiteral("xOffsetEdit"));
     yEdit->setObjectName(QStringLiteral("yOffsetEdit"));
-    auto *validator = new QDoubleValidator(-9999, 9999, 3, &dialog);
-    xEdit->setValidator(validator);
-    yEdit->setValidator(validator);
+    for (NumberField *edit : {xEdit, yEdit})
+        edit->setValue(0);
     auto *unit = new QComboBox(&dialog);
     unit->addItems({tr("毫米 (mm)"), tr("像素 (px)")});
     grid->addWidget(new QLabel(tr("X 方向偏移:"), &dialog), 0, 0);
@@ -1668,8 +1668,9 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     auto *page = new AreaMirrorCorrect(DeviceStatusMap.value(QStringLiteral("fm")).toInt());
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
-        const QPointF offset = correctionOffset(xEdit->text().toDouble(), yEdit->text().toDouble(),
-                                                unit->currentIndex(), scale);
+        if (!xEdit->commit() || !yEdit->commit())
+            return;
+        const QPointF offset = correctionOffset(xEdit->value(), yEdit->value(), unit->currentIndex(), scale);
         qInfo() << "dx:" << offset.x();
         qInfo() << "dy:" << offset.y();
         m_cameraWindow->applyViewOffset(offset.x(), offset.y(), scale);

@@ -34,17 +34,6 @@ int brightnessPosition(int brightness)
     return std::clamp(brightness, -neutralBrightness, sliderMaximum - neutralBrightness) + neutralBrightness;
 }
 
-std::optional<int> sliderPosition(const QString &text)
-{
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    if (value < 1)
-        return 0;
-    return int(std::min<qlonglong>(value, sliderMaximum));
-}
-
 bool isRotaryMode(const QString &markingMode)
 {
     return markingMode == QStringLiteral("滚轴标刻") || markingMode == QStringLiteral("夹爪标刻")
@@ -123,25 +112,16 @@ double millimetresPerPulse(const QVariantMap &deviceParams)
     return std::isfinite(perPulse) ? perPulse : 0;
 }
 
-std::optional<int> stepPulses(const QString &depthText, double mmPerPulse)
+std::optional<int> stepPulses(double depth, double mmPerPulse)
 {
-    const std::optional<double> depth = PropertyBarValues::read(depthText);
-    if (!depth)
+    if (depth == 0)
+        return 0;
+    if (!(mmPerPulse > 0))
         return std::nullopt;
-    // Without a known pulse size no depth can be reached.
-    if (mmPerPulse <= 0)
-        return 0;
-    const double pulses = std::trunc(*depth / mmPerPulse);
-    if (!(pulses > 0))
-        return 0;
-    if (pulses > std::numeric_limits<int>::max())
+    const double pulses = std::round(depth / mmPerPulse);
+    if (!(pulses >= 0) || pulses > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(pulses);
-}
-
-QString stepDepthText(int pulses, double mmPerPulse)
-{
-    return PropertyBarValues::shown(pulses * mmPerPulse);
 }
 
 namespace {
@@ -153,26 +133,9 @@ std::optional<int> integer(const QString &text)
 }
 } // namespace
 
-std::optional<int> laminationTimes(const QString &text)
-{
-    const std::optional<int> value = integer(text);
-    return value ? std::optional<int>(std::max(*value, 1)) : std::nullopt;
-}
-
-std::optional<int> stepAngle(const QString &text)
-{
-    return integer(text);
-}
-
 std::optional<int> layerCount(const QString &text)
 {
     const std::optional<int> value = integer(text);
-    return value && *value > 0 ? value : std::nullopt;
-}
-
-std::optional<double> dpi(const QString &text)
-{
-    const std::optional<double> value = PropertyBarValues::read(text);
     return value && *value > 0 ? value : std::nullopt;
 }
 

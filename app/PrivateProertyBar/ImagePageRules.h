@@ -23,10 +23,6 @@ int brightnessOf(int position);
 int contrastPosition(double contrast);
 int brightnessPosition(int brightness);
 
-// A slider edit's text: an integer clamped to 0..200 (below 1 becomes 0),
-// or nothing for any other text, a decimal included.
-std::optional<int> sliderPosition(const QString &text);
-
 // Roller, gripper and expanded-width marking move the work piece; their
 // images are dithered only one way.
 bool isRotaryMode(const QString &markingMode);
@@ -47,21 +43,10 @@ int offeredFillModes(int imageMode);
 // Millimetres per Z-axis pulse from the lead ("$M201", mm per revolution)
 // and the pulses per revolution ("$M207"); 0 when either is missing or 0.
 double millimetresPerPulse(const QVariantMap &deviceParams);
-// The typed depth of one layer step as pulses: negative depths give 0, a
-// device without a known pulse size gives 0; nothing for a text that is no
-// number or a depth beyond the pulse counter.
-std::optional<int> stepPulses(const QString &depthText, double mmPerPulse);
-QString stepDepthText(int pulses, double mmPerPulse);
-
-// Passes per layer: an integer, at least 1. Step angle: any integer.
-std::optional<int> laminationTimes(const QString &text);
-std::optional<int> stepAngle(const QString &text);
-// A layer count: a positive integer.
-std::optional<int> layerCount(const QString &text);
-
-// The resolution typed: a positive number; an empty field or 0 would leave
-// the bitmap without pixels, so those keep the object's resolution.
-std::optional<double> dpi(const QString &text);
+// The depth of one layer step as whole pulses of the lift, the nearest
+// one; nothing when the lift's pulse size is unknown (a depth above 0 cannot
+// be reached) or the count passes the pulse counter.
+std::optional<int> stepPulses(double depth, double mmPerPulse);
 
 // Scan direction: entry 1 is horizontal (90 degrees), entry 0 vertical.
 int angleEntry(double angle);

@@ -1,6 +1,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "GeneralWidget/NumberField.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "ObjectRegistry.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -36,11 +36,6 @@ template <typename T> T *registered(const char *name)
 {
     return qobject_cast<T *>(ObjectRegistry::findObject(QLatin1String(name)));
 }
-
-// Only the bar's own fields get validators; the others take any text and
-// their handlers refuse what does not read as a number.
-const char NonNegativeNumber[] = "^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$";
-const char SignedNumber[] = "^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$";
 } // namespace
 
 ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
@@ -96,7 +91,6 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     initTextFontCombos();
     initCodeFontCombos();
     addFontToComboBox();
-    setupNumberValidators();
     setupImagePage();
     EnableControl();
     initCodeVersionLists();
@@ -250,7 +244,7 @@ bool ObjPrivatePropertyBar::showPageForType(int shapeId)
     case DelayShapeId: {
         QGraphicsItem *item = m_facade ? firstSelected() : nullptr;
         const unsigned int delay = item ? m_facade->getDelay(item) : 0u;
-        ui.DelayTimeLineEdit->setText(QString::number(delay));
+        ui.DelayTimeLineEdit->setValue(delay);
         ui.ObjTypeLabel_6->setText(tr("延时器属性"));
         ui.stackedWidget->setCurrentIndex(4);
         return true;
@@ -281,15 +275,13 @@ void ObjPrivatePropertyBar::on_TLSpinBox_valueChanged(int arg1)
         m_facade->setRectRoundRatio(item, arg1 / 100.0);
 }
 
-void ObjPrivatePropertyBar::on_DelayTimeLineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_DelayTimeLineEdit_valueCommitted(double milliseconds)
 {
     int shapeId = 0;
     QGraphicsItem *item = firstSelected(&shapeId);
-    // The field takes any text: a negative or oversized count is refused
-    // rather than wrapped into a huge unsigned delay.
-    const std::optional<unsigned int> delay = PropertyBarValues::readDelay(arg1);
-    if (item && shapeId == DelayShapeId && delay)
-        m_facade->setDelay(item, *delay);
+    // The field's rule holds the count to whole milliseconds within 32 bits.
+    if (item && shapeId == DelayShapeId)
+        m_facade->setDelay(item, static_cast<unsigned int>(milliseconds));
 }
 
 void ObjPrivatePropertyBar::on_HideBtn_clicked()
@@ -409,18 +401,6 @@ void ObjPrivatePropertyBar::fillFontSizeList()
     for (int size : {6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 30, 36, 42, 48, 50, 60, 72, 80, 96, 100})
         ui.FontSizeComboBox->addItem(QString::number(size));
     ui.FontSizeComboBox->setCurrentText(QStringLiteral("6"));
-}
-
-void ObjPrivatePropertyBar::setupNumberValidators()
-{
-    auto *nonNegative = new QRegularExpressionValidator(QRegularExpression(QLatin1String(NonNegativeNumber)), this);
-    auto *signedNumber = new QRegularExpressionValidator(QRegularExpression(QLatin1String(SignedNumber)), this);
-    for (QLineEdit *edit : {ui.StartAngleLineEdit, ui.AngleRangeLineEdit, ui.alphaLineEdit, ui.DPILineEdit,
-                            ui.FontHeightLE, ui.layeringCountLineEdit})
-        edit->setValidator(nonNegative);
-    for (QLineEdit *edit : {ui.TextSpacingLineEdit, ui.TextRowSpacingLineEdit, ui.LeftRightLE, ui.TopBottomLE,
-                            ui.ColSpaceLE, ui.XOffsetLE, ui.YOffsetLE})
-        edit->setValidator(signedNumber);
 }
 
 void ObjPrivatePropertyBar::applyScale(double factor)

@@ -78,20 +78,20 @@ protected:
 private slots:
     void on_HideBtn_clicked();
     void on_TLSpinBox_valueChanged(int arg1);
-    void on_DelayTimeLineEdit_textEdited(const QString &arg1);
+    void on_DelayTimeLineEdit_valueCommitted(double milliseconds);
 
     // Text page.
     void on_FontSizeComboBox_currentTextChanged(const QString &arg1);
     void on_AlignmentComboBox_currentTextChanged(const QString &arg1);
-    void on_TextSpacingLineEdit_textEdited(const QString &arg1);
-    void on_TextRowSpacingLineEdit_textEdited(const QString &arg1);
+    void on_TextSpacingLineEdit_valueCommitted(double mm);
+    void on_TextRowSpacingLineEdit_valueCommitted(double mm);
     void on_TextStylesComboBox_currentIndexChanged(int index);
     void on_ConstantWidthCheckBox_stateChanged(int arg1);
     void on_CircularTextCheckBox_stateChanged(int arg1);
     void on_reverseTextCB_stateChanged(int arg1);
-    void on_lineEdit_ArcRadius_textChanged(const QString &arg1);
-    void on_StartAngleLineEdit_textEdited(const QString &arg1);
-    void on_AngleRangeLineEdit_textEdited(const QString &arg1);
+    void on_lineEdit_ArcRadius_valueCommitted(double mm);
+    void on_StartAngleLineEdit_valueCommitted(double angle);
+    void on_AngleRangeLineEdit_valueCommitted(double angle);
     void on_textEdit_textChanged();
     void on_EnableTextCheckBox_stateChanged(int arg1);
     void on_FontTypeComboBox_currentIndexChanged(int index);
@@ -102,14 +102,14 @@ private slots:
     void on_CodeLevelCB_currentIndexChanged(int index);
     void on_ColorReverseCB_stateChanged(int arg1);
     void on_WhitSpaceLE_textEdited(const QString &arg1);
-    void on_LeftRightLE_textEdited(const QString &arg1);
-    void on_TopBottomLE_textEdited(const QString &arg1);
+    void on_LeftRightLE_valueCommitted(double mm);
+    void on_TopBottomLE_valueCommitted(double mm);
     void on_ShowTextCB_stateChanged(int arg1);
-    void on_FontHeightLE_textEdited(const QString &arg1);
+    void on_FontHeightLE_valueCommitted(double mm);
     void on_FontWidthFactorLE_textEdited(const QString &arg1);
-    void on_ColSpaceLE_textEdited(const QString &arg1);
-    void on_XOffsetLE_textEdited(const QString &arg1);
-    void on_YOffsetLE_textEdited(const QString &arg1);
+    void on_ColSpaceLE_valueCommitted(double mm);
+    void on_XOffsetLE_valueCommitted(double mm);
+    void on_YOffsetLE_valueCommitted(double mm);
     void on_CodeTextEdit_textChanged();
     void on_EnableTextCheckBox2_stateChanged(int arg1);
     void on_FontTypeCB_currentIndexChanged(int index);
@@ -118,15 +118,15 @@ private slots:
     void on_checkBox_stateChanged(int arg1);
     void on_checkBox_bKeepTransparency_stateChanged(int arg1);
     void on_ImgModeComboBox_currentIndexChanged(int index);
-    void on_DPILineEdit_textEdited(const QString &arg1);
+    void on_DPILineEdit_valueCommitted(double dpi);
     void on_AngleComboBox_currentIndexChanged(int index);
     void on_FillModeComboBox_currentIndexChanged(int index);
     void on_EnableLayeringCheckBox_stateChanged(int arg1);
     void on_layeringCountLineEdit_textEdited(const QString &arg1);
     void on_comboBox_layeringCount_currentTextChanged(const QString &arg1);
-    void on_lineEdit_StepNumber_editingFinished();
-    void on_lineEdit_StepAngle_textChanged(const QString &arg1);
-    void on_lineEdit_LaMination_Times_textChanged(const QString &arg1);
+    void on_lineEdit_StepNumber_valueCommitted(double depth);
+    void on_lineEdit_StepAngle_valueCommitted(double angle);
+    void on_lineEdit_LaMination_Times_valueCommitted(double times);
     void on_pushButton_clicked();
     void on_configurationBtn_clicked();
 
@@ -135,7 +135,6 @@ private:
     void onItemSelected();
     void showRoundRectText();
     void fillFontSizeList();
-    void setupNumberValidators();
     void applyCollapseState();
     // The first selected object and its shape id; null when nothing is
     // selected.
@@ -170,10 +169,8 @@ private:
     void setupCodeLevelLists();
     void fillVersionAndLevel(int type);
     void setQuietZoneRowsVisible(bool visible);
-    // A quiet-zone field typed for the current code: its value times scale
-    // into the field of the code's record.
-    void editQuietZone(const QString &text, double scale, double qrCodeParam::*qrField,
-                       double s_barCodeParam::*barcodeField);
+    // A quiet-zone value for the current code, into the field of its record.
+    void editQuietZone(double value, double qrCodeParam::*qrField, double s_barCodeParam::*barcodeField);
     // The first selected 2D code or barcode and its shape id.
     QGraphicsItem *firstSelectedCode(int *shapeId) const;
     // Hands the record of a code back to the facade and reports what the
@@ -192,8 +189,6 @@ private:
     // Reads the record of the first selected image, edits and stores it;
     // false when no image is selected.
     bool editImage(const std::function<void(s_imageParam &)> &edit);
-    // A slider's edit was left: an integer moves the slider.
-    void onSliderEditFinished(QSlider *slider, QLineEdit *edit);
     void refillFillModes();
     // Selects the stored fill mode; one the list cannot show is replaced by
     // the first one, and that is stored.

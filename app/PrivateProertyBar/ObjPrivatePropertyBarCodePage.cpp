@@ -1,6 +1,7 @@
 // The 2D-code and barcode page of the object property bar.
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
+#include "GeneralWidget/NumberField.h"
 #include "PrivateProertyBar/CodePageRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "PrivateProertyBar/TypingPause.h"
@@ -22,7 +23,7 @@
 #include <cmath>
 
 using PropertyBarValues::shown;
-using PropertyBarValues::shownMillimetres;
+using PropertyBarValues::millimetres;
 
 namespace {
 s_codeTextParam &textRecord(Quarvel *facade, QGraphicsItem *item, int shapeId)
@@ -150,8 +151,8 @@ void ObjPrivatePropertyBar::showCodeText()
         ui.CodeLevelCB->setCurrentIndex(p.level);
         // A 2D code has no quiet-zone fields, reversed or not.
         setQuietZoneRowsVisible(false);
-        ui.LeftRightLE->setText(shownMillimetres(p.LRWidth));
-        ui.TopBottomLE->setText(shownMillimetres(p.TBWidth));
+        ui.LeftRightLE->setValue(millimetres(p.LRWidth));
+        ui.TopBottomLE->setValue(millimetres(p.TBWidth));
         text = p.text;
         reverse = p.reverse;
         t = p.textParam;
@@ -162,8 +163,8 @@ void ObjPrivatePropertyBar::showCodeText()
         for (const CodePageRules::BarcodeEntry &entry : CodePageRules::barcodeList())
             ui.CodeTypeCB->addItem(entry.caption, entry.symbology);
         ui.CodeTypeCB->setCurrentIndex(p.type);
-        ui.LeftRightLE->setText(shownMillimetres(p.LRWidth));
-        ui.TopBottomLE->setText(shownMillimetres(p.TBWidth));
+        ui.LeftRightLE->setValue(millimetres(p.LRWidth));
+        ui.TopBottomLE->setValue(millimetres(p.TBWidth));
         setQuietZoneRowsVisible(p.reverse);
         text = p.text;
         reverse = p.reverse;
@@ -173,10 +174,10 @@ void ObjPrivatePropertyBar::showCodeText()
     showCodeFonts(shapeId, t.type, t.fontpath, t.fontzhpath);
     ui.ColorReverseCB->setChecked(reverse);
     ui.CodeTextEdit->setText(text);
-    ui.FontHeightLE->setText(shownMillimetres(t.size));
-    ui.ColSpaceLE->setText(shownMillimetres(t.col_margin));
-    ui.XOffsetLE->setText(shownMillimetres(t.x_offset));
-    ui.YOffsetLE->setText(shownMillimetres(t.y_offset));
+    ui.FontHeightLE->setValue(millimetres(t.size));
+    ui.ColSpaceLE->setValue(millimetres(t.col_margin));
+    ui.XOffsetLE->setValue(millimetres(t.x_offset));
+    ui.YOffsetLE->setValue(millimetres(t.y_offset));
     showCodeError(item);
 
     bool varText = false;
@@ -260,19 +261,18 @@ void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int arg1)
     EnableControl();
 }
 
-void ObjPrivatePropertyBar::editQuietZone(const QString &text, double scale, double qrCodeParam::*qrField,
+void ObjPrivatePropertyBar::editQuietZone(double value, double qrCodeParam::*qrField,
                                           double s_barCodeParam::*barcodeField)
 {
     // The quiet-zone fields write into the current item's record.
     int shapeId = 0;
     QGraphicsItem *item = currentItem(&shapeId);
-    const std::optional<double> value = PropertyBarValues::read(text);
-    if (!item || !value || !std::isfinite(*value * scale))
+    if (!item || !std::isfinite(value))
         return;
     if (shapeId == QRCodeShapeId)
-        m_facade->getQRParam(item)->*qrField = *value * scale;
+        m_facade->getQRParam(item)->*qrField = value;
     else if (shapeId == BarcodeShapeId)
-        m_facade->getBCParam(item)->*barcodeField = *value * scale;
+        m_facade->getBCParam(item)->*barcodeField = value;
     else
         return;
     storeCode(item, shapeId);
@@ -280,17 +280,18 @@ void ObjPrivatePropertyBar::editQuietZone(const QString &text, double scale, dou
 
 void ObjPrivatePropertyBar::on_WhitSpaceLE_textEdited(const QString &arg1)
 {
-    editQuietZone(arg1, 1.0, &qrCodeParam::bothWhite, &s_barCodeParam::bothWhite);
+    if (const std::optional<double> value = PropertyBarValues::read(arg1))
+        editQuietZone(*value, &qrCodeParam::bothWhite, &s_barCodeParam::bothWhite);
 }
 
-void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_LeftRightLE_valueCommitted(double mm)
 {
-    editQuietZone(arg1, PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::LRWidth, &s_barCodeParam::LRWidth);
+    editQuietZone(mm * PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::LRWidth, &s_barCodeParam::LRWidth);
 }
 
-void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_TopBottomLE_valueCommitted(double mm)
 {
-    editQuietZone(arg1, PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::TBWidth, &s_barCodeParam::TBWidth);
+    editQuietZone(mm * PropertyBarValues::sceneUnitsPerMm, &qrCodeParam::TBWidth, &s_barCodeParam::TBWidth);
 }
 
 void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int arg1)
@@ -301,10 +302,10 @@ void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int arg1)
     EnableControl();
 }
 
-void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_FontHeightLE_valueCommitted(double mm)
 {
-    if (const std::optional<int> size = PropertyBarValues::readWholeSceneUnits(arg1))
-        editCodeText([&](s_codeTextParam &t) { t.size = *size; });
+    // The field's check keeps the height on whole scene units.
+    editCodeText([&](s_codeTextParam &t) { t.size = int(std::lround(mm * PropertyBarValues::sceneUnitsPerMm)); });
 }
 
 void ObjPrivatePropertyBar::on_FontWidthFactorLE_textEdited(const QString &arg1)
@@ -313,22 +314,19 @@ void ObjPrivatePropertyBar::on_FontWidthFactorLE_textEdited(const QString &arg1)
         editCodeText([&](s_codeTextParam &t) { t.width_ratio = *ratio; });
 }
 
-void ObjPrivatePropertyBar::on_ColSpaceLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_ColSpaceLE_valueCommitted(double mm)
 {
-    if (const std::optional<double> units = PropertyBarValues::readMillimetres(arg1))
-        editCodeText([&](s_codeTextParam &t) { t.col_margin = *units; });
+    editCodeText([&](s_codeTextParam &t) { t.col_margin = mm * PropertyBarValues::sceneUnitsPerMm; });
 }
 
-void ObjPrivatePropertyBar::on_XOffsetLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_XOffsetLE_valueCommitted(double mm)
 {
-    if (const std::optional<double> units = PropertyBarValues::readMillimetres(arg1))
-        editCodeText([&](s_codeTextParam &t) { t.x_offset = *units; });
+    editCodeText([&](s_codeTextParam &t) { t.x_offset = mm * PropertyBarValues::sceneUnitsPerMm; });
 }
 
-void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_YOffsetLE_valueCommitted(double mm)
 {
-    if (const std::optional<double> units = PropertyBarValues::readMillimetres(arg1))
-        editCodeText([&](s_codeTextParam &t) { t.y_offset = *units; });
+    editCodeText([&](s_codeTextParam &t) { t.y_offset = mm * PropertyBarValues::sceneUnitsPerMm; });
 }
 
 void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()

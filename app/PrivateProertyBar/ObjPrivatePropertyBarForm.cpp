@@ -1,6 +1,8 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
+#include "GeneralWidget/NumberField.h"
 #include "PrivateProertyBar/ImagePageRules.h"
+#include "PrivateProertyBar/PropertyBarRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -47,6 +51,20 @@ QLineEdit *field(QWidget *parent, const char *name, const QString &text = QStrin
 {
     auto *edit = named<QLineEdit>(parent, name);
     edit->setText(text);
+    edit->setMinimumHeight(minHeight);
+    return edit;
+}
+
+// A value field: shows the value in the program's language and takes what
+// is typed only once it is committed and within the rule.
+NumberField *numberField(QWidget *parent, const char *name, const NumberRule &rule,
+                         std::optional<double> value = std::nullopt, int minHeight = 25)
+{
+    auto *edit = new NumberField(rule, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setTrimZeros(true);
+    if (value)
+        edit->setValue(*value);
     edit->setMinimumHeight(minHeight);
     return edit;
 }
@@ -246,10 +264,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         AlignmentComboBox = combo(page, "AlignmentComboBox", {Texts::tr("向左对齐"), Texts::tr("居中对齐"), Texts::tr("向右对齐")});
         addRow(gridLayout_2, 4, label_18, AlignmentComboBox);
         label_17 = caption(page, "label_17", Texts::tr("间距"));
-        TextSpacingLineEdit = field(page, "TextSpacingLineEdit");
+        TextSpacingLineEdit = numberField(page, "TextSpacingLineEdit", PropertyBarRules::textSpacing());
         addRow(gridLayout_2, 5, label_17, TextSpacingLineEdit);
         label_16 = caption(page, "label_16", Texts::tr("行距"));
-        TextRowSpacingLineEdit = field(page, "TextRowSpacingLineEdit");
+        TextRowSpacingLineEdit = numberField(page, "TextRowSpacingLineEdit", PropertyBarRules::textRowSpacing());
         addRow(gridLayout_2, 6, label_16, TextRowSpacingLineEdit);
         label_20 = caption(page, "label_20", Texts::tr("样式"));
         TextStylesComboBox = combo(page, "TextStylesComboBox", {Texts::tr("正常"), Texts::tr("斜体"), Texts::tr("粗体")});
@@ -266,16 +284,16 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         reverseTextCB = switchBox(page, "reverseTextCB", Texts::tr("禁用"));
         addRow(gridLayout_2, 12, label_41, reverseTextCB);
         label_24 = caption(page, "label_24", Texts::tr("圆弧半径(mm)"));
-        lineEdit_ArcRadius = field(page, "lineEdit_ArcRadius");
+        lineEdit_ArcRadius = numberField(page, "lineEdit_ArcRadius", PropertyBarRules::arcRadius());
         addRow(gridLayout_2, 13, label_24, lineEdit_ArcRadius);
         label_29 = caption(page, "label_29", Texts::tr("圆弧版本"), 25);
         CirVersionComboBox = combo(page, "CirVersionComboBox", {QStringLiteral("1")});
         addRow(gridLayout_2, 14, label_29, CirVersionComboBox);
         label_21 = caption(page, "label_21", Texts::tr("起始角度"), 25);
-        StartAngleLineEdit = field(page, "StartAngleLineEdit", QStringLiteral("0"));
+        StartAngleLineEdit = numberField(page, "StartAngleLineEdit", PropertyBarRules::arcStart(), 0);
         addRow(gridLayout_2, 15, label_21, StartAngleLineEdit);
         label_19 = caption(page, "label_19", Texts::tr("角度范围"), 25);
-        AngleRangeLineEdit = field(page, "AngleRangeLineEdit", QStringLiteral("360"));
+        AngleRangeLineEdit = numberField(page, "AngleRangeLineEdit", PropertyBarRules::arcRange(), 360);
         addRow(gridLayout_2, 16, label_19, AngleRangeLineEdit);
         line_6 = separator(page, "line_6");
         gridLayout_2->addWidget(line_6, 17, 0, 1, 2);
@@ -351,10 +369,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         pageLayout->addLayout(verticalLayout_23);
 
         auto sliderRow = [this](QGridLayout *grid, int row, QLabel *label, QSlider *&slider, const char *sliderName,
-                                QLineEdit *&edit, const char *editName) {
+                                NumberField *&edit, const char *editName, const NumberRule &rule) {
             slider = named<QSlider>(page_4, sliderName);
             slider->setOrientation(Qt::Horizontal);
-            edit = field(page_4, editName, QStringLiteral("0"), 23);
+            edit = numberField(page_4, editName, rule, 0, 23);
             edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             auto *line = new QHBoxLayout;
             line->addWidget(slider, 5);
@@ -365,8 +383,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *sliders = new QGridLayout;
         label_40 = caption(page_4, "label_40", Texts::tr("对比度"), 29);
         label_42 = caption(page_4, "label_42", Texts::tr("明亮度"), 29);
-        sliderRow(sliders, 0, label_40, alphaSlider, "alphaSlider", alphaLineEdit, "alphaLineEdit");
-        sliderRow(sliders, 1, label_42, deltaSlider, "deltaSlider", deltaLineEdit, "deltaLineEdit");
+        sliderRow(sliders, 0, label_40, alphaSlider, "alphaSlider", alphaLineEdit, "alphaLineEdit",
+                  PropertyBarRules::contrast());
+        sliderRow(sliders, 1, label_42, deltaSlider, "deltaSlider", deltaLineEdit, "deltaLineEdit",
+                  PropertyBarRules::brightness());
         pageLayout->addLayout(sliders);
 
         auto *modes = new QGridLayout;
@@ -378,7 +398,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         for (const QString &mode : ImagePageRules::initialImageModeNames())
             ImgModeComboBox->addItem(Texts::tr(mode.toUtf8().constData()));
         label_10 = caption(page_4, "label_10", QStringLiteral("DPI"));
-        DPILineEdit = field(page_4, "DPILineEdit");
+        DPILineEdit = numberField(page_4, "DPILineEdit", PropertyBarRules::dpi());
         addRow(modes, 0, label_22, ImgModeComboBox);
         addRow(modes, 1, label_10, DPILineEdit);
         pageLayout->addLayout(modes);
@@ -429,11 +449,11 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         for (const char *count : {"256", "128", "64", "32"})
             comboBox_layeringCount->addItem(QLatin1String(count));
         label_11 = caption(page_4, "label_11", Texts::tr("步进深度(mm)"));
-        lineEdit_StepNumber = field(page_4, "lineEdit_StepNumber");
+        lineEdit_StepNumber = numberField(page_4, "lineEdit_StepNumber", PropertyBarRules::layerStepDepth());
         label_26 = caption(page_4, "label_26", Texts::tr("步进填充角度"));
-        lineEdit_StepAngle = field(page_4, "lineEdit_StepAngle", QStringLiteral("30"));
+        lineEdit_StepAngle = numberField(page_4, "lineEdit_StepAngle", PropertyBarRules::layerStepAngle(), 30);
         label_32 = caption(page_4, "label_32", Texts::tr("每层雕刻次数"));
-        lineEdit_LaMination_Times = field(page_4, "lineEdit_LaMination_Times");
+        lineEdit_LaMination_Times = numberField(page_4, "lineEdit_LaMination_Times", PropertyBarRules::passesPerLayer());
         addRow(layers, 0, label_89, layeringCountLineEdit);
         layers->addWidget(comboBox_layeringCount, 1, 1);
         addRow(layers, 2, label_11, lineEdit_StepNumber);
@@ -491,9 +511,9 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         label_48 = caption(page_7, "label_48", Texts::tr("两端留白(mm)"));
         WhitSpaceLE = field(page_7, "WhitSpaceLE", QStringLiteral("0"));
         label_31 = caption(page_7, "label_31", Texts::tr("左右边框(mm)"));
-        LeftRightLE = field(page_7, "LeftRightLE", QStringLiteral("1"));
+        LeftRightLE = numberField(page_7, "LeftRightLE", PropertyBarRules::leftRightBorder(), 1);
         label_36 = caption(page_7, "label_36", Texts::tr("上下边框(mm)"));
-        TopBottomLE = field(page_7, "TopBottomLE", QStringLiteral("1"));
+        TopBottomLE = numberField(page_7, "TopBottomLE", PropertyBarRules::topBottomBorder(), 1);
         addRow(zones, 0, label_48, WhitSpaceLE);
         addRow(zones, 1, label_31, LeftRightLE);
         addRow(zones, 2, label_36, TopBottomLE);
@@ -522,15 +542,16 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         CodeShx2CB = combo(TextGroupBox, "CodeShx2CB");
         CodeTtfCB = combo(TextGroupBox, "CodeTtfCB");
         label_35 = caption(TextGroupBox, "label_35", Texts::tr("字高(mm)"));
-        FontHeightLE = field(TextGroupBox, "FontHeightLE", QStringLiteral("6.00"));
+        FontHeightLE = numberField(TextGroupBox, "FontHeightLE", PropertyBarRules::codeTextHeight(), 6);
+        FontHeightLE->setCheck(&PropertyBarRules::heightOffGrid);
         label_37 = caption(TextGroupBox, "label_37", Texts::tr("字宽系数(mm)"));
         FontWidthFactorLE = field(TextGroupBox, "FontWidthFactorLE", QStringLiteral("1.00"));
         label_38 = caption(TextGroupBox, "label_38", Texts::tr("间距(mm)"));
-        ColSpaceLE = field(TextGroupBox, "ColSpaceLE", QStringLiteral("0.00"));
+        ColSpaceLE = numberField(TextGroupBox, "ColSpaceLE", PropertyBarRules::codeTextSpacing(), 0);
         label_33 = caption(TextGroupBox, "label_33", Texts::tr("X方向偏移"));
-        XOffsetLE = field(TextGroupBox, "XOffsetLE", QStringLiteral("0.00"));
+        XOffsetLE = numberField(TextGroupBox, "XOffsetLE", PropertyBarRules::codeTextOffsetX(), 0);
         label_34 = caption(TextGroupBox, "label_34", Texts::tr("Y方向偏移"));
-        YOffsetLE = field(TextGroupBox, "YOffsetLE", QStringLiteral("0.00"));
+        YOffsetLE = numberField(TextGroupBox, "YOffsetLE", PropertyBarRules::codeTextOffsetY(), 0);
         addRow(texts, 0, label_30, FontTypeCB);
         addRow(texts, 1, label_44, CodeShx1CB);
         addRow(texts, 2, label_39, CodeShx2CB);
@@ -579,7 +600,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("horizontalLayout_4"));
         label_7 = caption(page_3, "label_7", Texts::tr("等待时间"));
-        DelayTimeLineEdit = field(page_3, "DelayTimeLineEdit", QStringLiteral("10"));
+        DelayTimeLineEdit = numberField(page_3, "DelayTimeLineEdit", PropertyBarRules::delay(), 10);
         label_6 = caption(page_3, "label_6", QStringLiteral("ms"));
         row->addWidget(label_7);
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -601,7 +622,7 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *grid = new QGridLayout;
         grid->setObjectName(QStringLiteral("gridLayout_11"));
         label_23 = caption(page_5, "label_23", Texts::tr("颜色合并程度"));
-        lineEdit_ColorBlendingDegree = field(page_5, "lineEdit_ColorBlendingDegree", QStringLiteral("4"));
+        lineEdit_ColorBlendingDegree = numberField(page_5, "lineEdit_ColorBlendingDegree", PropertyBarRules::colourBlending(), 4);
         lineEdit_ColorBlendingDegree->setToolTip(Texts::tr("根据颜色相似度合并轮廓,值越大，合并程度越高"));
         configurationBtn = named<QPushButton>(page_5, "configurationBtn");
         configurationBtn->setText(Texts::tr("配置"));

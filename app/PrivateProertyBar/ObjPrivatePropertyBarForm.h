@@ -7,6 +7,7 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class NumberField;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -49,9 +50,9 @@ struct ObjPrivatePropertyBarForm
     QLabel *label_18 = nullptr;
     QComboBox *AlignmentComboBox = nullptr;
     QLabel *label_17 = nullptr;
-    QLineEdit *TextSpacingLineEdit = nullptr;
+    NumberField *TextSpacingLineEdit = nullptr;
     QLabel *label_16 = nullptr;
-    QLineEdit *TextRowSpacingLineEdit = nullptr;
+    NumberField *TextRowSpacingLineEdit = nullptr;
     QLabel *label_20 = nullptr;
     QComboBox *TextStylesComboBox = nullptr;
     QFrame *line = nullptr;
@@ -62,13 +63,13 @@ struct ObjPrivatePropertyBarForm
     QLabel *label_41 = nullptr;
     QCheckBox *reverseTextCB = nullptr;
     QLabel *label_24 = nullptr;
-    QLineEdit *lineEdit_ArcRadius = nullptr;
+    NumberField *lineEdit_ArcRadius = nullptr;
     QLabel *label_29 = nullptr;
     QComboBox *CirVersionComboBox = nullptr;
     QLabel *label_21 = nullptr;
-    QLineEdit *StartAngleLineEdit = nullptr;
+    NumberField *StartAngleLineEdit = nullptr;
     QLabel *label_19 = nullptr;
-    QLineEdit *AngleRangeLineEdit = nullptr;
+    NumberField *AngleRangeLineEdit = nullptr;
     QFrame *line_6 = nullptr;
     QLabel *label_4 = nullptr;
     QTextEdit *textEdit = nullptr;
@@ -93,14 +94,14 @@ struct ObjPrivatePropertyBarForm
     QCheckBox *checkBox_bKeepTransparency = nullptr;
     QLabel *label_40 = nullptr;
     QSlider *alphaSlider = nullptr;
-    QLineEdit *alphaLineEdit = nullptr;
+    NumberField *alphaLineEdit = nullptr;
     QLabel *label_42 = nullptr;
     QSlider *deltaSlider = nullptr;
-    QLineEdit *deltaLineEdit = nullptr;
+    NumberField *deltaLineEdit = nullptr;
     QLabel *label_22 = nullptr;
     QComboBox *ImgModeComboBox = nullptr;
     QLabel *label_10 = nullptr;
-    QLineEdit *DPILineEdit = nullptr;
+    NumberField *DPILineEdit = nullptr;
     QFrame *line_3 = nullptr;
     QLabel *label_53 = nullptr;
     QLabel *label_56 = nullptr;
@@ -116,11 +117,11 @@ struct ObjPrivatePropertyBarForm
     QLineEdit *layeringCountLineEdit = nullptr;
     QComboBox *comboBox_layeringCount = nullptr;
     QLabel *label_11 = nullptr;
-    QLineEdit *lineEdit_StepNumber = nullptr;
+    NumberField *lineEdit_StepNumber = nullptr;
     QLabel *label_26 = nullptr;
-    QLineEdit *lineEdit_StepAngle = nullptr;
+    NumberField *lineEdit_StepAngle = nullptr;
     QLabel *label_32 = nullptr;
-    QLineEdit *lineEdit_LaMination_Times = nullptr;
+    NumberField *lineEdit_LaMination_Times = nullptr;
     QPushButton *pushButton = nullptr;
 
     // Page 3: 2D codes and barcodes.
@@ -138,9 +139,9 @@ struct ObjPrivatePropertyBarForm
     QLabel *label_48 = nullptr;
     QLineEdit *WhitSpaceLE = nullptr;
     QLabel *label_31 = nullptr;
-    QLineEdit *LeftRightLE = nullptr;
+    NumberField *LeftRightLE = nullptr;
     QLabel *label_36 = nullptr;
-    QLineEdit *TopBottomLE = nullptr;
+    NumberField *TopBottomLE = nullptr;
     QCheckBox *ShowTextCB = nullptr;
     QGroupBox *TextGroupBox = nullptr;
     QVBoxLayout *verticalLayout_20 = nullptr;
@@ -153,15 +154,15 @@ struct ObjPrivatePropertyBarForm
     QComboBox *CodeShx2CB = nullptr;
     QComboBox *CodeTtfCB = nullptr;
     QLabel *label_35 = nullptr;
-    QLineEdit *FontHeightLE = nullptr;
+    NumberField *FontHeightLE = nullptr;
     QLabel *label_37 = nullptr;
     QLineEdit *FontWidthFactorLE = nullptr;
     QLabel *label_38 = nullptr;
-    QLineEdit *ColSpaceLE = nullptr;
+    NumberField *ColSpaceLE = nullptr;
     QLabel *label_33 = nullptr;
-    QLineEdit *XOffsetLE = nullptr;
+    NumberField *XOffsetLE = nullptr;
     QLabel *label_34 = nullptr;
-    QLineEdit *YOffsetLE = nullptr;
+    NumberField *YOffsetLE = nullptr;
     QLabel *label_15 = nullptr;
     QTextEdit *CodeTextEdit = nullptr;
     // Why the encoder made no symbol of the content; hidden while it did.
@@ -175,7 +176,7 @@ struct ObjPrivatePropertyBarForm
     QLabel *ObjTypeLabel_6 = nullptr;
     QFrame *line_11 = nullptr;
     QLabel *label_7 = nullptr;
-    QLineEdit *DelayTimeLineEdit = nullptr;
+    NumberField *DelayTimeLineEdit = nullptr;
     QLabel *label_6 = nullptr;
 
     // Page 5: colour image.
@@ -183,6 +184,6 @@ struct ObjPrivatePropertyBarForm
     QLabel *ObjTypeLabel_5 = nullptr;
     QFrame *line_10 = nullptr;
     QLabel *label_23 = nullptr;
-    QLineEdit *lineEdit_ColorBlendingDegree = nullptr;
+    NumberField *lineEdit_ColorBlendingDegree = nullptr;
     QPushButton *configurationBtn = nullptr;
 };

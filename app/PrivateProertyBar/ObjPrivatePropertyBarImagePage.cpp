@@ -2,6 +2,8 @@
 
 #include "AppMessageBox.h"
 #include "Device/DeviceState.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/ImagePageRules.h"
@@ -32,7 +34,7 @@ void ObjPrivatePropertyBar::setupImagePage()
     struct Pair
     {
         QSlider *slider;
-        QLineEdit *edit;
+        NumberField *edit;
         bool *held;
     };
     for (const Pair &pair : {Pair{ui.alphaSlider, ui.alphaLineEdit, &m_alphaHeld},
@@ -44,12 +46,13 @@ void ObjPrivatePropertyBar::setupImagePage()
             applyImageParams();
         });
         connect(pair.slider, &QSlider::valueChanged, this, [this, pair](int value) {
-            pair.edit->setText(QString::number(value));
+            pair.edit->setValue(value);
             if (!*pair.held)
                 applyImageParams();
         });
-        connect(pair.edit, &QLineEdit::editingFinished, this,
-                [this, pair] { onSliderEditFinished(pair.slider, pair.edit); });
+        // A committed position moves the slider, which applies it.
+        connect(pair.edit, &NumberField::valueCommitted, pair.slider,
+                [slider = pair.slider](double position) { slider->setValue(int(position)); });
     }
 }
 
@@ -69,15 +72,6 @@ bool ObjPrivatePropertyBar::editImage(const std::function<void(s_imageParam &)> 
     edit(param);
     m_facade->setImgParam(item, param);
     return true;
-}
-
-void ObjPrivatePropertyBar::onSliderEditFinished(QSlider *slider, QLineEdit *edit)
-{
-    const std::optional<int> position = ImagePageRules::sliderPosition(edit->text());
-    if (!position)
-        return;
-    edit->setText(QString::number(*position));
-    slider->setValue(*position);
 }
 
 void ObjPrivatePropertyBar::applyImageParams()
@@ -161,8 +155,8 @@ void ObjPrivatePropertyBar::showImgText()
 
         ui.checkBox->setChecked(p.bReversal);
         ui.checkBox_bKeepTransparency->setChecked(p.bKeepTransparency);
-        ui.alphaLineEdit->setText(PropertyBarValues::shown(p.constrast * 100));
-        ui.deltaLineEdit->setText(QString::number(p.brightness + ImagePageRules::neutralBrightness));
+        ui.alphaLineEdit->setValue(p.constrast * 100);
+        ui.deltaLineEdit->setValue(p.brightness + ImagePageRules::neutralBrightness);
         ui.alphaSlider->setValue(ImagePageRules::contrastPosition(p.constrast));
         ui.deltaSlider->setValue(ImagePageRules::brightnessPosition(p.brightness));
 
@@ -174,10 +168,10 @@ void ObjPrivatePropertyBar::showImgText()
         if (countEntry >= 0)
             ui.comboBox_layeringCount->setCurrentIndex(countEntry);
 
-        ui.DPILineEdit->setText(PropertyBarValues::shown(m_facade->getItemPropety(item).markParam.DPI));
-        ui.lineEdit_StepNumber->setText(ImagePageRules::stepDepthText(p.STEP_DEEP, mmPerPulse));
-        ui.lineEdit_StepAngle->setText(QString::number(p.STEP_ANGLE));
-        ui.lineEdit_LaMination_Times->setText(QString::number(p.LAMINATION_TIMES));
+        ui.DPILineEdit->setValue(m_facade->getItemPropety(item).markParam.DPI);
+        ui.lineEdit_StepNumber->setValue(p.STEP_DEEP * mmPerPulse);
+        ui.lineEdit_StepAngle->setValue(p.STEP_ANGLE);
+        ui.lineEdit_LaMination_Times->setValue(p.LAMINATION_TIMES);
 
         const bool rotary = ImagePageRules::isRotaryMode(SystemSwitches::mode);
         ui.ImgModeComboBox->clear();
@@ -268,17 +262,13 @@ void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
     showFillMode(fills.isEmpty() ? 0 : fills.first().index);
 }
 
-void ObjPrivatePropertyBar::on_DPILineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_DPILineEdit_valueCommitted(double dpi)
 {
-    int shapeId = 0;
-    QGraphicsItem *item = firstSelected(&shapeId);
-    // An empty field or 0 would leave the bitmap without pixels: the object
-    // keeps its resolution until a usable one is typed.
-    const std::optional<double> dpi = ImagePageRules::dpi(arg1);
-    if (!item || !dpi)
+    QGraphicsItem *item = firstSelected();
+    if (!item)
         return;
     MARK_PARAM param = m_facade->getItemPropety(item).markParam;
-    param.DPI = *dpi;
+    param.DPI = dpi;
     m_facade->setBaseParam(item, param);
 }
 
@@ -322,23 +312,35 @@ void ObjPrivatePropertyBar::on_comboBox_layeringCount_currentTextChanged(const Q
     on_layeringCountLineEdit_textEdited(arg1);
 }
 
-void ObjPrivatePropertyBar::on_lineEdit_StepNumber_editingFinished()
+void ObjPrivatePropertyBar::on_lineEdit_StepNumber_valueCommitted(double depth)
 {
     const double mmPerPulse = ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam);
-    if (const std::optional<int> pulses = ImagePageRules::stepPulses(ui.lineEdit_StepNumber->text(), mmPerPulse))
-        editImage([&](s_imageParam &p) { p.STEP_DEEP = *pulses; });
+    const std::optional<int> pulses = ImagePageRules::stepPulses(depth, mmPerPulse);
+    QGraphicsItem *item = firstSelectedImage();
+    if (!item)
+        return;
+    if (!pulses) {
+        // Without the lift's pulse size no depth can be reached: the layers
+        // would all be marked at one height.
+        ui.lineEdit_StepNumber->setValue(m_facade->getImgParam(item).STEP_DEEP * mmPerPulse);
+        Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                        tr("步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，"
+                           "请先连接设备。")
+                            .arg(QLocale().toString(depth)),
+                        QMessageBox::Ok);
+        return;
+    }
+    editImage([&](s_imageParam &p) { p.STEP_DEEP = *pulses; });
 }
 
-void ObjPrivatePropertyBar::on_lineEdit_StepAngle_textChanged(const QString &arg1)
+void ObjPrivatePropertyBar::on_lineEdit_StepAngle_valueCommitted(double angle)
 {
-    if (const std::optional<int> angle = ImagePageRules::stepAngle(arg1))
-        editImage([&](s_imageParam &p) { p.STEP_ANGLE = *angle; });
+    editImage([&](s_imageParam &p) { p.STEP_ANGLE = int(angle); });
 }
 
-void ObjPrivatePropertyBar::on_lineEdit_LaMination_Times_textChanged(const QString &arg1)
+void ObjPrivatePropertyBar::on_lineEdit_LaMination_Times_valueCommitted(double times)
 {
-    if (const std::optional<int> times = ImagePageRules::laminationTimes(arg1))
-        editImage([&](s_imageParam &p) { p.LAMINATION_TIMES = *times; });
+    editImage([&](s_imageParam &p) { p.LAMINATION_TIMES = int(times); });
 }
 
 void ObjPrivatePropertyBar::on_pushButton_clicked()
@@ -360,7 +362,10 @@ void ObjPrivatePropertyBar::on_configurationBtn_clicked()
     QGraphicsItem *item = firstSelected(&shapeId);
     if (!colours || !item || shapeId != ColorImageShapeId)
         return;
-    const double degree = PropertyBarValues::read(ui.lineEdit_ColorBlendingDegree->text()).value_or(0.0);
+    // What is still typed in the blending field counts, or nothing opens.
+    if (!ui.lineEdit_ColorBlendingDegree->commit())
+        return;
+    const double degree = ui.lineEdit_ColorBlendingDegree->value();
     const QImage image = m_facade->getCQImage(item);
     colours->setCurrentImageItem(item);
     colours->setBlendingDegree(degree);

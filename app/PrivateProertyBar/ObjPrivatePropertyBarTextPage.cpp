@@ -1,6 +1,7 @@
 // The text page of the object property bar.
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
+#include "GeneralWidget/NumberField.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "PrivateProertyBar/TypingPause.h"
 #include "PrivateProertyBar/VarTextComposition.h"
@@ -19,7 +20,7 @@
 #include <QTextEdit>
 
 using PropertyBarValues::shown;
-using PropertyBarValues::shownMillimetres;
+using PropertyBarValues::millimetres;
 
 QGraphicsItem *ObjPrivatePropertyBar::firstSelectedText() const
 {
@@ -66,17 +67,17 @@ void ObjPrivatePropertyBar::showItemText()
     const QSignalBlocker radius(ui.lineEdit_ArcRadius);
     const QSignalBlocker start(ui.StartAngleLineEdit);
     const QSignalBlocker range(ui.AngleRangeLineEdit);
-    ui.TextRowSpacingLineEdit->setText(shownMillimetres(p.row_margin));
-    ui.TextSpacingLineEdit->setText(shownMillimetres(p.col_margin));
+    ui.TextRowSpacingLineEdit->setValue(millimetres(p.row_margin));
+    ui.TextSpacingLineEdit->setValue(millimetres(p.col_margin));
     ui.AlignmentComboBox->setCurrentIndex(p.direction);
     ui.TextStylesComboBox->setCurrentIndex(p.bItalic ? 1 : (p.bBold ? 2 : 0));
     showSwitchState(ui.ConstantWidthCheckBox, p.bTBAlign);
     showSwitchState(ui.CircularTextCheckBox, p.arcenable);
     setCircularTextVisible(p.arcenable);
-    ui.lineEdit_ArcRadius->setText(shownMillimetres(p.arcradius));
+    ui.lineEdit_ArcRadius->setValue(millimetres(p.arcradius));
     showSwitchState(ui.reverseTextCB, p.arcreverse);
-    ui.StartAngleLineEdit->setText(shown(p.arcstart));
-    ui.AngleRangeLineEdit->setText(shown(p.arcrange));
+    ui.StartAngleLineEdit->setValue(p.arcstart);
+    ui.AngleRangeLineEdit->setValue(p.arcrange);
     EnableControl();
 
     bool varText = false;
@@ -128,20 +129,16 @@ void ObjPrivatePropertyBar::on_AlignmentComboBox_currentTextChanged(const QStrin
         m_facade->setTextMulAlign(item, direction);
 }
 
-void ObjPrivatePropertyBar::on_TextSpacingLineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_TextSpacingLineEdit_valueCommitted(double mm)
 {
-    QGraphicsItem *item = firstSelectedText();
-    const std::optional<double> mm = PropertyBarValues::read(arg1);
-    if (item && mm)
-        m_facade->setTextColMargin(item, *mm);
+    if (QGraphicsItem *item = firstSelectedText())
+        m_facade->setTextColMargin(item, mm);
 }
 
-void ObjPrivatePropertyBar::on_TextRowSpacingLineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_TextRowSpacingLineEdit_valueCommitted(double mm)
 {
-    QGraphicsItem *item = firstSelectedText();
-    const std::optional<double> mm = PropertyBarValues::read(arg1);
-    if (item && mm)
-        m_facade->setTextRowMargin(item, *mm);
+    if (QGraphicsItem *item = firstSelectedText())
+        m_facade->setTextRowMargin(item, mm);
 }
 
 void ObjPrivatePropertyBar::on_TextStylesComboBox_currentIndexChanged(int index)
@@ -204,22 +201,19 @@ void ObjPrivatePropertyBar::on_reverseTextCB_stateChanged(int arg1)
     editCurrentText([on](s_textParam &p) { p.arcreverse = on; });
 }
 
-void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_textChanged(const QString &arg1)
+void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_valueCommitted(double mm)
 {
-    if (const std::optional<double> radius = PropertyBarValues::readMillimetres(arg1))
-        editCurrentText([&](s_textParam &p) { p.arcradius = *radius; });
+    editCurrentText([&](s_textParam &p) { p.arcradius = mm * PropertyBarValues::sceneUnitsPerMm; });
 }
 
-void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_StartAngleLineEdit_valueCommitted(double angle)
 {
-    if (const std::optional<double> angle = PropertyBarValues::read(arg1))
-        editCurrentText([&](s_textParam &p) { p.arcstart = *angle; });
+    editCurrentText([&](s_textParam &p) { p.arcstart = angle; });
 }
 
-void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &arg1)
+void ObjPrivatePropertyBar::on_AngleRangeLineEdit_valueCommitted(double angle)
 {
-    if (const std::optional<double> angle = PropertyBarValues::read(arg1))
-        editCurrentText([&](s_textParam &p) { p.arcrange = *angle; });
+    editCurrentText([&](s_textParam &p) { p.arcrange = angle; });
 }
 
 void ObjPrivatePropertyBar::on_textEdit_textChanged()

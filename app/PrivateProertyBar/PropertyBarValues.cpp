@@ -34,17 +34,6 @@ std::optional<int> readWholeSceneUnits(const QString &text)
     return int(std::trunc(*units));
 }
 
-std::optional<unsigned int> readDelay(const QString &text)
-{
-    const std::optional<double> ms = read(text);
-    if (!ms)
-        return 0u;
-    const double whole = std::trunc(*ms);
-    if (whole < 0 || whole > std::numeric_limits<unsigned int>::max())
-        return std::nullopt;
-    return static_cast<unsigned int>(whole);
-}
-
 QString shown(double value)
 {
     return QString::number(value, 'g', 6);

@@ -19,13 +19,13 @@ std::optional<double> read(const QString &text);
 std::optional<double> readMillimetres(const QString &text);
 std::optional<int> readWholeSceneUnits(const QString &text);
 
-// The delay field: whole milliseconds, a non-number reads 0; a negative or
-// too large count is refused.
-std::optional<unsigned int> readDelay(const QString &text);
-
 // Numbers as the bar shows them: up to six significant digits.
 QString shown(double value);
 // A scene length in millimetres.
 QString shownMillimetres(double sceneUnits);
+inline double millimetres(double sceneUnits)
+{
+    return sceneUnits / sceneUnitsPerMm;
+}
 
 } // namespace PropertyBarValues

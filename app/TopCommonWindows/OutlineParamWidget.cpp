@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 OutlineParamWidget::OutlineParamWidget(QWidget *parent)
@@ -31,10 +30,6 @@ OutlineParamWidget::OutlineParamWidget(QWidget *parent)
     setWindowTitle(tr("轮廓"));
     setWindowFlags(Qt::Dialog);
     initWidget();
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$")), this);
-    m_offsetEdit->setValidator(validator);
-    m_borderEdit->setValidator(validator);
     m_turnIn->hide();
     m_innerDouble->hide();
 }

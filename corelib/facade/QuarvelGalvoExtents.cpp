@@ -54,6 +54,31 @@ QRectF galvoBoxOf(const QRectF &sceneBox, double fieldWidth, const GalvoMapping:
     }
     return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
 }
+
+// Where a shape's marks land on the scene: its outline, and the lines it
+// marks beyond it (a barcode's readable text lies under the bars, outside
+// the outline the item is sized by).
+QRectF markedSceneBox(QGraphicsItem *shape, const GraphicsItem &object)
+{
+    const QRectF outline = shape->sceneBoundingRect();
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = minX;
+    double maxX = -minX;
+    double maxY = -minX;
+    for (const QPolygonF &polygon : object.polygons()) {
+        for (const QPointF &point : polygon) {
+            minX = std::fmin(minX, point.x());
+            minY = std::fmin(minY, point.y());
+            maxX = std::fmax(maxX, point.x());
+            maxY = std::fmax(maxY, point.y());
+        }
+    }
+    if (!(minX <= maxX && minY <= maxY))
+        return outline;
+    const QRectF marked = shape->mapRectToScene(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));
+    return QRectF(QPointF(std::fmin(outline.left(), marked.left()), std::fmin(outline.top(), marked.top())),
+                  QPointF(std::fmax(outline.right(), marked.right()), std::fmax(outline.bottom(), marked.bottom())));
+}
 } // namespace
 
 double Quarvel::galvoFieldWidth() const
@@ -79,7 +104,7 @@ QList<QRectF> Quarvel::galvoExtents(QList<QGraphicsItem *> items, bool preview) 
                 continue;
             const int source = preview ? GalvoExtentsPreviewSource : object->baseParam().BLUE_LIGHT;
             const QRectF box =
-                galvoBoxOf(shape->sceneBoundingRect(), fieldWidth, GalvoMapping::scaleSetFor(hw05, source), options);
+                galvoBoxOf(markedSceneBox(shape, *object), fieldWidth, GalvoMapping::scaleSetFor(hw05, source), options);
             finite = finite && std::isfinite(box.left());
             united = any ? united.united(box) : box;
             any = true;

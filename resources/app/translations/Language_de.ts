@@ -5234,6 +5234,38 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <source>优化弓形填充</source>
         <translation>Optimierte Zickzack-Füllung</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>Die Schritttiefe von %1 mm kann nicht in Z-Achsen-Impulse umgerechnet werden: Die Spindelsteigung ($M201) oder die Impulse pro Umdrehung ($M207) des Geräts sind unbekannt. Verbinden Sie zuerst das Gerät.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Bogenradius</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Rand links/rechts</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Rand oben/unten</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Zeichenhöhe</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Schritttiefe</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>Die Zeichenhöhe wird in Schritten von %1 mm eingestellt; geben Sie ein ganzzahliges Vielfaches von %1 mm ein.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X-Versatz</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y-Versatz</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <source>优化弓形填充</source>
         <translation>Optimised bow fill</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>The step depth of %1 mm cannot be converted into Z-axis pulses: the device&apos;s lead screw pitch ($M201) or pulses per revolution ($M207) is unknown. Connect the device first.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Arc radius</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Left/right border</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Top/bottom border</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Character height</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Step depth</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>The character height is set in steps of %1 mm; enter a whole multiple of %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Check the device&apos;s connection and try again.</translation>
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X offset</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y offset</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <source>优化弓形填充</source>
         <translation>Relleno en zigzag optimizado</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>La profundidad de paso de %1 mm no se puede convertir en pulsos del eje Z: el paso del husillo ($M201) o los pulsos por vuelta ($M207) del dispositivo son desconocidos. Conecte primero el dispositivo.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Radio del arco</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Borde izquierdo/derecho</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Borde superior/inferior</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Altura de los caracteres</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Profundidad de paso</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>La altura de los caracteres se define en pasos de %1 mm; introduzca un múltiplo entero de %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Desplazamiento en X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Desplazamiento en Y</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <source>优化弓形填充</source>
         <translation>Remplissage zigzag optimisé</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>La profondeur de pas de %1 mm ne peut pas être convertie en impulsions de l&apos;axe Z : le pas de la vis ($M201) ou le nombre d&apos;impulsions par tour ($M207) de l&apos;appareil est inconnu. Connectez d&apos;abord l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Rayon de l&apos;arc</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Bordure gauche/droite</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Bordure haut/bas</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Hauteur des caractères</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Profondeur de pas</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>La hauteur des caractères se règle par pas de %1 mm ; saisissez un multiple entier de %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
     <message>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Décalage en X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Décalage en Y</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <source>优化弓形填充</source>
         <translation>Riemp. zigzag ottimizzato</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>La profondità del passo di %1 mm non può essere convertita in impulsi dell&apos;asse Z: il passo della vite ($M201) o gli impulsi per giro ($M207) del dispositivo non sono noti. Collegare prima il dispositivo.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Raggio dell&apos;arco</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Bordo sinistro/destro</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Bordo superiore/inferiore</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Altezza dei caratteri</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Profondità del passo</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>L&apos;altezza dei caratteri si imposta a passi di %1 mm; inserire un multiplo intero di %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Controllare la connessione del dispositivo e riprovare.</translation>
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Spostamento in X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Spostamento in Y</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@
         <source>优化弓形填充</source>
         <translation>最適化ジグザグハッチング</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>ステップ深さ %1 mm を Z 軸パルスに換算できません：デバイスのリード($M201)または1回転あたりのパルス数($M207)が不明です。先にデバイスを接続してください。</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>円弧半径</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>左右の余白</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>上下の余白</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>文字の高さ</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>ステップ深さ</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>文字の高さは %1 mm 単位です。%1 mm の整数倍を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@
     <message>
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>X 方向オフセット</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Y 方向オフセット</translation>
     </message>
 </context>
 <context>

@@ -5234,6 +5234,38 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <source>优化弓形填充</source>
         <translation>Hachura em zigue-zague otimizada</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>步进深度 %1 mm 无法换算为Z轴脉冲：设备的丝杆导程($M201)或每圈脉冲数($M207)未知，请先连接设备。</source>
+        <translation>A profundidade do passo de %1 mm não pode ser convertida em pulsos do eixo Z: o passo do fuso ($M201) ou os pulsos por volta ($M207) do dispositivo são desconhecidos. Conecte o dispositivo primeiro.</translation>
+    </message>
+    <message>
+        <source>圆弧半径</source>
+        <translation>Raio do arco</translation>
+    </message>
+    <message>
+        <source>左右边框</source>
+        <translation>Borda esquerda/direita</translation>
+    </message>
+    <message>
+        <source>上下边框</source>
+        <translation>Borda superior/inferior</translation>
+    </message>
+    <message>
+        <source>字高</source>
+        <translation>Altura dos caracteres</translation>
+    </message>
+    <message>
+        <source>步进深度</source>
+        <translation>Profundidade do passo</translation>
+    </message>
+    <message>
+        <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
+        <translation>A altura dos caracteres é definida em passos de %1 mm; insira um múltiplo inteiro de %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectPropertyWidget</name>
@@ -7193,6 +7225,14 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
     <message>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>X 方向偏移</source>
+        <translation>Deslocamento em X</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移</source>
+        <translation>Deslocamento em Y</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "StyleSheets.h"
 #include "SystemSwitches.h"
 #include "TestPatterns.h"
+#include "AppTranslation.h"
 #include "TolvicWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "facade/Quarvel.h"
@@ -868,8 +869,19 @@ private slots:
         QTRY_COMPARE(linesAfter(0), QList<QByteArray>{"$VO=0"});
     }
 
+    // The offsets are read in the program's language: a French "1,5" is
+    // one and a half millimetres, never an offset of 0.
+    void offsetDialogShiftsTheCameraView_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("x");
+        QTest::newRow("Chinese") << 0 << "1.5";
+        QTest::newRow("French comma") << 4 << "1,5";
+    }
     void offsetDialogShiftsTheCameraView()
     {
+        QFETCH(int, language);
+        QFETCH(QString, x);
         m_window.reset();
         {
             QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
@@ -882,17 +894,23 @@ private slots:
         // The dialog's hidden field-lens page answers the write; with the
         // link down it says the parameters could not be saved.
         BoxAnswerer answerer({QMessageBox::Ok});
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [x] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->findChild<QLineEdit *>(QStringLiteral("xOffsetEdit"))->setText(QStringLiteral("1.5"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("yOffsetEdit"))->setText(QStringLiteral("-2"));
+            QLineEdit *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("xOffsetEdit"));
+            xEdit->selectAll();
+            QTest::keyClicks(xEdit, x);
+            QLineEdit *yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("yOffsetEdit"));
+            yEdit->selectAll();
+            QTest::keyClicks(yEdit, QStringLiteral("-2"));
             for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
                 if (button->text() == QStringLiteral("应用"))
                     button->click();
             }
         });
+        applyLanguageLocale(language);
         m_window->findChild<QAction *>(QStringLiteral("actionCorrectingDeviations"))->trigger();
+        applyLanguageLocale(0);
         QCOMPARE(written.size(), 1);
         QCOMPARE(answerer.texts(),
                  QStringList{QStringLiteral("设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!")});

@@ -1,5 +1,7 @@
 #include "PositionBarFixture.h"
 
+#include "AppTranslation.h"
+#include "GeneralWidget/NumberField.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
 
 #include <QLineEdit>
@@ -214,6 +216,40 @@ private slots:
         // The lasting outline took the preview's place.
         QCOMPARE(w.sceneItemCount(), items + 1);
         QVERIFY(w.onlySelected() != item);
+    }
+
+    // The offset typed in the program's language reaches the preview as
+    // typed: French "2,5" is two and a half, no key dropped on the way.
+    void outlineOffsetReadsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Chinese") << 0 << "2.5";
+        QTest::newRow("French comma") << 4 << "2,5";
+        QTest::newRow("German comma") << 6 << "2,5";
+    }
+    void outlineOffsetReadsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(10, 4);
+        QVERIFY(item);
+        OutlineParamWidget *dialog = w.topBar()->outlineWidget();
+        w.topBar()->button(TopPropertyBar::Outline)->click();
+        auto *offset = dialog->findChild<NumberField *>("IOBorderLineEdit");
+        QVERIFY(offset);
+        applyLanguageLocale(language);
+        offset->setFocus();
+        offset->selectAll();
+        QTest::keyClicks(offset, typed);
+        QCOMPARE(offset->text(), typed);
+        QTest::keyClick(offset, Qt::Key_Return);
+        applyLanguageLocale(0);
+        QCOMPARE(offset->value(), 2.5);
+        QVERIFY(dialog->previewItem());
+        QCOMPARE(w.record(dialog->previewItem()).width, 15.0);
+        dialog->findChild<QPushButton *>("CancelBtn")->click();
     }
 
     void cancelledOutlineLeavesTheCanvas_data()

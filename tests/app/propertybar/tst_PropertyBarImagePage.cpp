@@ -4,6 +4,8 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/DeviceState.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -71,10 +74,17 @@ struct ImageWindow : Window
     QGraphicsItem *image = nullptr;
 };
 
-void leave(QLineEdit *edit, const QString &text)
+// Types a value field's text with keys and commits it with Return, as the
+// operator does; the number of boxes it raised (a refusal).
+int typeAndCommit(NumberField *edit, const QString &text)
 {
-    edit->setText(text);
-    emit edit->editingFinished();
+    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return int(boxes.requests().size());
 }
 } // namespace
 
@@ -148,12 +158,15 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("storedContrast");
         QTest::addColumn<int>("storedBrightness");
-        // The image starts at contrast 1.0 and brightness 0.
-        QTest::newRow("contrast above the range") << true << "250" << "200" << 2.0 << 0;
+        // The image starts at contrast 1.0 and brightness 0. A position
+        // outside the slider is refused, never moved to its end.
+        QTest::newRow("contrast above the range") << true << "250" << "100" << 1.0 << 0;
         QTest::newRow("contrast inside") << true << "150" << "150" << 1.5 << 0;
-        QTest::newRow("contrast decimal") << true << "1.5" << "1.5" << 1.0 << 0;
-        QTest::newRow("brightness below the range") << false << "-30" << "0" << 1.0 << -100;
-        QTest::newRow("brightness letters") << false << "abc" << "abc" << 1.0 << 0;
+        QTest::newRow("contrast top") << true << "200" << "200" << 2.0 << 0;
+        QTest::newRow("contrast decimal") << true << "1.5" << "100" << 1.0 << 0;
+        QTest::newRow("brightness below the range") << false << "-30" << "100" << 1.0 << 0;
+        QTest::newRow("brightness low end") << false << "0" << "0" << 1.0 << -100;
+        QTest::newRow("brightness letters") << false << "abc" << "100" << 1.0 << 0;
     }
     void sliderEdits()
     {
@@ -165,8 +178,9 @@ private slots:
         ModeGuard guard;
         ImageWindow w;
         w.select(w.image);
-        QLineEdit *edit = contrast ? w.ui().alphaLineEdit : w.ui().deltaLineEdit;
-        leave(edit, typed);
+        NumberField *edit = contrast ? w.ui().alphaLineEdit : w.ui().deltaLineEdit;
+        const bool refused = typed != shown;
+        QCOMPARE(typeAndCommit(edit, typed), refused ? 1 : 0);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(w.record().constrast, storedContrast);
         QCOMPARE(w.record().brightness, storedBrightness);
@@ -229,16 +243,18 @@ private slots:
         QTest::addColumn<QString>("pulsesPerTurn");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shownAgain");
-        // Step depth in millimetres, stored as Z-axis pulses.
+        // Step depth in millimetres, stored as Z-axis pulses; without the
+        // lift's pulse size (lead $M201, pulses per turn $M207) no depth
+        // can be reached, and that is said rather than storing 0.
         QTest::newRow("depth") << "depth" << "0.5" << "5" << "1000" << 100 << "0.5";
-        QTest::newRow("depth, no pulses per turn") << "depth" << "0.5" << "5" << "0" << 0 << "0";
-        QTest::newRow("depth, no lead") << "depth" << "0.5" << "0" << "1000" << 0 << "0";
-        QTest::newRow("depth negative") << "depth" << "-0.5" << "5" << "1000" << 0 << "0";
+        QTest::newRow("depth, no pulses per turn") << "depth" << "0.5" << "5" << "0" << 7 << "0";
+        QTest::newRow("depth, no lead") << "depth" << "0.5" << "0" << "1000" << 7 << "0";
+        QTest::newRow("depth negative") << "depth" << "-0.5" << "5" << "1000" << 7 << "0.035";
         QTest::newRow("depth letters") << "depth" << "x" << "5" << "1000" << 7 << "0.035";
-        // Passes per layer: at least one.
+        // Passes per layer: at least one; refused below, never raised.
         QTest::newRow("passes") << "passes" << "4" << "" << "" << 4 << "4";
-        QTest::newRow("passes zero") << "passes" << "0" << "" << "" << 1 << "1";
-        QTest::newRow("passes negative") << "passes" << "-3" << "" << "" << 1 << "1";
+        QTest::newRow("passes zero") << "passes" << "0" << "" << "" << 7 << "7";
+        QTest::newRow("passes negative") << "passes" << "-3" << "" << "" << 7 << "7";
         QTest::newRow("passes decimal") << "passes" << "2.5" << "" << "" << 7 << "7";
         QTest::newRow("angle") << "angle" << "15" << "" << "" << 15 << "15";
         QTest::newRow("angle decimal") << "angle" << "1.5" << "" << "" << 7 << "7";
@@ -263,14 +279,14 @@ private slots:
         });
         w.select(w.image);
         int s_imageParam::*member = &s_imageParam::STEP_DEEP;
-        QLineEdit *edit = w.ui().lineEdit_StepNumber;
-        if (field == QLatin1String("depth")) {
-            leave(edit, typed);
-        } else {
+        NumberField *edit = w.ui().lineEdit_StepNumber;
+        if (field != QLatin1String("depth")) {
             edit = field == QLatin1String("passes") ? w.ui().lineEdit_LaMination_Times : w.ui().lineEdit_StepAngle;
             member = field == QLatin1String("passes") ? &s_imageParam::LAMINATION_TIMES : &s_imageParam::STEP_ANGLE;
-            edit->setText(typed);
         }
+        // Every record starts at 7: a row that keeps it was refused.
+        const bool accepted = stored != 7;
+        QCOMPARE(typeAndCommit(edit, typed), accepted ? 0 : 1);
         QCOMPARE(w.record().*member, stored);
         w.select(nullptr);
         w.select(w.image);
@@ -392,9 +408,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
+        // No resolution at all leaves the bitmap without pixels: refused.
         QTest::newRow("emptied") << "" << 300.0;
         QTest::newRow("zero") << "0" << 300.0;
         QTest::newRow("a point") << "." << 300.0;
+        QTest::newRow("past the top") << "10000.5" << 300.0;
         QTest::newRow("600") << "600" << 600.0;
         QTest::newRow("decimal") << "254.5" << 254.5;
     }
@@ -406,10 +424,7 @@ private slots:
         ImageWindow w;
         w.select(w.image);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, 300.0);
-        QLineEdit *edit = w.ui().DPILineEdit;
-        edit->selectAll();
-        edit->backspace();
-        edit->insert(typed);
+        QCOMPARE(typeAndCommit(w.ui().DPILineEdit, typed), stored == 300.0 ? 1 : 0);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, stored);
     }
 
@@ -473,7 +488,10 @@ private slots:
         QVERIFY(colours);
         const double before = colours->blendingDegree();
         QCOMPARE(w.ui().lineEdit_ColorBlendingDegree->text(), QStringLiteral("4"));
-        w.ui().lineEdit_ColorBlendingDegree->setText(QStringLiteral("7.5"));
+        // Typed and not yet committed: the button takes it.
+        w.ui().lineEdit_ColorBlendingDegree->setFocus();
+        w.ui().lineEdit_ColorBlendingDegree->selectAll();
+        QTest::keyClicks(w.ui().lineEdit_ColorBlendingDegree, QStringLiteral("7.5"));
 
         w.ui().configurationBtn->click();
 

@@ -1,14 +1,16 @@
 #include "PropertyBarFixture.h"
 
 #include "Device/ComNetwork.h"
+#include "AppTranslation.h"
 #include "facade/CodeBuildError.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,18 +23,25 @@
 #include <QTextEdit>
 #include <QUndoStack>
 
+#include <cmath>
+#include <limits>
+
 #include "TestRegistry.h"
 
 using PropertyBarFixture::Window;
 
 namespace {
-// Replaces a field's text by the user's paste: one textEdited with the
-// whole text (typing would also pass its beginnings, "-" before "-5").
-void type(QLineEdit *edit, const QString &text)
+// Types a value field's text with keys and commits it with Return, as the
+// operator does; the boxes it raised (a refusal names the field).
+QList<Prompt::Request> type(NumberField *edit, const QString &text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+    edit->setFocus();
     edit->selectAll();
-    edit->paste();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return boxes.requests();
 }
 
 int lineHeight(const QWidget *w)
@@ -159,13 +168,17 @@ private slots:
             QCOMPARE(stack->count(), undoCount);
     }
 
+    // A delay is whole milliseconds: a fraction, a negative count or a
+    // text is refused on screen, never cut or read as 0.
     void delayField_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<unsigned int>("delay");
-        QTest::newRow("decimal") << "12.7" << 12u;
-        QTest::newRow("not a number") << "abc" << 0u;
-        QTest::newRow("negative keeps the delay") << "-5" << 100u;
+        QTest::newRow("whole") << "12" << 12u;
+        QTest::newRow("decimal refused") << "12.7" << 100u;
+        QTest::newRow("not a number refused") << "abc" << 100u;
+        QTest::newRow("negative refused") << "-5" << 100u;
+        QTest::newRow("empty refused") << "" << 100u;
     }
     void delayField()
     {
@@ -176,7 +189,10 @@ private slots:
         QVERIFY(item);
         QVERIFY(w.bar()->showPageForType(DelayShapeId));
         QCOMPARE(w.ui().DelayTimeLineEdit->text(), QStringLiteral("100"));
-        type(w.ui().DelayTimeLineEdit, typed);
+        const QList<Prompt::Request> boxes = type(w.ui().DelayTimeLineEdit, typed);
+        QCOMPARE(boxes.size(), delay == 100u ? 1 : 0);
+        if (!boxes.isEmpty())
+            QVERIFY2(boxes.first().text.contains(QStringLiteral("等待时间")), qPrintable(boxes.first().text));
         QCOMPARE(w.facade()->getDelay(item), delay);
         w.select(item);
         QVERIFY(w.bar()->showPageForType(DelayShapeId));
@@ -243,11 +259,69 @@ private slots:
         w.ui().TextStylesComboBox->setCurrentIndex(1);
         QVERIFY(w.facade()->getTextParam(item)->bItalic);
         QVERIFY(!w.facade()->getTextParam(item)->bBold);
-        type(w.ui().lineEdit_ArcRadius, QStringLiteral("24.5"));
+        QVERIFY(type(w.ui().lineEdit_ArcRadius, QStringLiteral("24.5")).isEmpty());
         QCOMPARE(w.facade()->getTextParam(item)->arcradius, 1225.0);
-        // Letters in the unchecked radius field leave the record alone.
-        type(w.ui().lineEdit_ArcRadius, QStringLiteral("x"));
+        // Letters or a radius of 0 are refused and leave the record alone.
+        QCOMPARE(type(w.ui().lineEdit_ArcRadius, QStringLiteral("x")).size(), 1);
+        QCOMPARE(type(w.ui().lineEdit_ArcRadius, QStringLiteral("0")).size(), 1);
         QCOMPARE(w.facade()->getTextParam(item)->arcradius, 1225.0);
+        QCOMPARE(w.ui().lineEdit_ArcRadius->text(), QStringLiteral("24.5"));
+    }
+
+    // The text page's lengths and angles read in the program's language:
+    // French "1,5" is one and a half, never 15; out of range or unclear is
+    // refused with a box naming the field, and the record keeps its value.
+    void textFieldsReadTheLanguage_data()
+    {
+        QTest::addColumn<int>("language"); // 0 Chinese, 4 French, 6 German
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored"); // NaN: refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("spacing French comma") << 4 << "TextSpacingLineEdit" << "1,5" << 75.0;
+        QTest::newRow("spacing Chinese") << 0 << "TextSpacingLineEdit" << "-2.25" << -112.5;
+        QTest::newRow("spacing German group") << 6 << "TextSpacingLineEdit" << "1.234" << refused;
+        QTest::newRow("row spacing French") << 4 << "TextRowSpacingLineEdit" << "0,5" << 25.0;
+        QTest::newRow("row spacing past the end") << 0 << "TextRowSpacingLineEdit" << "1000.5" << refused;
+        QTest::newRow("arc start French") << 4 << "StartAngleLineEdit" << "7,5" << 7.5;
+        QTest::newRow("arc start French point") << 4 << "StartAngleLineEdit" << "7.5" << 7.5;
+        QTest::newRow("arc start negative") << 0 << "StartAngleLineEdit" << "-1" << refused;
+        QTest::newRow("arc range full turn") << 0 << "AngleRangeLineEdit" << "360" << 360.0;
+        QTest::newRow("arc range 0") << 0 << "AngleRangeLineEdit" << "0" << refused;
+        QTest::newRow("arc range empty") << 0 << "AngleRangeLineEdit" << "" << refused;
+    }
+    void textFieldsReadTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        Window w;
+        QGraphicsItem *item = w.addText();
+        QVERIFY(item);
+        w.ui().CircularTextCheckBox->setChecked(true);
+        const auto held = [&] {
+            const s_textParam *p = w.facade()->getTextParam(item);
+            if (field == QLatin1String("TextSpacingLineEdit"))
+                return p->col_margin;
+            if (field == QLatin1String("TextRowSpacingLineEdit"))
+                return p->row_margin;
+            return field == QLatin1String("StartAngleLineEdit") ? p->arcstart : p->arcrange;
+        };
+        const double before = held();
+        auto *edit = w.bar()->findChild<NumberField *>(field);
+        QVERIFY(edit && edit->isEnabled());
+        applyLanguageLocale(language);
+        const QList<Prompt::Request> boxes = type(edit, typed);
+        applyLanguageLocale(0);
+        if (std::isnan(stored)) {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.contains(edit->rule().caption), qPrintable(boxes.first().text));
+            QCOMPARE(held(), before);
+        } else {
+            QVERIFY(boxes.isEmpty());
+            QCOMPARE(held(), stored);
+        }
     }
 
     void arcSwitchShowsItsRows()
@@ -482,15 +556,20 @@ private slots:
         QCOMPARE(w.ui().LeftRightLE->text(), QStringLiteral("1.6"));
         QCOMPARE(w.ui().FontHeightLE->text(), QStringLiteral("6"));
         w.ui().ColorReverseCB->setChecked(true);
-        type(w.ui().LeftRightLE, QStringLiteral("2"));
+        QVERIFY(type(w.ui().LeftRightLE, QStringLiteral("2")).isEmpty());
         QCOMPARE(w.facade()->getBCParam(item)->LRWidth, 100.0);
         w.ui().ShowTextCB->setChecked(true);
         QVERIFY(w.facade()->getBCParam(item)->textParam.enableText);
-        type(w.ui().FontHeightLE, QStringLiteral("6.5"));
+        QVERIFY(type(w.ui().FontHeightLE, QStringLiteral("6.5")).isEmpty());
         QCOMPARE(w.facade()->getBCParam(item)->textParam.size, 325);
-        // A lone sign is no number: the spacing stays.
-        type(w.ui().ColSpaceLE, QStringLiteral("-"));
+        // A height between two scene units would be marked as another one.
+        QCOMPARE(type(w.ui().FontHeightLE, QStringLiteral("6.51")).size(), 1);
+        QCOMPARE(w.facade()->getBCParam(item)->textParam.size, 325);
+        // A lone sign is no number: refused, the spacing stays.
+        QCOMPARE(type(w.ui().ColSpaceLE, QStringLiteral("-")).size(), 1);
         QCOMPARE(w.facade()->getBCParam(item)->textParam.col_margin, 0.0);
+        QVERIFY(type(w.ui().XOffsetLE, QStringLiteral("-1.5")).isEmpty());
+        QCOMPARE(w.facade()->getBCParam(item)->textParam.x_offset, -75.0);
     }
 
     void singleTrueTypeFileLeavesNoCurrentEntry()

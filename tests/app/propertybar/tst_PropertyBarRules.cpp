@@ -1,11 +1,14 @@
 #include "PrivateProertyBar/CodePageRules.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "PrivateProertyBar/ImagePageRules.h"
+#include "PrivateProertyBar/PropertyBarRules.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,66 +68,125 @@ private slots:
             QCOMPARE(*read, units);
     }
 
-    void delayIsWholeNonNegativeMilliseconds_data()
+    // The bar's value fields, read as the operator types them: in the
+    // language's own decimal separator, refused outside their range or
+    // past their decimals, never cut to fit (a delay of 12.7 ms is not
+    // 12, a contrast of 250 is not 200).
+    void barFieldsTakeTheirRange_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<unsigned int>>("delay");
-        QTest::newRow("decimal truncates") << "12.7" << std::optional<unsigned int>(12);
-        QTest::newRow("not a number reads 0") << "abc" << std::optional<unsigned int>(0);
-        QTest::newRow("empty reads 0") << "" << std::optional<unsigned int>(0);
-        // Would wrap into a delay of about 50 days.
-        QTest::newRow("negative refused") << "-3" << std::optional<unsigned int>();
-        QTest::newRow("too large refused") << "5e12" << std::optional<unsigned int>();
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("value");
+        const auto row = [](const char *name, const char *field, const char *locale, const char *text, bool accepted,
+                            double value = 0) {
+            QTest::newRow(name) << QString::fromLatin1(field) << QString::fromLatin1(locale) << QString::fromUtf8(text)
+                                << accepted << value;
+        };
+        row("delay whole", "delay", "zh_CN", "12", true, 12);
+        row("delay fraction", "delay", "zh_CN", "12.7", false);
+        row("delay negative", "delay", "zh_CN", "-3", false);
+        // The longest wait the controller's word holds: 2^31 half
+        // microseconds; one more would wrap into a wait of 0.
+        row("delay longest wait", "delay", "zh_CN", "1073741", true, 1073741);
+        row("delay past the wait word", "delay", "zh_CN", "1073742", false);
+        row("delay letters", "delay", "zh_CN", "abc", false);
+        row("delay empty", "delay", "zh_CN", "", false);
+        row("contrast top", "contrast", "zh_CN", "200", true, 200);
+        row("contrast above", "contrast", "zh_CN", "250", false);
+        row("contrast negative", "contrast", "zh_CN", "-30", false);
+        row("contrast fraction", "contrast", "zh_CN", "1.5", false);
+        row("spacing French comma", "textSpacing", "fr_FR", "1,5", true, 1.5);
+        row("spacing French point", "textSpacing", "fr_FR", "7.5", true, 7.5);
+        row("spacing low end", "textSpacing", "zh_CN", "-1000", true, -1000);
+        row("spacing past the end", "textSpacing", "zh_CN", "1000.01", false);
+        row("spacing German group", "textSpacing", "de_DE", "1.234", false);
+        row("arc radius 0", "arcRadius", "zh_CN", "0", false);
+        row("arc start full turn", "arcStart", "zh_CN", "360", true, 360);
+        row("arc start past a turn", "arcStart", "fr_FR", "360,01", false);
+        row("arc range 0", "arcRange", "zh_CN", "0", false);
+        row("code text height French", "codeTextHeight", "fr_FR", "6,5", true, 6.5);
+        row("code text height 0", "codeTextHeight", "zh_CN", "0", false);
+        row("dpi 0", "dpi", "zh_CN", "0", false);
+        row("dpi top", "dpi", "zh_CN", "10000", true, 10000);
+        row("step angle past a turn", "layerStepAngle", "zh_CN", "400", false);
+        row("step angle low end", "layerStepAngle", "zh_CN", "-360", true, -360);
+        row("passes 0", "passesPerLayer", "zh_CN", "0", false);
+        row("passes 1", "passesPerLayer", "zh_CN", "1", true, 1);
+        row("step depth French", "layerStepDepth", "fr_FR", "0,125", true, 0.125);
+        row("step depth past the lift", "layerStepDepth", "fr_FR", "100,001", false);
+        row("blending black to white", "colourBlending", "zh_CN", "442", true, 442);
+        row("blending beyond", "colourBlending", "zh_CN", "443", false);
     }
-    void delayIsWholeNonNegativeMilliseconds()
+    void barFieldsTakeTheirRange()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, locale);
         QFETCH(QString, text);
-        QFETCH(std::optional<unsigned int>, delay);
-        QCOMPARE(PropertyBarValues::readDelay(text), delay);
+        QFETCH(bool, accepted);
+        QFETCH(double, value);
+        const QMap<QString, NumberRule (*)()> rules{
+            {"delay", &PropertyBarRules::delay},
+            {"contrast", &PropertyBarRules::contrast},
+            {"textSpacing", &PropertyBarRules::textSpacing},
+            {"arcRadius", &PropertyBarRules::arcRadius},
+            {"arcStart", &PropertyBarRules::arcStart},
+            {"arcRange", &PropertyBarRules::arcRange},
+            {"codeTextHeight", &PropertyBarRules::codeTextHeight},
+            {"dpi", &PropertyBarRules::dpi},
+            {"layerStepAngle", &PropertyBarRules::layerStepAngle},
+            {"passesPerLayer", &PropertyBarRules::passesPerLayer},
+            {"layerStepDepth", &PropertyBarRules::layerStepDepth},
+            {"colourBlending", &PropertyBarRules::colourBlending},
+        };
+        QVERIFY(rules.contains(field));
+        const NumberRule::Reading read = rules.value(field)().read(text, QLocale(locale));
+        QCOMPARE(read.accepted(), accepted);
+        if (accepted)
+            QCOMPARE(read.value, value);
+    }
+
+    // A code's character height is kept in whole scene units (1/50 mm): a
+    // height between two of them is refused, not marked as another one.
+    void codeTextHeightStaysOnItsSteps_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<bool>("onGrid");
+        QTest::newRow("6.5") << 6.5 << true;
+        QTest::newRow("6.52") << 6.52 << true;
+        QTest::newRow("6.51") << 6.51 << false;
+        QTest::newRow("0.01") << 0.01 << false;
+    }
+    void codeTextHeightStaysOnItsSteps()
+    {
+        QFETCH(double, mm);
+        QFETCH(bool, onGrid);
+        QCOMPARE(PropertyBarRules::heightOffGrid(mm).isEmpty(), onGrid);
     }
 
     void stepDepthBecomesPulses_data()
     {
-        QTest::addColumn<QString>("depth");
+        QTest::addColumn<double>("depth");
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("pulsesPerTurn");
         QTest::addColumn<std::optional<int>>("pulses");
-        QTest::newRow("half a millimetre") << "0.5" << "5" << "1000" << std::optional<int>(100);
-        QTest::newRow("truncated") << "0.0129" << "5" << "1000" << std::optional<int>(2);
-        QTest::newRow("negative") << "-1" << "5" << "1000" << std::optional<int>(0);
-        QTest::newRow("no pulses per turn") << "0.5" << "5" << "0" << std::optional<int>(0);
-        QTest::newRow("no lead") << "0.5" << "0" << "1000" << std::optional<int>(0);
-        QTest::newRow("unreadable device values") << "0.5" << "abc" << "" << std::optional<int>(0);
-        QTest::newRow("beyond the counter") << "1e300" << "5" << "1000" << std::optional<int>();
-        QTest::newRow("no number") << "x" << "5" << "1000" << std::optional<int>();
+        QTest::newRow("half a millimetre") << 0.5 << "5" << "1000" << std::optional<int>(100);
+        QTest::newRow("nearest pulse") << 0.0129 << "5" << "1000" << std::optional<int>(3);
+        QTest::newRow("no step without a device") << 0.0 << "" << "" << std::optional<int>(0);
+        QTest::newRow("no pulses per turn") << 0.5 << "5" << "0" << std::optional<int>();
+        QTest::newRow("no lead") << 0.5 << "0" << "1000" << std::optional<int>();
+        QTest::newRow("unreadable device values") << 0.5 << "abc" << "" << std::optional<int>();
+        QTest::newRow("beyond the counter") << 1e300 << "5" << "1000" << std::optional<int>();
     }
     void stepDepthBecomesPulses()
     {
-        QFETCH(QString, depth);
+        QFETCH(double, depth);
         QFETCH(QString, lead);
         QFETCH(QString, pulsesPerTurn);
         QFETCH(std::optional<int>, pulses);
         const QVariantMap device{{QStringLiteral("$M201"), lead}, {QStringLiteral("$M207"), pulsesPerTurn}};
         QCOMPARE(ImagePageRules::stepPulses(depth, ImagePageRules::millimetresPerPulse(device)), pulses);
-    }
-
-    void sliderEditTexts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<int>>("position");
-        QTest::newRow("inside") << "150" << std::optional<int>(150);
-        QTest::newRow("above") << "250" << std::optional<int>(200);
-        QTest::newRow("far above") << "99999999999" << std::optional<int>(200);
-        QTest::newRow("zero") << "0" << std::optional<int>(0);
-        QTest::newRow("negative") << "-30" << std::optional<int>(0);
-        QTest::newRow("decimal") << "1.5" << std::optional<int>();
-        QTest::newRow("empty") << "" << std::optional<int>();
-    }
-    void sliderEditTexts()
-    {
-        QFETCH(QString, text);
-        QFETCH(std::optional<int>, position);
-        QCOMPARE(ImagePageRules::sliderPosition(text), position);
     }
 
     void fontSizesNeverFallBelowEight_data()

@@ -1,5 +1,7 @@
 #include "FacadeTestSupport.h"
 
+#include "codes/CodeParams.h"
+
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -97,6 +99,35 @@ private slots:
                                 .arg(extent.y())
                                 .arg(extent.width())
                                 .arg(extent.height())));
+    }
+
+    // A barcode's readable text is marked under its bars, outside the
+    // outline the item is sized by: the box asked before a job reaches it,
+    // or a text taken beyond the field would be sent.
+    void galvoExtentHoldsABarcodesText()
+    {
+        FacadeTest::Canvas c;
+        c.facade->setGlobaDevParam({{"$CF07", 1.0}, {"$CF08", 1.0}, {"$CF11", 1.0}, {"$CF12", 1.0}});
+        c.facade->addBCToScene(QStringLiteral("12345"));
+        const QList<QGraphicsItem *> items = c.facade->getGraphicsItems();
+        QCOMPARE(items.size(), 1);
+        QGraphicsItem *item = items.first();
+        const QRectF bars = c.facade->galvoExtents({item}, false).first();
+        s_barCodeParam *p = c.facade->getBCParam(item);
+        p->textParam.enableText = true;
+        p->textParam.size = 500; // 10 mm
+        c.facade->setBCParam(item, p);
+        const QRectF scene = item->sceneBoundingRect();
+        const QRectF fromCentre((scene.left() - Centre.x()) / 50, (scene.top() - Centre.y()) / 50, scene.width() / 50,
+                                scene.height() / 50);
+        const QRectF outline = c.facade->galvoBox(fromCentre, 1);
+        const QRectF withText = c.facade->galvoExtents({item}, false).first();
+        // 10 mm of text on a 110 mm field of 65535 steps: about 6000 steps.
+        const double textSteps = 10.0 * 65535.0 / 110.0;
+        QVERIFY2(withText.height() >= outline.height() + 0.6 * textSteps,
+                 qPrintable(QStringLiteral("outline %1 high, with text %2").arg(outline.height()).arg(withText.height())));
+        QVERIFY(withText.contains(outline));
+        QVERIFY(bars.height() < withText.height());
     }
 
     void nullAndForeignItems()

@@ -1,0 +1,128 @@
+#include "PrivateProertyBar/PropertyBarRules.h"
+
+#include "PrivateProertyBar/ImagePageRules.h"
+#include "PrivateProertyBar/PropertyBarValues.h"
+#include "markdata/MarkWord.h"
+
+#include <cmath>
+
+namespace {
+const QString mm = QStringLiteral("mm");
+const QString degrees = QStringLiteral("°");
+
+NumberRule signedLength(const QString &caption)
+{
+    return NumberRule::closed(caption, mm, -PropertyBarRules::longestLength, PropertyBarRules::longestLength, 2);
+}
+} // namespace
+
+NumberRule PropertyBarRules::textSpacing()
+{
+    return signedLength(tr("间距"));
+}
+
+NumberRule PropertyBarRules::textRowSpacing()
+{
+    return signedLength(tr("行距"));
+}
+
+NumberRule PropertyBarRules::arcRadius()
+{
+    return NumberRule::aboveLow(tr("圆弧半径"), mm, 0, longestLength, 2);
+}
+
+NumberRule PropertyBarRules::arcStart()
+{
+    return NumberRule::closed(tr("起始角度"), degrees, 0, 360, 2);
+}
+
+NumberRule PropertyBarRules::arcRange()
+{
+    return NumberRule::aboveLow(tr("角度范围"), degrees, 0, 360, 2);
+}
+
+NumberRule PropertyBarRules::leftRightBorder()
+{
+    return signedLength(tr("左右边框"));
+}
+
+NumberRule PropertyBarRules::topBottomBorder()
+{
+    return signedLength(tr("上下边框"));
+}
+
+NumberRule PropertyBarRules::codeTextHeight()
+{
+    return NumberRule::aboveLow(tr("字高"), mm, 0, longestLength, 2);
+}
+
+NumberRule PropertyBarRules::codeTextSpacing()
+{
+    return signedLength(tr("间距"));
+}
+
+NumberRule PropertyBarRules::codeTextOffsetX()
+{
+    return signedLength(tr("X方向偏移"));
+}
+
+NumberRule PropertyBarRules::codeTextOffsetY()
+{
+    return signedLength(tr("Y方向偏移"));
+}
+
+NumberRule PropertyBarRules::contrast()
+{
+    return NumberRule::closed(tr("对比度"), QString(), 0, ImagePageRules::sliderMaximum, 0);
+}
+
+NumberRule PropertyBarRules::brightness()
+{
+    return NumberRule::closed(tr("明亮度"), QString(), 0, ImagePageRules::sliderMaximum, 0);
+}
+
+NumberRule PropertyBarRules::dpi()
+{
+    // No pixels at all below the low end; past the high end the bitmap of
+    // a lens field would not fit in memory.
+    return NumberRule::aboveLow(QStringLiteral("DPI"), QString(), 0, 10000, 2);
+}
+
+NumberRule PropertyBarRules::layerStepDepth()
+{
+    return NumberRule::closed(tr("步进深度"), mm, 0, 100, 3);
+}
+
+NumberRule PropertyBarRules::layerStepAngle()
+{
+    return NumberRule::closed(tr("步进填充角度"), degrees, -360, 360, 0);
+}
+
+NumberRule PropertyBarRules::passesPerLayer()
+{
+    return NumberRule::closed(tr("每层雕刻次数"), QString(), 1, 10000, 0);
+}
+
+NumberRule PropertyBarRules::colourBlending()
+{
+    // A distance between two colours: no two are farther apart than black
+    // and white (√3 × 255).
+    return NumberRule::closed(tr("颜色合并程度"), QString(), 0, 442, 2);
+}
+
+NumberRule PropertyBarRules::delay()
+{
+    // The controller counts a wait in half microseconds within the bits of
+    // its wait word; a longer delay would wrap into a short one.
+    const double longest = std::floor(double(MarkWord::WaitCountMask + 1) / 2000.0);
+    return NumberRule::closed(tr("等待时间"), QStringLiteral("ms"), 0, longest, 0);
+}
+
+QString PropertyBarRules::heightOffGrid(double millimetres)
+{
+    const double units = millimetres * PropertyBarValues::sceneUnitsPerMm;
+    if (std::abs(units - std::round(units)) < 1e-6)
+        return QString();
+    return tr("字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。")
+        .arg(QLocale().toString(1.0 / PropertyBarValues::sceneUnitsPerMm, 'f', 2));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GeneralWidget/NumberRule.h"
+
+#include <QCoreApplication>
+
+// The ranges of the object property bar's value fields: what each takes
+// before the object (and so the job) carries it. Lengths are millimetres,
+// kept in scene units of 1/50 mm by the bar.
+class PropertyBarRules
+{
+    Q_DECLARE_TR_FUNCTIONS(ObjPrivatePropertyBar)
+public:
+    // No object or spacing reaches past a lens field this wide.
+    static constexpr double longestLength = 1000;
+
+    // Text page.
+    static NumberRule textSpacing();
+    static NumberRule textRowSpacing();
+    static NumberRule arcRadius();
+    static NumberRule arcStart();
+    static NumberRule arcRange();
+    // Code page: the borders of a reversed code and its plain text.
+    static NumberRule leftRightBorder();
+    static NumberRule topBottomBorder();
+    static NumberRule codeTextHeight();
+    static NumberRule codeTextSpacing();
+    static NumberRule codeTextOffsetX();
+    static NumberRule codeTextOffsetY();
+    // Image page.
+    static NumberRule contrast();
+    static NumberRule brightness();
+    static NumberRule dpi();
+    static NumberRule layerStepDepth();
+    static NumberRule layerStepAngle();
+    static NumberRule passesPerLayer();
+    static NumberRule colourBlending();
+    // Delay object: whole milliseconds, as long as the controller can wait.
+    static NumberRule delay();
+
+    // The character height is kept in whole scene units: a height between
+    // two of them would be marked as another one. The refusal, empty when
+    // the height lands on one.
+    static QString heightOffGrid(double millimetres);
+};
