@@ -24,6 +24,7 @@
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
@@ -61,7 +62,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -1549,6 +1549,11 @@ double TolvicWidget::redCorrectScale()
     return vision.value(QStringLiteral("VisionCorrection"), QStringLiteral("Redcorrect_scale")).toDouble();
 }
 
+NumberRule TolvicWidget::correctionOffsetRule(const QString &caption, int unitIndex)
+{
+    return NumberRule::closed(caption, unitIndex == 0 ? QStringLiteral("mm") : QStringLiteral("px"), -9999, 9999, 3);
+}
+
 QPointF TolvicWidget::correctionOffset(double dx, double dy, int unitIndex, double scale)
 {
     if (unitIndex == 0)
@@ -1636,15 +1641,20 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     dialog.setFixedSize(300, 170);
     auto *layout = new QVBoxLayout(&dialog);
     auto *grid = new QGridLayout;
-    auto *xEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
-    auto *yEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
+    auto *xEdit = new NumberField(correctionOffsetRule(tr("X 方向偏移"), 0), &dialog);
+    auto *yEdit = new NumberField(correctionOffsetRule(tr("Y 方向偏移"), 0), &dialog);
     xEdit->setObjectName(QStringLiteral("xOffsetEdit"));
     yEdit->setObjectName(QStringLiteral("yOffsetEdit"));
-    auto *validator = new QDoubleValidator(-9999, 9999, 3, &dialog);
-    xEdit->setValidator(validator);
-    yEdit->setValidator(validator);
+    for (NumberField *edit : {xEdit, yEdit})
+        edit->setValue(0);
     auto *unit = new QComboBox(&dialog);
+    unit->setObjectName(QStringLiteral("offsetUnitBox"));
     unit->addItems({tr("毫米 (mm)"), tr("像素 (px)")});
+    // A refusal names the unit chosen.
+    connect(unit, &QComboBox::currentIndexChanged, &dialog, [xEdit, yEdit](int index) {
+        xEdit->setRule(correctionOffsetRule(xEdit->rule().caption, index));
+        yEdit->setRule(correctionOffsetRule(yEdit->rule().caption, index));
+    });
     grid->addWidget(new QLabel(tr("X 方向偏移:"), &dialog), 0, 0);
     grid->addWidget(xEdit, 0, 1);
     grid->addWidget(new QLabel(tr("Y 方向偏移:"), &dialog), 1, 0);
@@ -1668,8 +1678,11 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     auto *page = new AreaMirrorCorrect(DeviceStatusMap.value(QStringLiteral("fm")).toInt());
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
-        const QPointF offset = correctionOffset(xEdit->text().toDouble(), yEdit->text().toDouble(),
-                                                unit->currentIndex(), scale);
+        // Typed offsets are read in the program's language; a refused one
+        // keeps the dialog open and moves nothing.
+        if (!NumberField::commitPending(&dialog))
+            return;
+        const QPointF offset = correctionOffset(xEdit->value(), yEdit->value(), unit->currentIndex(), scale);
         qInfo() << "dx:" << offset.x();
         qInfo() << "dy:" << offset.y();
         m_cameraWindow->applyViewOffset(offset.x(), offset.y(), scale);
