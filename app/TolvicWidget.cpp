@@ -21,10 +21,10 @@
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PortWidget.h"
 #include "DropRules.h"
-#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
@@ -1549,6 +1549,11 @@ double TolvicWidget::redCorrectScale()
     return vision.value(QStringLiteral("VisionCorrection"), QStringLiteral("Redcorrect_scale")).toDouble();
 }
 
+NumberRule TolvicWidget::correctionOffsetRule(const QString &caption, int unitIndex)
+{
+    return NumberRule::closed(caption, unitIndex == 0 ? QStringLiteral("mm") : QStringLiteral("px"), -9999, 9999, 3);
+}
+
 QPointF TolvicWidget::correctionOffset(double dx, double dy, int unitIndex, double scale)
 {
     if (unitIndex == 0)
@@ -1636,15 +1641,20 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     dialog.setFixedSize(300, 170);
     auto *layout = new QVBoxLayout(&dialog);
     auto *grid = new QGridLayout;
-    // Read in the program's language: a French "1,5" is not an offset of 0.
-    auto *xEdit = new NumberField(NumberRule::closed(tr("X 方向偏移"), QString(), -9999, 9999, 3), &dialog);
-    auto *yEdit = new NumberField(NumberRule::closed(tr("Y 方向偏移"), QString(), -9999, 9999, 3), &dialog);
+    auto *xEdit = new NumberField(correctionOffsetRule(tr("X 方向偏移"), 0), &dialog);
+    auto *yEdit = new NumberField(correctionOffsetRule(tr("Y 方向偏移"), 0), &dialog);
     xEdit->setObjectName(QStringLiteral("xOffsetEdit"));
     yEdit->setObjectName(QStringLiteral("yOffsetEdit"));
     for (NumberField *edit : {xEdit, yEdit})
         edit->setValue(0);
     auto *unit = new QComboBox(&dialog);
+    unit->setObjectName(QStringLiteral("offsetUnitBox"));
     unit->addItems({tr("毫米 (mm)"), tr("像素 (px)")});
+    // A refusal names the unit chosen.
+    connect(unit, &QComboBox::currentIndexChanged, &dialog, [xEdit, yEdit](int index) {
+        xEdit->setRule(correctionOffsetRule(xEdit->rule().caption, index));
+        yEdit->setRule(correctionOffsetRule(yEdit->rule().caption, index));
+    });
     grid->addWidget(new QLabel(tr("X 方向偏移:"), &dialog), 0, 0);
     grid->addWidget(xEdit, 0, 1);
     grid->addWidget(new QLabel(tr("Y 方向偏移:"), &dialog), 1, 0);
@@ -1668,7 +1678,9 @@ void TolvicWidget::on_actionCorrectingDeviations_triggered()
     auto *page = new AreaMirrorCorrect(DeviceStatusMap.value(QStringLiteral("fm")).toInt());
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
-        if (!xEdit->commit() || !yEdit->commit())
+        // Typed offsets are read in the program's language; a refused one
+        // keeps the dialog open and moves nothing.
+        if (!NumberField::commitPending(&dialog))
             return;
         const QPointF offset = correctionOffset(xEdit->value(), yEdit->value(), unit->currentIndex(), scale);
         qInfo() << "dx:" << offset.x();

@@ -28,6 +28,7 @@ class ObjectPropertyWidget;
 class MarkColoursWidget;
 class MarkTipDialog;
 class MatchManage;
+class NumberRule;
 class MarkSettingsWidget;
 class ObjPrivatePropertyBar;
 class PluseFrequencyMap;
@@ -188,6 +189,9 @@ public:
     // of the red-light correction.
     static QString visionSettingsPath();
     static double redCorrectScale();
+    // What the correction offset dialog's X and Y fields take, in the unit
+    // chosen (0 mm, 1 px).
+    static NumberRule correctionOffsetRule(const QString &caption, int unitIndex);
     // The offset dialog's values in camera pixels; millimetres (unit 0) are
     // scaled by scale * 50.
     static QPointF correctionOffset(double dx, double dy, int unitIndex, double scale);

@@ -404,6 +404,16 @@ void ComNetwork::sendTelnet(QByteArray data)
         m_telnetSocket->write(data);
     else if (m_linkType == 1)
         m_commandPort.write(data);
+    for (const QByteArray &part : data.split('\n')) {
+        const QByteArray line = part.trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (!line.startsWith('$') || equals < 2)
+            continue;
+        const QString code = QString::fromLatin1(line.mid(1, equals - 1));
+        if (code == QLatin1String("LI") || code == QLatin1String("WC"))
+            continue;
+        m_writtenSettings.insert(QLatin1Char('$') + code, QString::fromLatin1(line.mid(equals + 1)));
+    }
 }
 
 bool ComNetwork::isDeviceConnected() const

@@ -8,10 +8,12 @@
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QHostAddress>
+#include <QMap>
 #include <QObject>
 #include <QSerialPort>
 
 #include <cstdint>
+#include <utility>
 
 class QTcpSocket;
 class QTimer;
@@ -56,6 +58,12 @@ public:
     // The one account of the link's state that the screen and every job
     // check read.
     LinkState &linkState() const { return *m_state; }
+
+    // The "$code=value" settings written on the command channel since the
+    // last call (the last value of each code), and forgets them. A parameter
+    // dump asked for before them was answered without them. The login and
+    // the Wi-Fi set-up are never kept.
+    QMap<QString, QString> takeWrittenSettings() { return std::exchange(m_writtenSettings, {}); }
 
     // One discovery answer; a record with an empty Model is no controller.
     static bool PackageParse(const QByteArray &datagram, const QHostAddress &sender, dev_info &device);
@@ -120,4 +128,5 @@ private:
     int32_t m_linkType = 0;
     int32_t m_dataPortOpen = 0;
     QByteArray m_lineBuffer;
+    QMap<QString, QString> m_writtenSettings;
 };

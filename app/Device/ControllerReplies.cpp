@@ -138,6 +138,18 @@ void ControllerReplies::dropOutOfRange(QMap<QString, QString> &codes)
     }
 }
 
+void ControllerReplies::keepWrittenSettings(QMap<QString, QString> &codes, const QMap<QString, QString> &written)
+{
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const QString code = it.key() == QLatin1String("$FS") ? QStringLiteral("$M206") : it.key();
+        if (!codes.contains(code))
+            continue;
+        qInfo().noquote() << "parameter" << code << "written after the dump was asked for:" << it.value()
+                          << "kept over the dump's" << codes.value(code);
+        codes.insert(code, it.value());
+    }
+}
+
 void ControllerReplies::applyStatusLines(const QString &reply)
 {
     const QStringList lines = reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

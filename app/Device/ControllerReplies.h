@@ -34,6 +34,11 @@ public:
     // Drops the entries whose values the program stores or acts on and that
     // no controller can mean (field and lens sizes); each drop is logged.
     static void dropOutOfRange(QMap<QString, QString> &codes);
+    // A dump answers as the controller stood when it was asked: a setting
+    // written after the request reached it later and holds. Only codes the
+    // dump reports are parameters; the lift's thickness command ("$FS")
+    // sets the height it reports as "$M206".
+    static void keepWrittenSettings(QMap<QString, QString> &codes, const QMap<QString, QString> &written);
     // Field-lens and field sizes in millimetres.
     static bool isFieldSizeInRange(double mm);
 

@@ -225,6 +225,9 @@ void ControllerSession::handleReply(QString reply)
         // A new connection: its missing login key is told once more.
         m_loginKeyMissingTold = false;
         if (m_link) {
+            // Settings written from now on reach the controller after it has
+            // answered with its parameters.
+            m_link->takeWrittenSettings();
             m_link->sendTelnet(QByteArrayLiteral("$$A\n"));
             m_awaitingDump = true;
             m_dumpText.clear();
@@ -275,6 +278,8 @@ void ControllerSession::handleReply(QString reply)
     if (count < 10)
         return;
     ControllerReplies::dropOutOfRange(codes);
+    if (dumpAnswer && m_link)
+        ControllerReplies::keepWrittenSettings(codes, m_link->takeWrittenSettings());
     QVariantMap entries;
     for (auto it = codes.cbegin(); it != codes.cend(); ++it)
         entries.insert(it.key(), it.value());

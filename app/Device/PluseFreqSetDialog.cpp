@@ -1,10 +1,12 @@
 #include "PluseFreqSetDialog.h"
 #include "ui_PluseFreqSetDialog.h"
 
-#include <QLineEdit>
+#include "GeneralWidget/Prompt.h"
+
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+
+#include <cmath>
 
 PluseFreqSetDialog::PluseFreqSetDialog(int mode, QWidget *parent)
     : QDialog(parent)
@@ -26,14 +28,48 @@ PluseFreqSetDialog::~PluseFreqSetDialog()
     delete ui;
 }
 
+NumberRule PluseFreqSetDialog::widthRule()
+{
+    return NumberRule::aboveLow(tr("脉宽"), QStringLiteral("ns"), 0, PulseFreqRow::MaxPulseWidth, 0);
+}
+
+NumberRule PluseFreqSetDialog::currentFreqRule()
+{
+    return NumberRule::closed(tr("降功率频率"), QStringLiteral("kHz"), 0, PulseFreqRow::MaxCurrentFreq, 0);
+}
+
+NumberRule PluseFreqSetDialog::maxFreqRule()
+{
+    // The controller keeps the maximum in tens of kHz: the largest that fits.
+    return NumberRule::closed(tr("最大频率"), QStringLiteral("kHz"), 0, PulseFreqRow::MaxMaxFreq / 10 * 10, 0);
+}
+
+QString PluseFreqSetDialog::maxFreqRefusal(double kHz)
+{
+    // A maximum between two tens would reach the controller as the lower one.
+    if (std::fmod(kHz, 10.0) != 0.0)
+        return tr("最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。").arg(kHz);
+    return {};
+}
+
 void PluseFreqSetDialog::initValidators()
 {
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]\\d*$")), this);
-    const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
-    for (QLineEdit *edit : edits) {
-        edit->setValidator(digits);
-        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Each field reads what is typed only when OK is pressed (or the field
+    // is left), in the program's language; nothing is filtered as keys
+    // arrive.
+    const struct
+    {
+        NumberField *field;
+        NumberRule rule;
+    } fields[] = {{ui->lineEdit_pluse, widthRule()},
+                  {ui->lineEdit_curFreq, currentFreqRule()},
+                  {ui->lineEdit_maxFreq, maxFreqRule()}};
+    for (const auto &f : fields) {
+        f.field->setRule(f.rule);
+        f.field->clearValue();
+        f.field->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
+    ui->lineEdit_maxFreq->setCheck(&PluseFreqSetDialog::maxFreqRefusal);
 }
 
 void PluseFreqSetDialog::setData(const PulseFreqRow &row)
@@ -41,47 +77,56 @@ void PluseFreqSetDialog::setData(const PulseFreqRow &row)
     if (m_mode != Modify)
         return;
     ui->label_number->setText(QString::number(row.number));
-    ui->lineEdit_pluse->setText(QString::number(row.pulseWidth));
-    ui->lineEdit_curFreq->setText(row.currentFreq);
-    ui->lineEdit_maxFreq->setText(row.maxFreq);
+    ui->lineEdit_pluse->setValue(row.pulseWidth);
+    // A frequency the table holds as text ("连续模式") is no number to edit:
+    // the field starts empty and OK asks for one.
+    const auto show = [](NumberField *field, const QString &text) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value))
+            field->setValue(value);
+        else
+            field->clearValue();
+    };
+    show(ui->lineEdit_curFreq, row.currentFreq);
+    show(ui->lineEdit_maxFreq, row.maxFreq);
 }
 
 PulseFreqRow PluseFreqSetDialog::getData() const
 {
     PulseFreqRow row;
     row.number = m_mode == Modify ? ui->label_number->text().toInt() : -1;
-    row.pulseWidth = ui->lineEdit_pluse->text().toInt();
-    row.currentFreq = ui->lineEdit_curFreq->text();
-    row.maxFreq = ui->lineEdit_maxFreq->text();
+    row.pulseWidth = int(ui->lineEdit_pluse->value());
+    row.currentFreq = NumberRule::plainNumber(ui->lineEdit_curFreq->value());
+    row.maxFreq = NumberRule::plainNumber(ui->lineEdit_maxFreq->value());
     return row;
 }
 
 void PluseFreqSetDialog::on_btn_ok_clicked()
 {
-    const QString width = ui->lineEdit_pluse->text();
-    const QString current = ui->lineEdit_curFreq->text();
-    const QString maximum = ui->lineEdit_maxFreq->text();
+    // Typed text first: a refused one has been named in a box of its own.
+    if (!NumberField::commitPending(this))
+        return;
     QString tip;
-    if (width.isEmpty())
+    if (!ui->lineEdit_pluse->hasValue())
         tip = tr("请输入脉宽值");
-    else if (width.toInt() == 0)
-        tip = tr("脉宽不能为0");
-    else if (current.isEmpty())
+    else if (!ui->lineEdit_curFreq->hasValue())
         tip = tr("请输入降功率频率");
-    else if (maximum.isEmpty())
+    else if (!ui->lineEdit_maxFreq->hasValue())
         tip = tr("请输入最大频率");
-    else if (maximum.toInt() < current.toInt())
+    else if (ui->lineEdit_maxFreq->value() < ui->lineEdit_curFreq->value())
         tip = tr("降功率频率不能大于最大频率");
-    // The controller keeps each row in one 32-bit value; larger values would
-    // run into the neighbouring field.
-    else if (width.toInt() > PulseFreqRow::MaxPulseWidth)
-        tip = tr("脉宽不能大于%1").arg(PulseFreqRow::MaxPulseWidth);
-    else if (current.toInt() > PulseFreqRow::MaxCurrentFreq)
-        tip = tr("降功率频率不能大于%1").arg(PulseFreqRow::MaxCurrentFreq);
-    else if (maximum.toInt() > PulseFreqRow::MaxMaxFreq)
-        tip = tr("最大频率不能大于%1").arg(PulseFreqRow::MaxMaxFreq);
     if (!tip.isEmpty()) {
         showTip(this, tip);
+        return;
+    }
+    // A row shown from the controller may hold a value its field refuses.
+    for (NumberField *field : {ui->lineEdit_pluse, ui->lineEdit_curFreq, ui->lineEdit_maxFreq}) {
+        if (!field->checkHeld())
+            return;
+    }
+    if (const QString why = maxFreqRefusal(ui->lineEdit_maxFreq->value()); !why.isEmpty()) {
+        showTip(this, why);
         return;
     }
     accept();
@@ -94,15 +139,16 @@ void PluseFreqSetDialog::on_btn_cancel_clicked()
 
 void PluseFreqSetDialog::showTip(QWidget *parent, const QString &text)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr("提示"));
-    box.setText(text);
-    box.setMinimumSize(300, 100);
-    QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
-    ok->setMinimumSize(40, 25);
-    ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
-    ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
-                                     "QPushButton:hover{background-color: #02b5ec;}"));
-    box.exec();
+    Prompt::message(parent, QMessageBox::Information, tr("提示"), text, QMessageBox::Ok, QMessageBox::Ok,
+                    [](QMessageBox &box) {
+                        box.setMinimumSize(300, 100);
+                        if (QAbstractButton *ok = box.button(QMessageBox::Ok)) {
+                            ok->setText(tr("确定"));
+                            ok->setMinimumSize(40, 25);
+                            ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 10));
+                            ok->setStyleSheet(QStringLiteral(
+                                "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
+                                "QPushButton:hover{background-color: #02b5ec;}"));
+                        }
+                    });
 }

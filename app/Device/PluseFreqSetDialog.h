@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeneralWidget/NumberRule.h"
 #include "PulseFreqRow.h"
 
 #include <QDialog>
@@ -23,6 +24,14 @@ public:
 
     // The information box both table windows use for their hints.
     static void showTip(QWidget *parent, const QString &text);
+
+    // What each field takes: the room its value has in the controller's
+    // packed row.
+    static NumberRule widthRule();
+    static NumberRule currentFreqRule();
+    static NumberRule maxFreqRule();
+    // Empty when the maximum can be stored as it is (whole tens of kHz).
+    static QString maxFreqRefusal(double kHz);
 
 private slots:
     void on_btn_ok_clicked();

@@ -5,6 +5,7 @@
 #include "ComNetwork.h"
 #include "ConfigSettings.h"
 #include "DeviceState.h"
+#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -39,11 +39,12 @@ PowerMapping::PowerMapping(QWidget *parent)
     });
     for (int i = 0; i <= 10; ++i) {
         m_powerPoints.append(10 * i);
-        m_edits.append(findChild<QLineEdit *>(QStringLiteral("lineEdit_%1").arg(i)));
+        auto *edit = findChild<NumberField *>(QStringLiteral("lineEdit_%1").arg(i));
+        edit->setRule(ratioRule(10 * i));
+        edit->setTrimZeros(true);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_edits.append(edit);
     }
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)?%?$")), this);
-    for (QLineEdit *edit : std::as_const(m_edits))
-        edit->setValidator(validator);
 
     ComNetwork *network = link();
     if (network && network->isDeviceConnected()) {
@@ -174,50 +175,49 @@ void PowerMapping::fillEdits()
     const Table &table = m_lightType == RedLight ? m_redMap : m_blueMap;
     for (int i = 0; i < m_edits.size(); ++i) {
         const int point = 10 * i;
-        m_edits.at(i)->setText(table.contains(point) ? QString::number(table.value(point), 'g', 6)
-                                                     : QStringLiteral("0"));
+        // A point the table lacks shows empty: OK then asks for it rather
+        // than storing a ratio nobody typed.
+        if (table.contains(point))
+            m_edits.at(i)->setValue(table.value(point));
+        else
+            m_edits.at(i)->clearValue();
     }
 }
 
 void PowerMapping::collectEdits()
 {
     m_editMap.clear();
-    for (int i = 0; i < m_edits.size(); ++i) {
-        QString text = m_edits.at(i)->text();
-        text.remove(QLatin1Char('%'));
-        m_editMap.insert(m_powerPoints.at(i), text.toDouble());
-    }
+    for (int i = 0; i < m_edits.size(); ++i)
+        m_editMap.insert(m_powerPoints.at(i), m_edits.at(i)->value());
 }
 
 bool PowerMapping::validateEdits()
 {
-    for (int i = 0; i < m_powerPoints.size(); ++i) {
-        const double value = m_editMap.value(m_powerPoints.at(i));
-        if (value >= 0.0 && value <= 100.0)
-            continue;
-        QMessageBox box(this);
-        box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(tr("输入无效"));
-        box.setText(tr("比例必须在0~100之间！"));
-        box.setMinimumSize(200, 100);
-        QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
-        ok->setMinimumSize(80, 30);
-        ok->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 12));
-        ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
-                                         "QPushButton:hover{background-color: #02b5ec;}"));
-        box.exec();
-        m_edits.at(i)->setFocus();
-        m_edits.at(i)->selectAll();
+    // Typed text is read first (a refusal names the point and the range);
+    // then a ratio held from the file or the controller that lies outside
+    // 0 … 100 %, or a point left empty, is named before anything is stored.
+    if (!NumberField::commitPending(this))
         return false;
+    for (NumberField *edit : std::as_const(m_edits)) {
+        if (!edit->checkHeld()) {
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
     }
     return true;
 }
 
+NumberRule PowerMapping::ratioRule(int point)
+{
+    return NumberRule::closed(tr("功率 %1% 的实际比例").arg(point), QStringLiteral("%"), 0, 100, 2);
+}
+
 void PowerMapping::on_OKBtn_clicked()
 {
-    collectEdits();
     if (!validateEdits())
         return;
+    collectEdits();
     if (m_lightType == RedLight) {
         m_redMap = m_editMap;
         qDebug() << "设置红光映射表" << m_redMap;
@@ -248,8 +248,9 @@ void PowerMapping::writeMapParams()
     const Table &table = type == RedLight ? m_redMap : m_blueMap;
     for (int k = 0; k <= 10; ++k) {
         const double value = table.value(10 * k);
+        // The plain decimal the controller reads: no exponent, no digit lost.
         const QString command =
-            QLatin1Char('$') + code(type, k) + QLatin1Char('=') + QString::number(value, 'g', 6) + QLatin1Char('\n');
+            QLatin1Char('$') + code(type, k) + QLatin1Char('=') + NumberRule::plainNumber(value) + QLatin1Char('\n');
         if (type == BlueLight)
             qInfo() << "power:" << 10 * k;
         qInfo() << "cmd:" << command;

@@ -6,7 +6,8 @@
 #include <QString>
 
 class ConfigSettings;
-class QLineEdit;
+class NumberField;
+class NumberRule;
 
 namespace Ui {
 class PowerMapping;
@@ -35,6 +36,8 @@ public:
     Table redMap() const { return m_redMap; }
     Table blueMap() const { return m_blueMap; }
     static QString code(LightType type, int index);
+    // What the ratio field of one power point takes: 0 … 100 %, two decimals.
+    static NumberRule ratioRule(int point);
     static QString filePath();
 
 public slots:
@@ -58,7 +61,7 @@ private:
     Table m_editMap;
     int m_lightType = RedLight;
     QList<int> m_powerPoints;
-    QList<QLineEdit *> m_edits;
+    QList<NumberField *> m_edits;
     QString m_filePath;
     ConfigSettings *m_settings = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "DeviceInfo/AxisPageRules.h"
 #include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/DeviceParamFields.h"
+#include "GeneralWidget/NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 
@@ -183,7 +184,9 @@ void AmplifyWidget::onBeltDirection(int index)
 void AmplifyWidget::on_PitchCalculationBtn_clicked()
 {
     // Without a parent, as a window of its own; gone once closed.
-    auto *dialog = new CalMirrorRotia(findChild<QLineEdit *>(QStringLiteral("moveDistanceLD"))->text());
+    // The distance run, as the plain number the dialog reads.
+    auto *dialog = new CalMirrorRotia(
+        NumberRule::plainNumber(findChild<NumberField *>(QStringLiteral("moveDistanceLD"))->value()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setTitle(tr("导程校正计算"));
     dialog->show();
@@ -192,7 +195,11 @@ void AmplifyWidget::on_PitchCalculationBtn_clicked()
         if (!guard)
             return;
         QLineEdit *lead = field(QStringLiteral("M503"));
-        lead->setText(AxisPageRules::correctedLead(lead->text(), guard->getRatio()));
+        // Read as the field's rule reads it ("10,0000" in French); a text it
+        // refuses is committed as it stands, and its refusal names it.
+        const QString plain = DeviceParamFields::plainText(lead);
+        if (!plain.isEmpty())
+            lead->setText(DeviceParamFields::localText(AxisPageRules::correctedLead(plain, guard->getRatio())));
         guard->close();
         qDebug() << "进行导程矫正计算";
         emit lead->editingFinished();

@@ -1117,7 +1117,8 @@ void AreaMirrorCorrect::on_line_pluse_editingFinished()
 void AreaMirrorCorrect::openRatio(const QString &field, const QString &title, bool logRed)
 {
     QLineEdit *edit = findChild<QLineEdit *>(field);
-    auto *dialog = new CalMirrorRotia(m_size->text());
+    // The square marked, as the plain number the dialog reads.
+    auto *dialog = new CalMirrorRotia(NumberRule::plainNumber(m_size->value()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setTitle(title);
@@ -1126,7 +1127,12 @@ void AreaMirrorCorrect::openRatio(const QString &field, const QString &title, bo
     connect(dialog, &CalMirrorRotia::signalClose, this, [edit, guard, logRed] {
         if (!guard)
             return;
-        edit->setText(FieldLensMarks::correctedScale(edit->text(), guard->getRatio()));
+        // Read as the field's rule reads it ("1,000000" in French): a text it
+        // cannot read must not count as a scale of 0. One it refuses is
+        // committed as it stands, and its refusal names it.
+        const QString plain = DeviceParamFields::plainText(edit);
+        if (!plain.isEmpty())
+            edit->setText(DeviceParamFields::localText(FieldLensMarks::correctedScale(plain, guard->getRatio())));
         guard->close();
         if (logRed)
             qDebug() << "进行红光矫正比例";

@@ -2,8 +2,9 @@
 
 #include "Device/DeviceState.h"
 #include "DeviceInfo/AxisPageRules.h"
-#include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DevicePageStyle.h"
+#include "DeviceInfo/DeviceParamFields.h"
+#include "GeneralWidget/NumberField.h"
 #include "SystemSwitches.h"
 
 #include <QCheckBox>
@@ -162,7 +163,9 @@ QGroupBox *AxisPage::addTestBox(QWidget *extraRow)
 
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("移动")));
-    m_moveDistance = new QLineEdit(QStringLiteral("10"));
+    m_moveDistance = new NumberField(moveRule());
+    m_moveDistance->setTrimZeros(true);
+    m_moveDistance->setValue(10);
     m_moveDistance->setObjectName(QStringLiteral("moveDistanceLD"));
     m_moveDistance->setMaximumWidth(160);
     row->addWidget(m_moveDistance);
@@ -270,10 +273,22 @@ void AxisPage::onTestToggled(int state)
     }
 }
 
+NumberRule AxisPage::moveRule()
+{
+    return NumberRule::closed(tr("移动距离"), QStringLiteral("mm"), -1e6, 1e6, 3);
+}
+
 void AxisPage::onRun()
 {
-    const QByteArray command =
-        AxisPageRules::runCommand(m_testAxis, runSecondValue(), AxisPageRules::numberOr0(m_moveDistance->text()));
+    // The distance (and a page's own run value) as typed, read in the
+    // program's language: a text it refuses moves nothing.
+    if (!NumberField::commitPending(this))
+        return;
+    for (NumberField *field : findChildren<NumberField *>()) {
+        if (!field->checkHeld())
+            return;
+    }
+    const QByteArray command = AxisPageRules::runCommand(m_testAxis, runSecondValue(), m_moveDistance->value());
     qDebug().noquote() << "send cmd : " + QString::fromUtf8(command);
     DeviceParamFields::sendLine(command);
 }

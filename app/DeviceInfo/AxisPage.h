@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class DeviceParamFields;
+class NumberField;
+class NumberRule;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -75,6 +77,8 @@ protected:
 
     // Called when the orientation bit was written.
     virtual void orientationChanged(bool bitSet) { Q_UNUSED(bitSet) }
+    // The run command's distance: the motor run's range, in mm.
+    static NumberRule moveRule();
     // The second value of the run command.
     virtual double runSecondValue() const { return 0.0; }
     // Whether closing gives the controller the marking panel's mode back.
@@ -104,7 +108,7 @@ private:
     int m_directionBit = 0;
     QComboBox *m_towards = nullptr;
     QCheckBox *m_test = nullptr;
-    QLineEdit *m_moveDistance = nullptr;
+    NumberField *m_moveDistance = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_stop = nullptr;
 };

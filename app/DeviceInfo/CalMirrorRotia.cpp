@@ -1,15 +1,15 @@
 #include "CalMirrorRotia.h"
 
-#include "DeviceInfo/AxisPageRules.h"
+#include "GeneralWidget/NumberField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -38,16 +38,13 @@ CalMirrorRotia::CalMirrorRotia(QString theory, QWidget *parent)
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
 
-    // Two decimals at most; a leading point is allowed.
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")), this);
-    for (QLineEdit *edit : {m_theory, m_actual}) {
-        edit->setValidator(validator);
+    for (NumberField *edit : {m_theory, m_actual})
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    }
-    // Set as given, even with more decimals; no ratio yet.
-    const QSignalBlocker blocker(m_theory);
-    m_theory->setText(theory);
+    // Shown as given, in the program's language; no ratio yet.
+    bool ok = false;
+    const double given = theory.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(given))
+        m_theory->setValue(given);
 }
 
 void CalMirrorRotia::buildForm()
@@ -69,11 +66,12 @@ void CalMirrorRotia::buildForm()
     theoryLabel->setObjectName(QStringLiteral("label"));
     auto *actualLabel = new QLabel(tr("实际值"));
     actualLabel->setObjectName(QStringLiteral("label_2"));
-    m_theory = new QLineEdit;
+    // Lengths as measured: above 0, any digits the ruler gives.
+    m_theory = new NumberField(NumberRule::aboveLow(tr("理论值"), QStringLiteral("mm"), 0, 1e6, -1));
     m_theory->setObjectName(QStringLiteral("line_theory"));
-    m_actual = new QLineEdit;
+    m_actual = new NumberField(NumberRule::aboveLow(tr("实际值"), QStringLiteral("mm"), 0, 1e6, -1));
     m_actual->setObjectName(QStringLiteral("line_actual"));
-    for (QLineEdit *edit : {m_theory, m_actual}) {
+    for (NumberField *edit : {m_theory, m_actual}) {
         edit->setMinimumHeight(30);
         edit->setMaximumWidth(100);
     }
@@ -97,27 +95,13 @@ void CalMirrorRotia::setTitle(QString title)
     setWindowTitle(title);
 }
 
-void CalMirrorRotia::recompute()
-{
-    if (const auto ratio = AxisPageRules::lengthRatio(m_theory->text(), m_actual->text()))
-        m_ratio = *ratio;
-}
-
-void CalMirrorRotia::on_line_theory_textChanged(const QString &)
-{
-    recompute();
-}
-
-void CalMirrorRotia::on_line_actual_textChanged(const QString &)
-{
-    recompute();
-}
-
 void CalMirrorRotia::on_pushButton_accept_clicked()
 {
     // Closing is the receiver's: it reads the ratio first.
-    if (AxisPageRules::lengthRatio(m_theory->text(), m_actual->text()))
-        emit signalClose();
+    if (!NumberField::commitPending(this) || !m_theory->checkHeld() || !m_actual->checkHeld())
+        return;
+    m_ratio = m_theory->value() / m_actual->value();
+    emit signalClose();
 }
 
 void CalMirrorRotia::on_pushButton_reject_clicked()

@@ -2,37 +2,37 @@
 
 #include <QWidget>
 
-class QLineEdit;
+class NumberField;
 class QPushButton;
 
-// A theoretical and a measured length and their ratio. OK reports a usable
-// pair; the caller reads the ratio, corrects its own field and closes the
-// dialog. The dialog sends nothing to the controller.
+// A theoretical and a measured length and their ratio. OK reads both as
+// typed, in the program's language, and reports a usable pair (both above
+// 0); a length it cannot read is named in a box. The caller reads the
+// ratio, corrects its own field and closes the dialog. The dialog sends
+// nothing to the controller.
 class CalMirrorRotia : public QWidget
 {
     Q_OBJECT
 public:
+    // theory: a plain decimal number ("80", "12.5").
     explicit CalMirrorRotia(QString theory, QWidget *parent = nullptr);
 
     void setTitle(QString title);
-    // Theoretical over actual; 1.0 until both lengths were non-zero.
+    // Theoretical over actual; 1.0 until OK accepted both lengths.
     double getRatio() const { return m_ratio; }
 
 signals:
-    // OK with both lengths non-zero.
+    // OK with both lengths read and above 0.
     void signalClose();
 
 public slots:
     void on_pushButton_accept_clicked();
     void on_pushButton_reject_clicked();
-    void on_line_theory_textChanged(const QString &text);
-    void on_line_actual_textChanged(const QString &text);
 
 private:
     void buildForm();
-    void recompute();
 
-    QLineEdit *m_theory = nullptr;
-    QLineEdit *m_actual = nullptr;
+    NumberField *m_theory = nullptr;
+    NumberField *m_actual = nullptr;
     double m_ratio = 1.0;
 };

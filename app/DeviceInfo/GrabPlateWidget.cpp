@@ -2,6 +2,7 @@
 
 #include "Device/RegisteredComponents.h"
 #include "DeviceInfo/AxisPageRules.h"
+#include "GeneralWidget/NumberField.h"
 #include "SystemSwitches.h"
 
 #include <QDebug>
@@ -50,7 +51,10 @@ void GrabPlateWidget::buildForm()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("直径")));
-    m_diameter = new QLineEdit(QStringLiteral("66"));
+    // A workpiece of at most a metre, as the start command carries it.
+    m_diameter = new NumberField(NumberRule::aboveLow(tr("直径"), QStringLiteral("mm"), 0, 1000, 3));
+    m_diameter->setTrimZeros(true);
+    m_diameter->setValue(66);
     m_diameter->setObjectName(QStringLiteral("diameterLD"));
     m_diameter->setMaximumWidth(160);
     layout->addWidget(m_diameter);
@@ -73,5 +77,5 @@ void GrabPlateWidget::orientationChanged(bool upright)
 
 double GrabPlateWidget::runSecondValue() const
 {
-    return AxisPageRules::numberOr0(m_diameter->text());
+    return m_diameter->value();
 }

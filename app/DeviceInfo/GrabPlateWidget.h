@@ -2,7 +2,7 @@
 
 #include "DeviceInfo/AxisPage.h"
 
-class QLineEdit;
+class NumberField;
 
 // The gripper axis page: "$M401".."$M416". The orientation also sets the
 // canvas's rotary work area while the gripper mode is in use, and the test
@@ -20,5 +20,5 @@ protected:
 private:
     void buildForm();
 
-    QLineEdit *m_diameter = nullptr;
+    NumberField *m_diameter = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/IoPortFunctions.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
 #include <QCheckBox>
@@ -17,8 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -240,9 +241,8 @@ void PortWidget::initFunctionLists()
 
 void PortWidget::connectSILControls()
 {
-    // Digits only: a value above 65535 can then be finished like any other,
-    // and is refused on screen instead of standing unsent in the field.
-    static const QRegularExpression digits(QStringLiteral("[0-9]{0,5}"));
+    // Nothing typed is filtered: the interval is read when the field is
+    // finished, and a text it refuses is named on screen.
     for (int row = 0; row < LightRows; ++row) {
         for (int led = 1; led <= 3; ++led)
             connect(lamp(led, row), &QCheckBox::stateChanged, this, &PortWidget::onSILControlChanged);
@@ -250,7 +250,7 @@ void PortWidget::connectSILControls()
         // One command when the operator is done with the field, not one per
         // keystroke: "500" must not blink at 5 and 50 ms on the way.
         connect(interval, &QLineEdit::editingFinished, this, &PortWidget::onSILControlChanged);
-        interval->setValidator(new QRegularExpressionValidator(digits, interval));
+        DeviceParamFields::prepareNumberField(interval);
         DeviceParamFields::markSent(interval);
     }
 }
@@ -339,13 +339,20 @@ void PortWidget::commitInterval(int row, QLineEdit *interval)
     if (!DeviceParamFields::isUnsent(interval))
         return;
     const QString text = interval->text();
-    const std::optional<quint32> ms = IoPortFunctions::signalLightInterval(text);
-    if (!ms) {
-        qWarning() << "SIL" << row << "闪烁间隔超出范围，未发送:" << text;
-        const QString name = QStringLiteral("%1 %2").arg(DeviceParamFields::labelOf(interval), tr("闪烁间隔（ms）"));
-        DeviceParamFields::refuseOutOfRange(this, interval, name, text, DeviceParamRanges::signalLightInterval());
+    // Whole milliseconds in the word's 16 bits, read in the program's
+    // language; empty or not a number is refused, not taken for 0.
+    const QString name = QStringLiteral("%1 %2").arg(DeviceParamFields::labelOf(interval), tr("闪烁间隔（ms）"));
+    const NumberRule rule = NumberRule::closed(name, QString(), 0, 65535, 0);
+    const NumberRule::Reading reading = rule.read(text);
+    if (!reading.accepted()) {
+        qWarning() << "SIL" << row << "闪烁间隔未发送:" << text;
+        interval->setText(DeviceParamFields::sentText(interval));
+        interval->setModified(false);
+        Prompt::message(this, QMessageBox::Warning, DeviceParamFields::tr("提示"),
+                        DeviceParamFields::tr("%1，未发送").arg(rule.refusal(reading)), QMessageBox::Ok);
         return;
     }
+    const std::optional<quint32> ms = quint32(reading.value);
     // With the link down the field keeps the typed text, unsent.
     if (!sendSILValue(row, *ms))
         return;

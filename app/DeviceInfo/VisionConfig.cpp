@@ -3,9 +3,10 @@
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "Device/RegisteredComponents.h"
-#include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DevicePageStyle.h"
+#include "DeviceInfo/DeviceParamFields.h"
 #include "GeneralWidget/ImagePreviewWindow.h"
+#include "GeneralWidget/NumberField.h"
 #include "ObjectRegistry.h"
 
 #include <QCameraDevice>
@@ -26,7 +27,6 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -145,8 +145,6 @@ VisionConfig::VisionConfig(QWidget *parent, const CameraEnumerationSource &camer
     DeviceParamFields::showBit(cblightopen, QStringLiteral("VL"), 0);
     horizontalSlider->setValue(int(DeviceParamFields::intParam(QStringLiteral("LT01"))));
 
-    static const QRegularExpression exposurePattern(QStringLiteral("^-?[0-9]*\\.?[0-9]$|^-?[0-9]+\\.?$"));
-    lineEdit_Exposure->setValidator(new QRegularExpressionValidator(exposurePattern, lineEdit_Exposure));
     lineEdit_Exposure->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     savedExposure = settings() ? settings()->value(QStringLiteral("System"), QStringLiteral("CameraExposure")).toInt() : 0;
@@ -154,14 +152,12 @@ VisionConfig::VisionConfig(QWidget *parent, const CameraEnumerationSource &camer
         const QSignalBlocker blocker(CameraExposureSilder);
         CameraExposureSilder->setValue(savedExposure);
     }
-    connect(CameraExposureSilder, &QSlider::valueChanged, this, [this](int value) {
-        const QSignalBlocker blocker(lineEdit_Exposure);
-        lineEdit_Exposure->setText(QString::number(value));
-    });
-    {
-        const QSignalBlocker blocker(lineEdit_Exposure);
-        lineEdit_Exposure->setText(QString::number(savedExposure));
-    }
+    connect(CameraExposureSilder, &QSlider::valueChanged, this,
+            [this](int value) { lineEdit_Exposure->setValue(value); });
+    // A stored exposure outside the camera's steps is shown as it is; the
+    // slider cannot show it and the field names it when it is next used.
+    lineEdit_Exposure->setValue(savedExposure);
+    connect(lineEdit_Exposure, &NumberField::valueCommitted, this, &VisionConfig::on_lineEdit_Exposure_committed);
     connect(CameraExposureSilder, &QSlider::actionTriggered, this, &VisionConfig::onExposureAction);
 }
 
@@ -206,7 +202,7 @@ void VisionConfig::buildForm()
     CameraExposureSilder->setSingleStep(1);
     CameraExposureSilder->setValue(-4);
     grid->addWidget(CameraExposureSilder, 2, 1);
-    lineEdit_Exposure = new QLineEdit;
+    lineEdit_Exposure = new NumberField(exposureRule());
     lineEdit_Exposure->setObjectName(QStringLiteral("lineEdit_Exposure"));
     lineEdit_Exposure->setMinimumHeight(25);
     grid->addWidget(lineEdit_Exposure, 2, 2);
@@ -381,8 +377,7 @@ void VisionConfig::applyExposure(int value)
         config->sync();
     }
     emit sendCameraExposureValue(value);
-    const QSignalBlocker blocker(lineEdit_Exposure);
-    lineEdit_Exposure->setText(QString::number(value));
+    lineEdit_Exposure->setValue(value);
 }
 
 void VisionConfig::on_CameraExposureSilder_sliderReleased()
@@ -400,48 +395,20 @@ void VisionConfig::onExposureAction(int action)
     applyExposure(std::clamp(value, minExposure, maxExposure));
 }
 
-void VisionConfig::on_lineEdit_Exposure_textChanged(const QString &text)
+NumberRule VisionConfig::exposureRule()
 {
-    bool ok = false;
-    int value = text.toInt(&ok);
-    if (text.isEmpty() || !ok)
-        return;
-    if (value < minExposure) {
-        lineEdit_Exposure->setText(QString::number(minExposure));
-        value = minExposure;
-    } else if (value > maxExposure) {
-        lineEdit_Exposure->setText(QString::number(maxExposure));
-        value = maxExposure;
-    }
-    savedExposure = value;
-    if (CameraExposureSilder->value() != value) {
-        CameraExposureSilder->setValue(value);
-        applyExposure(CameraExposureSilder->value());
-    }
+    return NumberRule::closed(tr("相机曝光"), QString(), minExposure, maxExposure, 0);
 }
 
-void VisionConfig::on_lineEdit_Exposure_finished()
+void VisionConfig::on_lineEdit_Exposure_committed(double value)
 {
-    const QString text = lineEdit_Exposure->text().trimmed();
-    if (!text.isEmpty() && text != QLatin1String("-"))
-        return;
-    lineEdit_Exposure->setText(QString::number(savedExposure));
-    CameraExposureSilder->setValue(savedExposure);
-    qDebug() << "编辑框设置曝光";
-}
-
-void VisionConfig::focusOutEvent(QFocusEvent *event)
-{
-    qDebug() << "焦点离开：已恢复原始曝光值" << savedExposure;
-    QWidget::focusOutEvent(event);
-    const QString text = lineEdit_Exposure->text().trimmed();
-    if (focusWidget() == lineEdit_Exposure && (text.isEmpty() || text == QLatin1String("-"))) {
-        const QSignalBlocker fieldBlocker(lineEdit_Exposure);
-        const QSignalBlocker sliderBlocker(CameraExposureSilder);
-        lineEdit_Exposure->setText(QString::number(savedExposure));
+    // Accepted by the field's rule: a whole step inside the camera's range.
+    savedExposure = int(value);
+    {
+        const QSignalBlocker blocker(CameraExposureSilder);
         CameraExposureSilder->setValue(savedExposure);
-        qDebug() << "焦点离开：已恢复原始曝光值" << savedExposure;
     }
+    applyExposure(savedExposure);
 }
 
 void VisionConfig::on_ImgPreViewBtn_clicked()

@@ -11,7 +11,8 @@ class ConfigSettings;
 class ImagePreviewWindow;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+class NumberField;
+class NumberRule;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -36,8 +37,8 @@ public:
     static QString preferredCameraId(const QList<std::pair<QString, QString>> &inputs,
                                      const QString &sysfsRoot = QStringLiteral("/sys/class/video4linux"));
 
-    // An empty or "-" exposure field takes the last exposure again.
-    void on_lineEdit_Exposure_finished();
+    // What the exposure field takes: the camera's whole steps -13 … -1.
+    static NumberRule exposureRule();
 
     QComboBox *cameraCombo() const { return comboBox; }
     ImagePreviewWindow *preview() const { return previewWindow; }
@@ -49,7 +50,6 @@ public slots:
     void on_comboBox_currentIndexChanged(int index);
     void on_comboBox_ImageResolution_currentIndexChanged(int index);
     void on_CameraExposureSilder_sliderReleased();
-    void on_lineEdit_Exposure_textChanged(const QString &text);
     void on_ImgPreViewBtn_clicked();
     void on_cblighting_clicked(bool checked);
     void on_cblightopen_clicked(bool checked);
@@ -61,10 +61,8 @@ private slots:
     // Connected by name: the camera window's class is not known here.
     void onCameraConnectedStatus(bool opened);
 
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
-
 private:
+    void on_lineEdit_Exposure_committed(double value);
     void buildForm();
     void applyExposure(int value);
     void onExposureAction(int action);
@@ -83,7 +81,7 @@ private:
     QComboBox *comboBox = nullptr;
     QComboBox *comboBox_ImageResolution = nullptr;
     QSlider *CameraExposureSilder = nullptr;
-    QLineEdit *lineEdit_Exposure = nullptr;
+    NumberField *lineEdit_Exposure = nullptr;
     QPushButton *ImgPreViewBtn = nullptr;
     QSlider *horizontalSlider = nullptr;
     QCheckBox *cblighting = nullptr;

@@ -748,6 +748,10 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
         <source>次原点（零点偏移）</source>
         <translation>Zweiter Ursprung (Nullpunktversatz)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Verfahrweg</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <translation>Geben Sie die Pulsbreite ein</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>Die Pulsbreite darf nicht 0 sein</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Geben Sie die Absenkfrequenz ein</translation>
     </message>
@@ -5451,20 +5451,24 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <translation>Die Absenkfrequenz darf die maximale Frequenz nicht überschreiten</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>Die Pulsbreite darf %1 nicht überschreiten</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>Die Absenkfrequenz darf %1 nicht überschreiten</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>Die maximale Frequenz darf %1 nicht überschreiten</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulsbreite</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Absenkfrequenz</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Maximale Frequenz</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>Eine maximale Frequenz von %1 kHz kann nicht gespeichert werden: Die Steuerung speichert nur ganze Vielfache von 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Ungültige Eingabe</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>Das Verhältnis muss zwischen 0 und 100 liegen!</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Tatsächliches Verhältnis bei %1 % Leistung</translation>
     </message>
 </context>
 <context>

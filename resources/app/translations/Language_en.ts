@@ -748,6 +748,10 @@ Complete the camera correction first; no parameters were sent to the device.</tr
         <source>次原点（零点偏移）</source>
         <translation>Secondary origin (zero offset)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Move distance</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <translation>Enter the pulse width</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>The pulse width cannot be 0</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Enter the derating frequency</translation>
     </message>
@@ -5451,20 +5451,24 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <translation>The derating frequency cannot exceed the maximum frequency</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>The pulse width cannot exceed %1</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>The derating frequency cannot exceed %1</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>The maximum frequency cannot exceed %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Power derating frequency</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Maximum frequency</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>A maximum frequency of %1 kHz cannot be stored: the controller keeps only whole multiples of 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Invalid input</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>The ratio must be between 0 and 100!</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Actual ratio at %1% power</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,10 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
         <source>次原点（零点偏移）</source>
         <translation>Origen secundario (desplazamiento del cero)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Distancia de movimiento</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>Introduzca el ancho de pulso</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>El ancho de pulso no puede ser 0</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Introduzca la frecuencia de reducción de potencia</translation>
     </message>
@@ -5451,20 +5451,24 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>La frecuencia de reducción de potencia no puede superar la frecuencia máxima</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>El ancho de pulso no puede superar %1</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>La frecuencia de reducción de potencia no puede superar %1</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>La frecuencia máxima no puede superar %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Ancho de pulso</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Frecuencia de reducción de potencia</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Frecuencia máxima</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>No se puede guardar una frecuencia máxima de %1 kHz: el controlador solo guarda múltiplos enteros de 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Entrada no válida</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>¡La proporción debe estar entre 0 y 100!</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Proporción real al %1% de potencia</translation>
     </message>
 </context>
 <context>

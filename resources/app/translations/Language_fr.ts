@@ -748,6 +748,10 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
         <source>次原点（零点偏移）</source>
         <translation>Origine secondaire (décalage du zéro)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Distance de déplacement</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <translation>Saisissez la largeur d&apos;impulsion</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>La largeur d&apos;impulsion ne peut pas être 0</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Saisissez la fréquence de réduction de puissance</translation>
     </message>
@@ -5451,20 +5451,24 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <translation>La fréquence de réduction ne peut pas dépasser la fréquence max.</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>La largeur d&apos;impulsion ne peut pas dépasser %1</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>La fréquence de réduction ne peut pas dépasser %1</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>La fréquence max. ne peut pas dépasser %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largeur d&apos;impulsion</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Fréquence de réduction de puissance</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Fréquence maximale</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>Une fréquence maximale de %1 kHz ne peut pas être enregistrée : le contrôleur ne conserve que des multiples entiers de 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Saisie non valide</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>Le rapport doit être compris entre 0 et 100 !</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Rapport réel à %1 % de puissance</translation>
     </message>
 </context>
 <context>

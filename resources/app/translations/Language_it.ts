@@ -748,6 +748,10 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
         <source>次原点（零点偏移）</source>
         <translation>Origine secondaria (offset zero)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Distanza di movimento</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <translation>Inserire la larghezza impulso</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>La larghezza impulso non può essere 0</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Inserire la frequenza di riduzione potenza</translation>
     </message>
@@ -5451,20 +5451,24 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <translation>La frequenza di riduzione potenza non può superare la frequenza massima</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>La larghezza impulso non può superare %1</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>La frequenza di riduzione potenza non può superare %1</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>La frequenza massima non può superare %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Nota</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Larghezza d&apos;impulso</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Frequenza riduzione potenza</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Frequenza massima</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>Una frequenza massima di %1 kHz non può essere salvata: il controller memorizza solo multipli interi di 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Input non valido</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>Il rapporto deve essere tra 0 e 100!</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Rapporto effettivo al %1% di potenza</translation>
     </message>
 </context>
 <context>

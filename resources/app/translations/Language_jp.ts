@@ -748,6 +748,10 @@
         <source>次原点（零点偏移）</source>
         <translation>第2原点（ゼロ点オフセット）</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>移動距離</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@
         <translation>パルス幅を入力してください</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>パルス幅を0にはできません</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>出力低減周波数を入力してください</translation>
     </message>
@@ -5451,20 +5451,24 @@
         <translation>出力低減周波数は最大周波数以下にしてください</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>パルス幅は %1 以下にしてください</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>出力低減周波数は %1 以下にしてください</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>最大周波数は %1 以下にしてください</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>パルス幅</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>出力低減周波数</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>最大周波数</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>最大周波数 %1 kHz は保存できません。コントローラーは 10 kHz の整数倍のみを保存します。</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>無効な入力</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>比率は0~100の範囲で指定してください！</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>出力 %1% の実際比率</translation>
     </message>
 </context>
 <context>

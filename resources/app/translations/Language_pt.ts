@@ -748,6 +748,10 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
         <source>次原点（零点偏移）</source>
         <translation>Origem secundária (deslocamento do zero)</translation>
     </message>
+    <message>
+        <source>移动距离</source>
+        <translation>Distância de movimento</translation>
+    </message>
 </context>
 <context>
     <name>CalMirrorRotia</name>
@@ -5435,10 +5439,6 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <translation>Digite a largura de pulso</translation>
     </message>
     <message>
-        <source>脉宽不能为0</source>
-        <translation>A largura de pulso não pode ser 0</translation>
-    </message>
-    <message>
         <source>请输入降功率频率</source>
         <translation>Digite a frequência de redução de potência</translation>
     </message>
@@ -5451,20 +5451,24 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <translation>A frequência de redução não pode exceder a frequência máxima</translation>
     </message>
     <message>
-        <source>脉宽不能大于%1</source>
-        <translation>A largura de pulso não pode exceder %1</translation>
-    </message>
-    <message>
-        <source>降功率频率不能大于%1</source>
-        <translation>A frequência de redução não pode exceder %1</translation>
-    </message>
-    <message>
-        <source>最大频率不能大于%1</source>
-        <translation>A frequência máxima não pode exceder %1</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Largura de pulso</translation>
+    </message>
+    <message>
+        <source>降功率频率</source>
+        <translation>Frequência de redução de potência</translation>
+    </message>
+    <message>
+        <source>最大频率</source>
+        <translation>Frequência máxima</translation>
+    </message>
+    <message>
+        <source>最大频率 %1 kHz 无法保存：控制器只存储 10 kHz 的整数倍。</source>
+        <translation>Uma frequência máxima de %1 kHz não pode ser guardada: o controlador só guarda múltiplos inteiros de 10 kHz.</translation>
     </message>
 </context>
 <context>
@@ -5712,16 +5716,12 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>输入无效</source>
-        <translation>Entrada inválida</translation>
-    </message>
-    <message>
-        <source>比例必须在0~100之间！</source>
-        <translation>A proporção deve estar entre 0 e 100!</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>功率 %1% 的实际比例</source>
+        <translation>Proporção real a %1% de potência</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "AxisPagesFixture.h"
 
+#include "AppTranslation.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/RollerAxis.h"
@@ -11,7 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,6 +193,52 @@ private slots:
         page.findChild<QPushButton *>("startBtn")->click();
         page.findChild<QPushButton *>("stopBtn")->click();
         QCOMPARE(pages().sentLines(), (QList<QByteArray>{"$DM=1", "$RS=1,0,10", "\x18"}));
+    }
+
+    // The test run's distance and the gripper's diameter are read as typed
+    // in the program's language and sent as plain numbers; a text either
+    // refuses is named in a box and the axis does not move.
+    void runReadsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("run"); // empty: refused
+        QTest::newRow("distance") << 0 << "moveDistanceLD" << "12.5" << QByteArray("$RS=2,66,12.5");
+        QTest::newRow("distance, french comma") << 4 << "moveDistanceLD" << "12,5" << QByteArray("$RS=2,66,12.5");
+        QTest::newRow("distance backwards") << 0 << "moveDistanceLD" << "-3" << QByteArray("$RS=2,66,-3");
+        QTest::newRow("distance not a number") << 0 << "moveDistanceLD" << "abc" << QByteArray();
+        QTest::newRow("distance empty") << 0 << "moveDistanceLD" << "" << QByteArray();
+        QTest::newRow("distance with an exponent") << 0 << "moveDistanceLD" << "1e9" << QByteArray();
+        QTest::newRow("distance beyond the run") << 0 << "moveDistanceLD" << "2000000" << QByteArray();
+        QTest::newRow("diameter, french comma") << 4 << "diameterLD" << "80,5" << QByteArray("$RS=2,80.5,10");
+        QTest::newRow("diameter 0") << 0 << "diameterLD" << "0" << QByteArray();
+        QTest::newRow("diameter not a number") << 0 << "diameterLD" << "x66" << QByteArray();
+    }
+    void runReadsWhatWasTyped()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, run);
+        QVERIFY(pages().connect());
+        SystemSwitches::mode = QStringLiteral("夹爪标刻");
+        GrabPlateWidget page;
+        page.findChild<QCheckBox *>("test_checkBox")->click();
+        pages().clearSent();
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
+        auto *edit = page.findChild<QLineEdit *>(field);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        page.findChild<QPushButton *>("startBtn")->click();
+        QCOMPARE(answers.requests().size(), run.isEmpty() ? 1 : 0);
+        QList<QByteArray> sent = pages().sentLines();
+        sent.removeIf([](const QByteArray &line) { return !line.startsWith("$RS"); });
+        QCOMPARE(sent, run.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{run});
     }
 
     void rollerMaxSpeedRangesTheMarkingPanel()

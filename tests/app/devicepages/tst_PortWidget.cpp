@@ -213,11 +213,20 @@ private slots:
         QTest::newRow("beyond 65535, focus leaves")
             << "99999"
             << "leave" << true << QList<QByteArray>{} << "300" << start << "“99999”不在允许范围 0 … 65535 内，未发送";
-        QTest::newRow("sixth digit refused") << "123456"
-                                             << "return" << true << QList<QByteArray>{"$SIL05=809041921"} << "12345"
-                                             << 12345u * 65536u + 1u << QString();
+        // Every digit typed is read: a sixth one is no slip to drop.
+        QTest::newRow("six digits") << "123456"
+                                    << "return" << true << QList<QByteArray>{} << "300" << start
+                                    << "“123456”不在允许范围 0 … 65535 内，未发送";
+        // An emptied field is no interval of 0.
         QTest::newRow("emptied") << ""
-                                 << "empty, return" << true << QList<QByteArray>{"$SIL05=1"} << "0" << 1u << QString();
+                                 << "empty, return" << true << QList<QByteArray>{} << "300" << start
+                                 << "未填写数值（允许范围 0 … 65535），未发送";
+        QTest::newRow("a fraction") << "2.5"
+                                    << "return" << true << QList<QByteArray>{} << "300" << start
+                                    << "“2.5”必须是整数（允许范围 0 … 65535），未发送";
+        QTest::newRow("letters") << "5a0"
+                                 << "return" << true << QList<QByteArray>{} << "300" << start
+                                 << "“5a0”不是数字（允许范围 0 … 65535），未发送";
         // Nothing goes out and the map keeps its value; the field keeps the
         // typed text.
         QTest::newRow("link down") << "500"

@@ -1,15 +1,19 @@
 #include "DevicePagesFixture.h"
 
+#include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/VisionConfig.h"
 #include "FakeVideoTree.h"
 #include "GeneralWidget/ImagePreviewWindow.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -108,40 +112,62 @@ private slots:
         QCOMPARE(storedSystem("CameraUniqueID").toString(), unplugChosen ? second : first);
     }
 
+    // The typed exposure is read when Return is pressed: inside the
+    // camera's steps it is applied and stored once; outside, or no whole
+    // number, a box names the field and its range and the exposure in force
+    // stays, in the field, the slider, the camera and the file.
     void exposureTyped_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QList<int>>("applied");
-        QTest::newRow("above the range") << "5" << "-1" << QList<int>{-1};
-        QTest::newRow("below the range") << "-20" << "-13" << QList<int>{-2, -13};
-        QTest::newRow("inside") << "-7" << "-7" << QList<int>{-7};
+        QTest::addColumn<int>("applied"); // 0: refused
+        QTest::newRow("inside") << 0 << "-7" << -7;
+        QTest::newRow("low end") << 0 << "-13" << -13;
+        QTest::newRow("high end") << 0 << "-1" << -1;
+        QTest::newRow("french") << 4 << "-9" << -9;
+        QTest::newRow("above the range") << 0 << "5" << 0;
+        QTest::newRow("below the range") << 0 << "-20" << 0;
+        QTest::newRow("a fraction") << 4 << "-7,5" << 0;
+        QTest::newRow("empty") << 0 << "" << 0;
+        QTest::newRow("a lone sign") << 0 << "-" << 0;
+        QTest::newRow("not a number") << 0 << "-1e1" << 0;
     }
     void exposureTyped()
     {
+        QFETCH(int, language);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(QList<int>, applied);
+        QFETCH(int, applied);
         storeSystem("CameraExposure", -4);
         FakeVideoTree tree;
         VisionConfig page(nullptr, tree.source());
-        auto *field = page.findChild<QLineEdit *>("lineEdit_Exposure");
+        auto *field = page.findChild<NumberField *>("lineEdit_Exposure");
+        QVERIFY(field);
         QCOMPARE(field->text(), QStringLiteral("-4"));
         QSignalSpy exposures(&page, &VisionConfig::sendCameraExposureValue);
-        field->clear();
+        applyLanguageLocale(language);
+        Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, typed);
-        QCOMPARE(field->text(), shown);
-        QList<int> values;
-        for (const QList<QVariant> &call : exposures)
-            values << call.first().toInt();
-        QCOMPARE(values, applied);
-        QCOMPARE(page.findChild<QSlider *>("CameraExposureSilder")->value(), applied.last());
-        QCOMPARE(storedSystem("CameraExposure").toInt(), applied.last());
-
-        // An emptied field takes the last exposure back.
-        field->clear();
-        page.on_lineEdit_Exposure_finished();
-        QCOMPARE(field->text(), QString::number(applied.last()));
+        // Shown as typed; nothing applied while typing.
+        QCOMPARE(field->text(), typed);
+        QVERIFY(exposures.isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+        applyLanguageLocale(0);
+        const int inForce = applied != 0 ? applied : -4;
+        QCOMPARE(boxes.requests().size(), applied != 0 ? 0 : 1);
+        if (applied == 0) {
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(QStringLiteral("相机曝光")) && said.contains(VisionConfig::exposureRule().rangeText()),
+                     qPrintable(said));
+            QVERIFY(exposures.isEmpty());
+        } else {
+            QCOMPARE(exposures.size(), 1);
+            QCOMPARE(exposures.first().first().toInt(), applied);
+        }
+        QCOMPARE(field->text(), QString::number(inForce));
+        QCOMPARE(page.findChild<QSlider *>("CameraExposureSilder")->value(), inForce);
+        QCOMPARE(storedSystem("CameraExposure").toInt(), inForce);
     }
 
     // A click on the track applies the value one step further at once,

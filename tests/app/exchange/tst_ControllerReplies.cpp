@@ -191,6 +191,32 @@ private slots:
         }
     }
 
+    // Settings written after the dump was asked for hold over its values;
+    // only codes it reports are parameters, and the thickness command is
+    // the height the dump calls "$M206".
+    void writtenSettingsHoldOverTheDump_data()
+    {
+        using Codes = QMap<QString, QString>;
+        QTest::addColumn<Codes>("written");
+        QTest::addColumn<Codes>("kept");
+        const Codes dump{{"$PM05", "15"}, {"$M206", "3.25"}, {"$L109", "0"}};
+        QTest::newRow("nothing written") << Codes{} << dump;
+        QTest::newRow("a parameter") << Codes{{"$PM05", "40"}} << Codes{{"$PM05", "40"}, {"$M206", "3.25"}, {"$L109", "0"}};
+        QTest::newRow("the thickness") << Codes{{"$FS", "1.5"}} << Codes{{"$PM05", "15"}, {"$M206", "1.5"}, {"$L109", "0"}};
+        QTest::newRow("a code the dump lacks") << Codes{{"$FS2", "5"}, {"$SM", "1,0"}} << dump;
+        QTest::newRow("negative delay") << Codes{{"$L109", "-120.5"}}
+                                        << Codes{{"$PM05", "15"}, {"$M206", "3.25"}, {"$L109", "-120.5"}};
+    }
+    void writtenSettingsHoldOverTheDump()
+    {
+        using Codes = QMap<QString, QString>;
+        QFETCH(Codes, written);
+        QFETCH(Codes, kept);
+        Codes codes{{"$PM05", "15"}, {"$M206", "3.25"}, {"$L109", "0"}};
+        ControllerReplies::keepWrittenSettings(codes, written);
+        QCOMPARE(codes, kept);
+    }
+
     void deviceInfoInsideText_data()
     {
         QTest::addColumn<QString>("text");

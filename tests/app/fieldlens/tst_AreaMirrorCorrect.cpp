@@ -1,5 +1,7 @@
 #include "FieldLensFixture.h"
 
+#include "AppTranslation.h"
+
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PowerMapping.h"
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -745,8 +748,12 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("first lens, red X") << "btnRotiaX0" << "line_CF07" << "1.000000" << "79.5" << QByteArray("$CF07=1.00629");
-        QTest::newRow("second lens, guide Y") << "btnRotiaY5" << "line_CF32" << "0.98" << "80.4" << QByteArray("$CF32=0.975124");
+        QTest::addColumn<int>("language");
+        QTest::newRow("first lens, red X") << "btnRotiaX0" << "line_CF07" << "1.000000" << "79.5" << QByteArray("$CF07=1.00629") << 0;
+        QTest::newRow("second lens, guide Y") << "btnRotiaY5" << "line_CF32" << "0.98" << "80.4" << QByteArray("$CF32=0.975124") << 0;
+        // The scale as a French page shows it: its comma is read, not taken
+        // for a scale of 0.
+        QTest::newRow("french scale") << "btnRotiaX0" << "line_CF07" << "1,000000" << "79,5" << QByteArray("$CF07=1.00629") << 4;
     }
     void ratioButton()
     {
@@ -755,7 +762,10 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, actual);
         QFETCH(QByteArray, sent);
+        QFETCH(int, language);
         QVERIFY(lens().connect());
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
         AreaMirrorCorrect page(0);
         page.findChild<QLineEdit *>(field)->setText(start);
         lens().clearSent();

@@ -34,8 +34,10 @@ struct FieldRow
     // (a rectangle back at its place and size); may be empty.
     std::function<void(FieldTableWindow &)> reset;
     // Puts the field on screen (selects the object, opens the dialog) and
-    // returns it.
-    std::function<NumberField *(FieldTableWindow &)> open;
+    // returns it: a NumberField, or a device page's parameter field, which
+    // reads its text by DeviceParamFields::ruleOf and holds in force what
+    // the controller was last sent.
+    std::function<QLineEdit *(FieldTableWindow &)> open;
     // After the value was committed or refused: what takes it over (a
     // dialog's OK); may be empty.
     std::function<void(FieldTableWindow &)> apply;
@@ -48,6 +50,9 @@ struct FieldRow
     // else what differs. typedAccepted: the case's text was accepted (a
     // field that sends by itself sent nothing otherwise).
     std::function<QString(FieldTableWindow &, double value, bool typedAccepted)> controllerHolds;
+    // Further texts the field must refuse, typed in Chinese, each a case of
+    // its own ("0x10": a C reader takes it as 16, an octal one as 8).
+    QStringList alsoRefused;
     // Set by the registration: the group whose test runs the row.
     QString group;
 };

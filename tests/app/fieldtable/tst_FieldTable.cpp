@@ -1,6 +1,8 @@
 #include "FieldTable.h"
 
 #include "AppTranslation.h"
+#include "Device/DeviceState.h"
+#include "DeviceInfo/DeviceParamFields.h"
 #include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>
@@ -97,7 +99,7 @@ QRectF FieldTableWindow::extent(const ControllerSimulator::DecodedJob &job)
 
 namespace {
 
-enum class Case { Chinese, FrenchComma, LowEnd, HighEnd, Above, Below, Empty, NotANumber };
+enum class Case { Chinese, FrenchComma, LowEnd, HighEnd, Above, Below, Empty, NotANumber, AlsoRefused };
 
 struct Typed
 {
@@ -109,29 +111,54 @@ struct Typed
     bool straightToJob = false;
 };
 
+// The digits the cases type after the separator: a field that keeps any
+// number of them is typed with two.
+int digitsOf(const FieldRow &row)
+{
+    return row.decimals < 0 ? 2 : row.decimals;
+}
+
 double stepOf(const FieldRow &row)
 {
-    return std::pow(10.0, -row.decimals);
+    return std::pow(10.0, -digitsOf(row));
+}
+
+// The rule a field reads its text by.
+NumberRule fieldRule(const QLineEdit *field)
+{
+    if (auto *number = qobject_cast<const NumberField *>(field))
+        return number->rule();
+    return DeviceParamFields::ruleOf(field);
+}
+
+// The value in force: a NumberField's, or what the controller holds for a
+// device page's parameter field.
+double fieldValue(const QLineEdit *field)
+{
+    if (auto *number = qobject_cast<const NumberField *>(field))
+        return number->value();
+    const QString code = DeviceParamFields::codeOf(field->objectName());
+    return CommonApi::GlobaDevParam.value(QLatin1Char('$') + code).toString().toDouble();
 }
 
 // What a case types for a row, and what the field must make of it.
-Typed typedFor(const FieldRow &row, Case which)
+Typed typedFor(const FieldRow &row, Case which, int extra)
 {
     NumberRule rule;
-    rule.decimals = row.decimals;
+    rule.decimals = digitsOf(row);
     const double step = stepOf(row);
     const double span = row.high - row.low;
     const auto rounded = [step](double v) { return std::round(v / step) * step; };
     const auto shown = [&rule](double v, int language) { return rule.format(v, true, localeForLanguage(language)); };
     // A fraction where the field keeps one, so that the separator is read.
-    const double inside = row.inside ? *row.inside : rounded(row.low + span * 0.3) + (row.decimals > 0 ? 0.25 : 0);
+    const double inside = row.inside ? *row.inside : rounded(row.low + span * 0.3) + (digitsOf(row) > 0 ? 0.25 : 0);
     Typed typed;
     switch (which) {
     case Case::Chinese:
         typed = {0, {}, true, inside};
         break;
     case Case::FrenchComma:
-        typed = {4, {}, true, inside + (row.decimals > 0 ? 0.25 : 1), row.sentByJob};
+        typed = {4, {}, true, inside + (digitsOf(row) > 0 ? 0.25 : 1), row.sentByJob};
         break;
     case Case::LowEnd:
         typed = {0, {}, true, row.lowIncluded ? row.low : row.low + step};
@@ -149,6 +176,8 @@ Typed typedFor(const FieldRow &row, Case which)
         return {0, QString(), false, 0};
     case Case::NotANumber:
         return {0, QStringLiteral("1e9"), false, 0, row.sentByJob};
+    case Case::AlsoRefused:
+        return {0, row.alsoRefused.value(extra), false, 0, row.sentByJob};
     }
     typed.text = shown(typed.value, typed.language);
     return typed;
@@ -165,6 +194,7 @@ const char *caseName(Case which)
     case Case::Below: return "below";
     case Case::Empty: return "empty";
     case Case::NotANumber: return "not a number";
+    case Case::AlsoRefused: return "refused";
     }
     return "";
 }
@@ -224,35 +254,42 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<Case>("which");
+        QTest::addColumn<int>("extra"); // the row's alsoRefused text of the case
         const Case cases[] = {Case::Chinese, Case::FrenchComma, Case::LowEnd, Case::HighEnd,
                               Case::Above,   Case::Below,       Case::Empty,  Case::NotANumber};
         const std::vector<const FieldRow *> rows = FieldTable::rowsToRun();
         for (int i = 0; i < int(rows.size()); ++i) {
             for (Case which : cases)
                 QTest::addRow("%s %s: %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field), caseName(which))
-                    << i << which;
+                    << i << which << 0;
+            for (int extra = 0; extra < rows[i]->alsoRefused.size(); ++extra)
+                QTest::addRow("%s %s: %s %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field),
+                              caseName(Case::AlsoRefused), qPrintable(rows[i]->alsoRefused.at(extra)))
+                    << i << Case::AlsoRefused << extra;
         }
     }
     void everyField()
     {
         QFETCH(int, row);
         QFETCH(Case, which);
+        QFETCH(int, extra);
         FieldTableWindow &w = *m_w;
         const FieldRow &r = *FieldTable::rowsToRun().at(row);
-        const Typed typed = typedFor(r, which);
+        const Typed typed = typedFor(r, which, extra);
         applyLanguageLocale(0);
         if (r.reset)
             r.reset(w);
-        NumberField *field = r.open(w);
+        QLineEdit *field = r.open(w);
         QVERIFY2(field, qPrintable(r.field));
         QCOMPARE(field->objectName(), r.field);
         QVERIFY2(field->isVisible() && field->isEnabled(), qPrintable(r.field));
         // The table and the field agree on the range.
-        QCOMPARE(field->rule().low, r.low);
-        QCOMPARE(field->rule().high, r.high);
-        QCOMPARE(field->rule().lowIncluded, r.lowIncluded);
-        QCOMPARE(field->rule().decimals, r.decimals);
-        const double before = field->value();
+        const NumberRule rule = fieldRule(field);
+        QCOMPARE(rule.low, r.low);
+        QCOMPARE(rule.high, r.high);
+        QCOMPARE(rule.lowIncluded, r.lowIncluded);
+        QCOMPARE(rule.decimals, r.decimals);
+        const double before = fieldValue(field);
         w.road.clearSent();
         applyLanguageLocale(typed.language);
 
@@ -264,17 +301,17 @@ private slots:
         QTest::keyClicks(field, typed.text);
         // Shown as typed, in force only once committed.
         QCOMPARE(field->text(), typed.text);
-        QCOMPARE(field->value(), before);
+        QCOMPARE(fieldValue(field), before);
         if (typed.straightToJob && r.apply) {
             // A dialog's OK commits what is still typed, as F2 does for the
             // main window's fields.
             r.apply(w);
             QCOMPARE(boxes.requests().size(), typed.accepted ? 0 : 1);
             if (!typed.accepted)
-                QVERIFY2(boxes.requests().first().text.contains(field->rule().caption),
+                QVERIFY2(boxes.requests().first().text.contains(rule.caption),
                          qPrintable(boxes.requests().first().text));
             const double inForce = typed.accepted ? typed.value : before;
-            QVERIFY2(qAbs(field->value() - inForce) < 1e-9, qPrintable(field->text()));
+            QVERIFY2(qAbs(fieldValue(field) - inForce) < 1e-9, qPrintable(field->text()));
             applyLanguageLocale(0);
             const QString differs = r.controllerHolds(w, inForce, typed.accepted);
             QVERIFY2(differs.isEmpty(), qPrintable(differs));
@@ -286,13 +323,13 @@ private slots:
                 QVERIFY(!job.ok);
                 QVERIFY2(simulator().receivedFiles().isEmpty(), "a refused value must send nothing");
                 QCOMPARE(boxes.requests().size(), 1);
-                QVERIFY2(boxes.requests().first().text.contains(field->rule().caption),
+                QVERIFY2(boxes.requests().first().text.contains(rule.caption),
                          qPrintable(boxes.requests().first().text));
-                QCOMPARE(field->value(), before);
+                QCOMPARE(fieldValue(field), before);
                 return;
             }
             QVERIFY2(job.ok, "no job arrived");
-            QVERIFY2(qAbs(field->value() - typed.value) < 1e-9, qPrintable(field->text()));
+            QVERIFY2(qAbs(fieldValue(field) - typed.value) < 1e-9, qPrintable(field->text()));
             QCOMPARE(boxes.requests().size(), 0);
             if (r.apply)
                 r.apply(w);
@@ -304,13 +341,13 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         if (typed.accepted) {
             QCOMPARE(boxes.requests().size(), 0);
-            QVERIFY2(qAbs(field->value() - typed.value) < 1e-9,
-                     qPrintable(QStringLiteral("%1 for %2").arg(field->value()).arg(typed.value)));
+            QVERIFY2(qAbs(fieldValue(field) - typed.value) < 1e-9,
+                     qPrintable(QStringLiteral("%1 for %2").arg(fieldValue(field)).arg(typed.value)));
         } else {
             QCOMPARE(boxes.requests().size(), 1);
             const QString said = boxes.requests().first().text;
-            QVERIFY2(said.contains(field->rule().caption) && said.contains(field->rule().rangeText()), qPrintable(said));
-            QCOMPARE(field->value(), before);
+            QVERIFY2(said.contains(rule.caption) && said.contains(rule.rangeText()), qPrintable(said));
+            QCOMPARE(fieldValue(field), before);
         }
         if (r.apply)
             r.apply(w);

@@ -1,3 +1,4 @@
+#include "AppTranslation.h"
 #include "BoxAnswerer.h"
 #include "CorrectionCoefficients.h"
 #include "ControllerSimulator.h"
@@ -869,19 +870,28 @@ private slots:
         QTRY_COMPARE(linesAfter(0), QList<QByteArray>{"$VO=0"});
     }
 
-    // The offsets are read in the program's language: a French "1,5" is
-    // one and a half millimetres, never an offset of 0.
+    // The offsets are read in the program's language; one that cannot be
+    // read, or lies beyond the dialog's range, is named in a box and moves
+    // nothing.
     void offsetDialogShiftsTheCameraView_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("x");
-        QTest::newRow("Chinese") << 0 << "1.5";
-        QTest::newRow("French comma") << 4 << "1,5";
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("refused"); // the field a box names; empty: applied
+        QTest::newRow("chinese") << 0 << "1.5" << "-2" << QString();
+        QTest::newRow("french comma") << 4 << "1,5" << "-2" << QString();
+        QTest::newRow("not a number") << 0 << "abc" << "-2" << QStringLiteral("X 方向偏移");
+        QTest::newRow("english reads no comma") << 1 << "1.5" << "-2,0" << QStringLiteral("Y 方向偏移");
+        QTest::newRow("beyond the range") << 0 << "1.5" << "-10000" << QStringLiteral("Y 方向偏移");
+        QTest::newRow("empty") << 0 << "" << "-2" << QStringLiteral("X 方向偏移");
     }
     void offsetDialogShiftsTheCameraView()
     {
         QFETCH(int, language);
         QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, refused);
         m_window.reset();
         {
             QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
@@ -890,34 +900,51 @@ private slots:
             vision.setValue(QStringLiteral("VisionCorrection/m_roiRect"), QStringLiteral("10,20,300,200"));
         }
         m_window = std::make_unique<TolvicWidget>();
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
         QSignalSpy written(m_window->cameraWindow(), &MainWindow::SendWriteCPSignal);
         // The dialog's hidden field-lens page answers the write; with the
         // link down it says the parameters could not be saved.
         BoxAnswerer answerer({QMessageBox::Ok});
-        QTimer::singleShot(0, this, [x] {
+        bool stayedOpen = false;
+        QTimer::singleShot(0, this, [x, y, &stayedOpen] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            QLineEdit *xEdit = dialog->findChild<QLineEdit *>(QStringLiteral("xOffsetEdit"));
-            xEdit->selectAll();
-            QTest::keyClicks(xEdit, x);
-            QLineEdit *yEdit = dialog->findChild<QLineEdit *>(QStringLiteral("yOffsetEdit"));
-            yEdit->selectAll();
-            QTest::keyClicks(yEdit, QStringLiteral("-2"));
-            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-                if (button->text() == QStringLiteral("应用"))
-                    button->click();
+            for (const auto &[name, text] : {std::pair{"xOffsetEdit", x}, std::pair{"yOffsetEdit", y}}) {
+                auto *field = dialog->findChild<QLineEdit *>(QLatin1String(name));
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, text);
             }
+            const auto click = [dialog](const QString &caption) {
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    if (button->text() == caption)
+                        button->click();
+                }
+            };
+            click(QStringLiteral("应用"));
+            // Refused: the dialog waits for a readable offset.
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                click(QStringLiteral("取消"));
         });
-        applyLanguageLocale(language);
         m_window->findChild<QAction *>(QStringLiteral("actionCorrectingDeviations"))->trigger();
-        applyLanguageLocale(0);
+        QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
+        const QStringList region = vision.value(QStringLiteral("VisionCorrection/m_roiRect")).toString().split(',');
+        QCOMPARE(region.size(), 4);
+        if (!refused.isEmpty()) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(written.size(), 0);
+            QCOMPARE(answerer.texts().size(), 1);
+            QVERIFY2(answerer.texts().first().contains(refused), qPrintable(answerer.texts().first()));
+            QCOMPARE(region, (QStringList{"10", "20", "300", "200"}));
+            return;
+        }
+        QVERIFY(!stayedOpen);
         QCOMPARE(written.size(), 1);
         QCOMPARE(answerer.texts(),
                  QStringList{QStringLiteral("设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!")});
         // 1.5 mm and -2 mm are 31.5 and -42 at the scale, shifted once more by it.
-        QSettings vision(TolvicWidget::visionSettingsPath(), QSettings::IniFormat);
-        const QStringList region = vision.value(QStringLiteral("VisionCorrection/m_roiRect")).toString().split(',');
-        QCOMPARE(region.size(), 4);
         QCOMPARE(region.at(0).toDouble(), 10 + 0.42 * 31.5);
         QCOMPARE(region.at(1).toDouble(), 20 - 0.42 * 42);
         QCOMPARE(region.at(2).toDouble(), 300.0);

@@ -125,6 +125,46 @@ private slots:
         QCOMPARE(stateLine(panel)->text(), QStringLiteral("设备已连接:VK-B100_123456"));
     }
 
+    // The controller answers "$$A" as it stood when asked: settings the
+    // operator sent right after it (a power-map point, the lift's height)
+    // reach it later and hold. The parameters the program takes from the
+    // dump keep them, as the controller does.
+    void settingsSentWhileTheDumpIsOnItsWay()
+    {
+        ConnectDevicesWidget panel;
+        {
+            const QSignalBlocker blocker(combo(panel, "ConnectionMethodCB"));
+            combo(panel, "ConnectionMethodCB")->setCurrentIndex(1);
+        }
+        // Written before the simulator answers the request, as an operator's
+        // field can be finished in the moment the link asks.
+        QList<QByteArray> received;
+        const QMetaObject::Connection sent = connect(&fixture().simulator, &ControllerSimulator::commandReceived, this,
+                                                     [&received](const QByteArray &line) {
+                received << line;
+                if (line != "$$A")
+                    return;
+                for (const QByteArray &setting : {"$PM05=40\n", "$FS=1.5\n", "$130=abc\n"})
+                    fixture().link->sendTelnet(setting);
+            });
+        const auto disconnectAfter = qScopeGuard([sent] { disconnect(sent); });
+        QSignalSpy refused(fixture().link, &ComNetwork::commandRefused);
+        QVariantMap taken;
+        connect(&panel, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, this,
+                [&taken] { taken = CommonApi::GlobaDevParam; });
+        QVERIFY(fixture().connectNetwork());
+        QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), 5000);
+        // The dump held 15 and 3.25; a refused line went nowhere and changes
+        // nothing.
+        QCOMPARE(taken.value(QStringLiteral("$PM05")).toString(), QStringLiteral("40"));
+        QCOMPARE(taken.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
+        QCOMPARE(taken.value(QStringLiteral("$130")).toString(), QStringLiteral("110"));
+        QVERIFY(!taken.contains(QStringLiteral("$FS")));
+        QTRY_VERIFY(received.contains("$PM05=40") && received.contains("$FS=1.5"));
+        QVERIFY(!received.contains("$130=abc"));
+        QCOMPARE(refused.size(), 1);
+    }
+
     void usbSessionNamesTheDevice()
     {
         ConnectDevicesWidget panel;

@@ -1,15 +1,18 @@
 #include "ExchangeFixture.h"
 
+#include "AppTranslation.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFreqSetDialog.h"
 #include "Device/PluseFrequencyMap.h"
+#include "GeneralWidget/Prompt.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -171,7 +174,7 @@ private slots:
         QCOMPARE(table.rows().at(3).number, 4);
         QVERIFY(table.isModified());
 
-        answerSetDialog(QStringLiteral("20"), QStringLiteral("111"), QStringLiteral("2222"));
+        answerSetDialog(QStringLiteral("20"), QStringLiteral("111"), QStringLiteral("2220"));
         table.on_btn_add_clicked();
         QCOMPARE(widths(table), (QList<int>{10, 20, 25, 30}));
         QCOMPARE(table.rows().at(1).currentFreq, QStringLiteral("111"));
@@ -225,55 +228,83 @@ private slots:
         QVERIFY(!table.isModified());
     }
 
+    // The set dialog's OK: each field read in the program's language within
+    // the room its value has in the controller's packed row; the first
+    // refusal is said in a box and the dialog stays open.
     void setDialogChecks_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("maximum");
-        QTest::addColumn<QString>("tip");
-        QTest::newRow("no width") << "" << "1" << "2" << QStringLiteral("请输入脉宽值");
-        QTest::newRow("zero width") << "0" << "1" << "2" << QStringLiteral("脉宽不能为0");
-        QTest::newRow("no reduced") << "5" << "" << "2" << QStringLiteral("请输入降功率频率");
-        QTest::newRow("no maximum") << "5" << "1" << "" << QStringLiteral("请输入最大频率");
-        QTest::newRow("reduced above maximum") << "5" << "9" << "8" << QStringLiteral("降功率频率不能大于最大频率");
-        QTest::newRow("equal accepted") << "5" << "8" << "8" << QString();
-        QTest::newRow("above the hints") << "600" << "50" << "9000" << QString();
-        QTest::newRow("width beyond its field") << "1024" << "50" << "9000" << QStringLiteral("脉宽不能大于1023");
-        QTest::newRow("reduced beyond its field") << "5" << "4096" << "9000" << QStringLiteral("降功率频率不能大于4095");
-        QTest::newRow("maximum beyond its field") << "5" << "50" << "10240" << QStringLiteral("最大频率不能大于10239");
+        QTest::addColumn<QString>("tip"); // empty: accepted
+        const auto refusal = [](const NumberRule &rule, const QString &typed) { return rule.refusal(rule.read(typed)); };
+        const NumberRule width = PluseFreqSetDialog::widthRule();
+        const NumberRule current = PluseFreqSetDialog::currentFreqRule();
+        const NumberRule maximum = PluseFreqSetDialog::maxFreqRule();
+        QTest::newRow("no width") << 0 << "" << "1" << "20" << QStringLiteral("请输入脉宽值");
+        QTest::newRow("zero width") << 0 << "0" << "1" << "20" << refusal(width, "0");
+        QTest::newRow("no reduced") << 0 << "5" << "" << "20" << QStringLiteral("请输入降功率频率");
+        QTest::newRow("no maximum") << 0 << "5" << "1" << "" << QStringLiteral("请输入最大频率");
+        QTest::newRow("reduced above maximum") << 0 << "5" << "90" << "80" << QStringLiteral("降功率频率不能大于最大频率");
+        QTest::newRow("equal accepted") << 0 << "5" << "80" << "80" << QString();
+        QTest::newRow("above the hints") << 0 << "600" << "50" << "9000" << QString();
+        QTest::newRow("both ends") << 0 << "1023" << "4095" << "10230" << QString();
+        QTest::newRow("french") << 4 << "25" << "50" << "500" << QString();
+        QTest::newRow("width beyond its field") << 0 << "1024" << "50" << "9000" << refusal(width, "1024");
+        QTest::newRow("reduced beyond its field") << 0 << "5" << "4096" << "9000" << refusal(current, "4096");
+        QTest::newRow("maximum beyond its field") << 0 << "5" << "50" << "10240" << refusal(maximum, "10240");
+        QTest::newRow("maximum between tens") << 0 << "5" << "50" << "2225"
+                                               << PluseFreqSetDialog::maxFreqRefusal(2225);
+        QTest::newRow("letters") << 0 << "1a2" << "50" << "500" << refusal(width, "1a2");
+        QTest::newRow("french fraction") << 4 << "2,5" << "50" << "500"
+                                         << width.refusal(width.read("2,5", localeForLanguage(4)),
+                                                          localeForLanguage(4));
+        QTest::newRow("negative") << 0 << "5" << "-50" << "500" << refusal(current, "-50");
     }
     void setDialogChecks()
     {
+        QFETCH(int, language);
         QFETCH(QString, width);
         QFETCH(QString, current);
         QFETCH(QString, maximum);
         QFETCH(QString, tip);
         PluseFreqSetDialog dialog(PluseFreqSetDialog::Add);
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("label_number"))->isHidden());
-        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_pluse"))->setText(width);
-        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_curFreq"))->setText(current);
-        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_maxFreq"))->setText(maximum);
-        QString shown;
-        if (!tip.isEmpty()) {
-            answerNextModal("QMessageBox", [&](QWidget *box) {
-                shown = qobject_cast<QMessageBox *>(box)->text();
-                qobject_cast<QMessageBox *>(box)->buttons().first()->click();
-            });
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
+        const std::pair<const char *, QString> typed[] = {
+            {"lineEdit_pluse", width}, {"lineEdit_curFreq", current}, {"lineEdit_maxFreq", maximum}};
+        for (const auto &[name, text] : typed) {
+            auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+            QTest::keyClicks(edit, text);
+            // What is typed stays as typed until OK reads it.
+            QCOMPARE(edit->text(), text);
         }
+        Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
         dialog.setResult(QDialog::Rejected);
         dialog.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
-        QCOMPARE(shown, tip);
+        QCOMPARE(boxes.requests().size(), tip.isEmpty() ? 0 : 1);
+        if (!tip.isEmpty())
+            QCOMPARE(boxes.requests().first().text, tip);
         QCOMPARE(dialog.result(), int(tip.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+        if (tip.isEmpty()) {
+            // The row holds the numbers read, as the controller will.
+            const PulseFreqRow row = dialog.getData();
+            QVERIFY(row.fitsPacking());
+            QCOMPARE(PulseFreqRow::unpack(row.packed(), row.number).maxFreq, row.maxFreq);
+            QCOMPARE(PulseFreqRow::unpack(row.packed(), row.number).currentFreq, row.currentFreq);
+        }
     }
 
-    void lettersCannotBeTyped()
+    void modifyShowsTheRow()
     {
         PluseFreqSetDialog dialog(PluseFreqSetDialog::Modify);
-        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_pluse"));
-        QTest::keyClicks(edit, QStringLiteral("1a2"));
-        QCOMPARE(edit->text(), QStringLiteral("12"));
-        dialog.setData(row(7, 3, "4", "5"));
+        dialog.setData(row(7, 3, "4", "50"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_pluse"))->text(), QStringLiteral("3"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_maxFreq"))->text(), QStringLiteral("50"));
         QCOMPARE(dialog.getData().number, 7);
+        QCOMPARE(dialog.getData().currentFreq, QStringLiteral("4"));
     }
 
 private:

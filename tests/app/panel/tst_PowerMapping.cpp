@@ -1,15 +1,20 @@
 #include "ExchangeFixture.h"
 
+#include "AppTranslation.h"
+
 #include "Device/ComNetwork.h"
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "Device/PowerMapping.h"
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -105,18 +110,79 @@ private slots:
         PowerMapping dialog;
         QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.reject(); }, Qt::QueuedConnection);
         dialog.showDialog(PowerMapping::RedLight);
-        setEdits(dialog, {"0", "10", "20", "30", "40", "48.5", "60%", "", "80", "90", "100"});
+        setEdits(dialog, {"0", "10", "20", "30", "40", "48.5", "60", "70.25", "80", "90", "100"});
         dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-        const QList<QByteArray> expected{"$PM00=0", "$PM01=10", "$PM02=20", "$PM03=30", "$PM04=40", "$PM05=48.5",
-                                         "$PM06=60", "$PM07=0",  "$PM08=80", "$PM09=90", "$PM10=100"};
+        const QList<QByteArray> expected{"$PM00=0", "$PM01=10", "$PM02=20",    "$PM03=30", "$PM04=40", "$PM05=48.5",
+                                         "$PM06=60", "$PM07=70.25", "$PM08=80", "$PM09=90", "$PM10=100"};
         QTRY_COMPARE(fixture().simulator.commandLines(), expected);
         QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$PM05")), QVariant(QStringLiteral("48.5")));
         QCOMPARE(CommonApi::GlobaDevParam.size(), 11);
         QCOMPARE(dialog.redMap().value(50), 48.5);
         const QSettings file(PowerMapping::filePath(), QSettings::IniFormat);
-        QCOMPARE(file.value(QStringLiteral("RedLight/70")).toDouble(), 0.0);
+        QCOMPARE(file.value(QStringLiteral("RedLight/70")).toDouble(), 70.25);
+    }
+
+    // One point typed as the operator types it, in the program's language:
+    // read exactly and sent as a plain number, or named in a box with the
+    // range while nothing is stored or sent.
+    void typedRatio_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent"); // empty: refused
+        QTest::newRow("chinese") << 0 << "12.5" << QByteArray("$PM03=12.5");
+        QTest::newRow("french comma") << 4 << "12,5" << QByteArray("$PM03=12.5");
+        QTest::newRow("french point") << 4 << "12.5" << QByteArray("$PM03=12.5");
+        QTest::newRow("low end") << 0 << "0" << QByteArray("$PM03=0");
+        QTest::newRow("high end") << 0 << "100" << QByteArray("$PM03=100");
+        QTest::newRow("two decimals") << 0 << "33.25" << QByteArray("$PM03=33.25");
+        QTest::newRow("above") << 0 << "101" << QByteArray();
+        QTest::newRow("below") << 0 << "-1" << QByteArray();
+        QTest::newRow("a comma in chinese") << 0 << "12,5" << QByteArray();
+        QTest::newRow("three decimals") << 0 << "12.345" << QByteArray();
+        QTest::newRow("percent sign") << 0 << "60%" << QByteArray();
+        QTest::newRow("empty") << 0 << "" << QByteArray();
+        QTest::newRow("not a number") << 0 << "abc" << QByteArray();
+        QTest::newRow("exponent") << 0 << "1e1" << QByteArray();
+    }
+    void typedRatio()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        QVERIFY(fixture().connectNetwork());
+        PowerMapping dialog;
+        QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.reject(); }, Qt::QueuedConnection);
+        dialog.showDialog(PowerMapping::RedLight);
+        dialog.setResult(QDialog::Rejected);
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
+        auto *edit = dialog.findChild<NumberField *>(QStringLiteral("lineEdit_3"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+        if (sent.isEmpty()) {
+            QCOMPARE(boxes.requests().size(), 1);
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(PowerMapping::ratioRule(30).caption)
+                         && said.contains(PowerMapping::ratioRule(30).rangeText()),
+                     qPrintable(said));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(dialog.redMap().value(30), 30.0);
+            const QSettings file(PowerMapping::filePath(), QSettings::IniFormat);
+            QCOMPARE(file.value(QStringLiteral("RedLight/30")).toDouble(), 30.0);
+            QCOMPARE(fixture().sentLines(), QList<QByteArray>{});
+            return;
+        }
+        QCOMPARE(boxes.requests().size(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(fixture().simulator.commandLines().size(), 11);
+        QCOMPARE(fixture().simulator.commandLines().at(3), sent);
     }
 
     void blueTableUsesItsCodes()
@@ -131,25 +197,29 @@ private slots:
         QCOMPARE(fixture().simulator.commandLines().last(), QByteArray("$PM30=100"));
     }
 
-    void outOfRangeEditIsRefused()
+    // A ratio held from the file that lies outside 0 … 100 % is named at
+    // OK, not sent and not replaced.
+    void heldRatioOutsideIsNamed()
     {
+        {
+            QSettings file(PowerMapping::filePath(), QSettings::IniFormat);
+            for (int point = 0; point <= 100; point += 10)
+                file.setValue(QStringLiteral("RedLight/%1").arg(point), point);
+            file.setValue(QStringLiteral("RedLight/40"), 250);
+        }
         QVERIFY(fixture().connectNetwork());
         PowerMapping dialog;
         QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.reject(); }, Qt::QueuedConnection);
         dialog.showDialog(PowerMapping::RedLight);
         dialog.setResult(QDialog::Rejected);
-        setEdits(dialog, {"0", "10", "20", "101"});
-        QString shown;
-        answerNextModal("QMessageBox", [&](QWidget *box) {
-            shown = qobject_cast<QMessageBox *>(box)->text();
-            qobject_cast<QMessageBox *>(box)->buttons().first()->click();
-        });
+        Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
         dialog.on_OKBtn_clicked();
-        QCOMPARE(shown, QStringLiteral("比例必须在0~100之间！"));
+        QCOMPARE(boxes.requests().size(), 1);
+        QVERIFY2(boxes.requests().first().text.contains(PowerMapping::ratioRule(40).caption),
+                 qPrintable(boxes.requests().first().text));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(dialog.redMap().value(30), 30.0);
-        QTest::qWait(50);
-        QVERIFY(fixture().simulator.commandLines().isEmpty());
+        QCOMPARE(dialog.redMap().value(40), 250.0);
+        QCOMPARE(fixture().sentLines(), QList<QByteArray>{});
     }
 
     void linkDownStoresWithoutSending()
