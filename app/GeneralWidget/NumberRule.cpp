@@ -205,9 +205,12 @@ QString NumberRule::refusal(const Reading &reading, const QLocale &locale) const
 QString NumberRule::heldRefusal(double value, const QLocale &locale) const
 {
     const QLocale plain = numberRuleUngrouped(locale);
-    const QString shown = std::isfinite(value)
-        ? numberRuleTrimmed(plain.toString(value, 'f', QLocale::FloatingPointShortest), plain.decimalPoint())
-        : QString::number(value);
+    // A stored value far past any range (1e308 from a damaged file) is
+    // named with its exponent, not as three hundred digits.
+    const QString shown = !std::isfinite(value) ? QString::number(value)
+        : std::abs(value) >= 1e15 ? plain.toString(value, 'g', QLocale::FloatingPointShortest)
+                                  : numberRuleTrimmed(plain.toString(value, 'f', QLocale::FloatingPointShortest),
+                                                      plain.decimalPoint());
     return tr("%1：当前的值 %2 不在允许范围 %3 内").arg(caption, shown, rangeText(locale));
 }
 

@@ -344,7 +344,8 @@ private slots:
         QTest::newRow("slider without a row") << 230 << QString() << "2000" << 2000;
         QTest::newRow("typed above row 200 stays") << 200 << QStringLiteral("800") << "800" << 800;
         QTest::newRow("typed under row 200's limit") << 200 << QStringLiteral("450") << "450" << 450;
-        QTest::newRow("typed above 2000 at pulse 1 refused") << 1 << QStringLiteral("3000") << "30" << 30;
+        // Refused: the field and slider keep what the page held (empty, -1).
+        QTest::newRow("typed above 2000 at pulse 1 refused") << 1 << QStringLiteral("3000") << QString() << -1;
         QTest::newRow("typed without a row") << 230 << QStringLiteral("900") << "900" << 900;
     }
     void frequencyHeldToThePulseLimit()
@@ -361,16 +362,19 @@ private slots:
             width->setValue(pulse);
         }
         QSlider *frequency = c.slider("frequency_Slider_2");
+        const QString heldText = c.text("lineEdit_frequency_2");
+        const int heldSlider = frequency->value();
+        const bool refused = slider < 0;
         if (typed.isEmpty()) {
             frequency->setFocus();
             QTest::keyClick(frequency, Qt::Key_End);
         } else {
             Prompt::Answers boxes({QMessageBox::Ok});
             c.type("lineEdit_frequency_2", typed);
-            QCOMPARE(boxes.requests().size(), typed == shown ? 0 : 1);
+            QCOMPARE(boxes.requests().size(), refused ? 1 : 0);
         }
-        QCOMPARE(c.text("lineEdit_frequency_2"), shown);
-        QCOMPARE(frequency->value(), slider);
+        QCOMPARE(c.text("lineEdit_frequency_2"), refused ? heldText : shown);
+        QCOMPARE(frequency->value(), refused ? heldSlider : slider);
     }
 
     void wheelZoomsTheImageView()

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "TestRegistry.h"
 
 // The one value field: how a typed text is read in each language, and how
@@ -105,6 +107,29 @@ private slots:
         QCOMPARE(NumberRule::plainNumber(1e20), QStringLiteral("100000000000000000000"));
         QCOMPARE(NumberRule::aboveLow(QStringLiteral("v"), QStringLiteral("mm/s"), 0, 10000, 2).rangeText(in(4)),
                  QStringLiteral("> 0 … 10000 mm/s"));
+    }
+
+    // A held value from a damaged file is named so the operator can read it:
+    // an exponent past any range rather than three hundred digits, a
+    // fraction as the language writes it.
+    void heldValueIsNamedReadably_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("huge") << 0 << 1e308 << "1E+308";
+        QTest::newRow("huge negative French") << 4 << -2.5e300 << "-2,5E+300";
+        QTest::newRow("fraction French") << 4 << 2500.5 << "2500,5";
+        QTest::newRow("below the exponent") << 0 << 123456789012345.0 << "123456789012345";
+        QTest::newRow("not a number") << 0 << std::nan("") << "nan";
+    }
+    void heldValueIsNamedReadably()
+    {
+        QFETCH(int, language);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        const QString said = frequency().heldRefusal(value, in(language));
+        QVERIFY2(said.contains(QStringLiteral(" ") + shown + QStringLiteral(" ")), qPrintable(said));
     }
 
     // The field: what is typed stays as typed until committed; an accepted
