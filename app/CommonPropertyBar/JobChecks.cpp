@@ -79,6 +79,17 @@ QStringList JobChecks::capped(const QStringList &lines) const
     return shown;
 }
 
+bool JobChecks::refuseListed(const QStringList &lines, const char *logged, const QString &head,
+                             const QString &advice) const
+{
+    const QStringList shown = capped(lines);
+    qWarning() << logged << shown;
+    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
+                    head + QLatin1Char('\n') + shown.join(QLatin1Char('\n')) + QLatin1Char('\n') + advice,
+                    QMessageBox::Ok);
+    return true;
+}
+
 bool JobChecks::refusedForCodes(const QList<QGraphicsItem *> &items) const
 {
     if (m_typedRefused)
@@ -139,13 +150,8 @@ bool JobChecks::refusedForFills(const QList<QGraphicsItem *> &items, const QStri
     QStringList lines;
     for (const s_leftOutFill &one : leftOut)
         lines << tr("%1：%2").arg(shown.value(one.item), one.reason);
-    lines = capped(lines);
-    qWarning() << "对象的填充未能生成，不发送数据：" << lines;
-    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
-                    tr("以下对象的填充未能生成，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
-                        + QLatin1Char('\n') + tr("请加大填充间距或缩小对象后再试。"),
-                    QMessageBox::Ok);
-    return true;
+    return refuseListed(lines, "对象的填充未能生成，不发送数据：", tr("以下对象的填充未能生成，未发送任何数据："),
+                        tr("请加大填充间距或缩小对象后再试。"));
 }
 
 bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const QStringList &names) const
@@ -162,14 +168,9 @@ bool JobChecks::refusedForLostSources(const QList<QGraphicsItem *> &items, const
     }
     if (lines.isEmpty())
         return false;
-    lines = capped(lines);
-    qWarning() << "对象的源文件丢失，不发送数据：" << lines;
-    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
-                    tr("以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据：") + QLatin1Char('\n')
-                        + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                        + tr("请重新导入这些文件，或删除这些对象后再试。"),
-                    QMessageBox::Ok);
-    return true;
+    return refuseListed(lines, "对象的源文件丢失，不发送数据：",
+                        tr("以下对象的源文件在工程中找不到，这些对象没有可标刻的内容，未发送任何数据："),
+                        tr("请重新导入这些文件，或删除这些对象后再试。"));
 }
 
 bool JobChecks::refusedForEmptySources(const QList<QGraphicsItem *> &items, const QStringList &names) const
@@ -184,14 +185,9 @@ bool JobChecks::refusedForEmptySources(const QList<QGraphicsItem *> &items, cons
     }
     if (lines.isEmpty())
         return false;
-    lines = capped(lines);
-    qWarning() << "对象的图片或图纸为空，不发送数据：" << lines;
-    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
-                    tr("以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据：")
-                        + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                        + tr("请重新导入这些文件，或删除这些对象后再试。"),
-                    QMessageBox::Ok);
-    return true;
+    return refuseListed(lines, "对象的图片或图纸为空，不发送数据：",
+                        tr("以下对象的图片或图纸没有被完整读取，这些对象没有可标刻的内容，未发送任何数据："),
+                        tr("请重新导入这些文件，或删除这些对象后再试。"));
 }
 
 bool JobChecks::refusedForNothingToMark(const QList<QGraphicsItem *> &items, const QStringList &names) const
@@ -449,13 +445,8 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     }
     if (lines.isEmpty())
         return false;
-    lines = capped(lines);
-    qWarning() << "对象的参数超出范围，不发送数据：" << lines;
-    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
-                    tr("以下对象的参数超出允许范围，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
-                        + QLatin1Char('\n') + tr("请在标刻面板中改正后再试。"),
-                    QMessageBox::Ok);
-    return true;
+    return refuseListed(lines, "对象的参数超出范围，不发送数据：", tr("以下对象的参数超出允许范围，未发送任何数据："),
+                        tr("请在标刻面板中改正后再试。"));
 }
 
 bool JobChecks::refusedForColours(const QList<QGraphicsItem *> &items, const QStringList &names) const
@@ -477,13 +468,8 @@ bool JobChecks::refusedForColours(const QList<QGraphicsItem *> &items, const QSt
     }
     if (lines.isEmpty())
         return false;
-    lines = capped(lines);
-    qWarning() << "色号参数超出范围，不发送数据：" << lines;
-    Prompt::message(over(), QMessageBox::Warning, tr("警告"),
-                    tr("以下颜色的参数超出允许范围，未发送任何数据：") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
-                        + QLatin1Char('\n') + tr("请在彩图打标的“高级”中改正这些颜色后再试。"),
-                    QMessageBox::Ok);
-    return true;
+    return refuseListed(lines, "色号参数超出范围，不发送数据：", tr("以下颜色的参数超出允许范围，未发送任何数据："),
+                        tr("请在彩图打标的“高级”中改正这些颜色后再试。"));
 }
 
 bool JobChecks::refusedForTestMark(const TestMark &mark) const

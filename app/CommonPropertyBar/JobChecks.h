@@ -148,6 +148,9 @@ private:
     QStringList named(const QStringList &names, qsizetype count) const;
     // At most a screenful of lines, then how many objects there are.
     QStringList capped(const QStringList &lines) const;
+    // Names the listed objects in one box under head, with what to do, and
+    // logs them: the refusal of a job, always true.
+    bool refuseListed(const QStringList &lines, const char *logged, const QString &head, const QString &advice) const;
     // extents: per data kind made, one box per object.
     bool refusedForReach(const QList<QList<QRectF>> &extents, const QStringList &names) const;
 
