@@ -11,15 +11,12 @@
 
 #include <QDir>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cmath>
 
 // The colour library's entry dialog ("修改标刻参数"), reached as the
@@ -276,20 +273,7 @@ const FieldTable::Registration colourRows("Colour", [](std::vector<FieldRow> &ro
     count.apply = applyColour;
     count.controllerHolds = [](FieldTableWindow &w, double value, bool) {
         return colourJob(w, [value](const ControllerSimulator::DecodedJob &job) {
-            // Every segment that marks is repeated the count.
-            const QJsonArray segments = job.header.value(QStringLiteral("data")).toArray();
-            int marking = 0;
-            for (qsizetype i = 0; i < segments.size() && i < job.segments.size(); ++i) {
-                const bool marks = std::any_of(job.segments.at(i).cbegin(), job.segments.at(i).cend(),
-                                               [](const QString &line) { return line.startsWith(QLatin1String("MOVE")); });
-                if (!marks)
-                    continue;
-                ++marking;
-                const double times = segments.at(i).toObject().value(QStringLiteral("times")).toDouble();
-                if (times != value)
-                    return QStringLiteral("segment repeated %1 times, want %2").arg(times).arg(value);
-            }
-            return marking == 0 ? QStringLiteral("no segment marks") : QString();
+            return FieldTableWindow::repeatedAsCounted(job, value);
         });
     };
     rows.push_back(count);

@@ -96,4 +96,7 @@ struct FieldTableWindow
     };
     QList<Stroke> strokes(const ControllerSimulator::DecodedJob &job);
     QRectF extent(const ControllerSimulator::DecodedJob &job);
+    // Every segment of the job that marks is repeated `count` times: empty,
+    // or what differs.
+    static QString repeatedAsCounted(const ControllerSimulator::DecodedJob &job, double count);
 };

@@ -4,7 +4,6 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 
-#include <QJsonArray>
 #include <QToolButton>
 
 #include <algorithm>
@@ -233,20 +232,7 @@ const FieldTable::Registration mainWindowRows("MainWindow", [](std::vector<Field
     count.open = panel("MarkNumberLineEdit");
     count.controllerHolds = [](FieldTableWindow &w, double value, bool) {
         return jobWord(w, [value](const ControllerSimulator::DecodedJob &job) {
-            // Every segment that marks is repeated the count.
-            const QJsonArray segments = job.header.value(QStringLiteral("data")).toArray();
-            int marking = 0;
-            for (qsizetype i = 0; i < segments.size() && i < job.segments.size(); ++i) {
-                const bool marks = std::any_of(job.segments.at(i).cbegin(), job.segments.at(i).cend(),
-                                               [](const QString &line) { return line.startsWith(QLatin1String("MOVE")); });
-                if (!marks)
-                    continue;
-                ++marking;
-                const double times = segments.at(i).toObject().value(QStringLiteral("times")).toDouble();
-                if (times != value)
-                    return QStringLiteral("segment repeated %1 times, want %2").arg(times).arg(value);
-            }
-            return marking == 0 ? QStringLiteral("no segment marks") : QString();
+            return FieldTableWindow::repeatedAsCounted(job, value);
         });
     };
     rows.push_back(count);

@@ -6,7 +6,10 @@
 #include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>
+#include <QJsonObject>
+#include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -95,6 +98,23 @@ QRectF FieldTableWindow::extent(const ControllerSimulator::DecodedJob &job)
         box = box.isNull() ? one : box.united(one);
     }
     return box;
+}
+
+QString FieldTableWindow::repeatedAsCounted(const ControllerSimulator::DecodedJob &job, double count)
+{
+    const QJsonArray segments = job.header.value(QStringLiteral("data")).toArray();
+    int marking = 0;
+    for (qsizetype i = 0; i < segments.size() && i < job.segments.size(); ++i) {
+        const bool marks = std::any_of(job.segments.at(i).cbegin(), job.segments.at(i).cend(),
+                                       [](const QString &line) { return line.startsWith(QLatin1String("MOVE")); });
+        if (!marks)
+            continue;
+        ++marking;
+        const double times = segments.at(i).toObject().value(QStringLiteral("times")).toDouble();
+        if (times != count)
+            return QStringLiteral("segment repeated %1 times, want %2").arg(times).arg(count);
+    }
+    return marking == 0 ? QStringLiteral("no segment marks") : QString();
 }
 
 namespace {

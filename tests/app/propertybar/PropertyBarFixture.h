@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "ShxFixtures.h"
@@ -29,6 +31,19 @@
 // test), with helpers that put texts, codes, rounded rectangles, delays and
 // images on its canvas and select them the way a click does.
 namespace PropertyBarFixture {
+
+// Types a value field's text with keys and commits it with Return, as the
+// operator does; the boxes it raised (a refusal names the field).
+inline QList<Prompt::Request> typeAndCommit(NumberField *edit, const QString &text)
+{
+    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return boxes.requests();
+}
 
 inline const QString DejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 

@@ -23,6 +23,7 @@
 
 #include "TestRegistry.h"
 
+using PropertyBarFixture::typeAndCommit;
 using PropertyBarFixture::Window;
 
 namespace {
@@ -74,18 +75,6 @@ struct ImageWindow : Window
     QGraphicsItem *image = nullptr;
 };
 
-// Types a value field's text with keys and commits it with Return, as the
-// operator does; the number of boxes it raised (a refusal).
-int typeAndCommit(NumberField *edit, const QString &text)
-{
-    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    return int(boxes.requests().size());
-}
 } // namespace
 
 // The image and colour-image pages on the real main window and facade,
@@ -180,7 +169,7 @@ private slots:
         w.select(w.image);
         NumberField *edit = contrast ? w.ui().alphaLineEdit : w.ui().deltaLineEdit;
         const bool refused = typed != shown;
-        QCOMPARE(typeAndCommit(edit, typed), refused ? 1 : 0);
+        QCOMPARE(typeAndCommit(edit, typed).size(), refused ? 1 : 0);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(w.record().constrast, storedContrast);
         QCOMPARE(w.record().brightness, storedBrightness);
@@ -286,7 +275,7 @@ private slots:
         }
         // Every record starts at 7: a row that keeps it was refused.
         const bool accepted = stored != 7;
-        QCOMPARE(typeAndCommit(edit, typed), accepted ? 0 : 1);
+        QCOMPARE(typeAndCommit(edit, typed).size(), accepted ? 0 : 1);
         QCOMPARE(w.record().*member, stored);
         w.select(nullptr);
         w.select(w.image);
@@ -424,7 +413,7 @@ private slots:
         ImageWindow w;
         w.select(w.image);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, 300.0);
-        QCOMPARE(typeAndCommit(w.ui().DPILineEdit, typed), stored == 300.0 ? 1 : 0);
+        QCOMPARE(typeAndCommit(w.ui().DPILineEdit, typed).size(), stored == 300.0 ? 1 : 0);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, stored);
     }
 

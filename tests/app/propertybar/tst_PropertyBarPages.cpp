@@ -28,22 +28,10 @@
 
 #include "TestRegistry.h"
 
+using PropertyBarFixture::typeAndCommit;
 using PropertyBarFixture::Window;
 
 namespace {
-// Types a value field's text with keys and commits it with Return, as the
-// operator does; the boxes it raised (a refusal names the field).
-QList<Prompt::Request> type(NumberField *edit, const QString &text)
-{
-    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    return boxes.requests();
-}
-
 int lineHeight(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
@@ -189,7 +177,7 @@ private slots:
         QVERIFY(item);
         QVERIFY(w.bar()->showPageForType(DelayShapeId));
         QCOMPARE(w.ui().DelayTimeLineEdit->text(), QStringLiteral("100"));
-        const QList<Prompt::Request> boxes = type(w.ui().DelayTimeLineEdit, typed);
+        const QList<Prompt::Request> boxes = typeAndCommit(w.ui().DelayTimeLineEdit, typed);
         QCOMPARE(boxes.size(), delay == 100u ? 1 : 0);
         if (!boxes.isEmpty())
             QVERIFY2(boxes.first().text.contains(QStringLiteral("等待时间")), qPrintable(boxes.first().text));
@@ -259,11 +247,11 @@ private slots:
         w.ui().TextStylesComboBox->setCurrentIndex(1);
         QVERIFY(w.facade()->getTextParam(item)->bItalic);
         QVERIFY(!w.facade()->getTextParam(item)->bBold);
-        QVERIFY(type(w.ui().lineEdit_ArcRadius, QStringLiteral("24.5")).isEmpty());
+        QVERIFY(typeAndCommit(w.ui().lineEdit_ArcRadius, QStringLiteral("24.5")).isEmpty());
         QCOMPARE(w.facade()->getTextParam(item)->arcradius, 1225.0);
         // Letters or a radius of 0 are refused and leave the record alone.
-        QCOMPARE(type(w.ui().lineEdit_ArcRadius, QStringLiteral("x")).size(), 1);
-        QCOMPARE(type(w.ui().lineEdit_ArcRadius, QStringLiteral("0")).size(), 1);
+        QCOMPARE(typeAndCommit(w.ui().lineEdit_ArcRadius, QStringLiteral("x")).size(), 1);
+        QCOMPARE(typeAndCommit(w.ui().lineEdit_ArcRadius, QStringLiteral("0")).size(), 1);
         QCOMPARE(w.facade()->getTextParam(item)->arcradius, 1225.0);
         QCOMPARE(w.ui().lineEdit_ArcRadius->text(), QStringLiteral("24.5"));
     }
@@ -312,7 +300,7 @@ private slots:
         auto *edit = w.bar()->findChild<NumberField *>(field);
         QVERIFY(edit && edit->isEnabled());
         applyLanguageLocale(language);
-        const QList<Prompt::Request> boxes = type(edit, typed);
+        const QList<Prompt::Request> boxes = typeAndCommit(edit, typed);
         applyLanguageLocale(0);
         if (std::isnan(stored)) {
             QCOMPARE(boxes.size(), 1);
@@ -556,19 +544,19 @@ private slots:
         QCOMPARE(w.ui().LeftRightLE->text(), QStringLiteral("1.6"));
         QCOMPARE(w.ui().FontHeightLE->text(), QStringLiteral("6"));
         w.ui().ColorReverseCB->setChecked(true);
-        QVERIFY(type(w.ui().LeftRightLE, QStringLiteral("2")).isEmpty());
+        QVERIFY(typeAndCommit(w.ui().LeftRightLE, QStringLiteral("2")).isEmpty());
         QCOMPARE(w.facade()->getBCParam(item)->LRWidth, 100.0);
         w.ui().ShowTextCB->setChecked(true);
         QVERIFY(w.facade()->getBCParam(item)->textParam.enableText);
-        QVERIFY(type(w.ui().FontHeightLE, QStringLiteral("6.5")).isEmpty());
+        QVERIFY(typeAndCommit(w.ui().FontHeightLE, QStringLiteral("6.5")).isEmpty());
         QCOMPARE(w.facade()->getBCParam(item)->textParam.size, 325);
         // A height between two scene units would be marked as another one.
-        QCOMPARE(type(w.ui().FontHeightLE, QStringLiteral("6.51")).size(), 1);
+        QCOMPARE(typeAndCommit(w.ui().FontHeightLE, QStringLiteral("6.51")).size(), 1);
         QCOMPARE(w.facade()->getBCParam(item)->textParam.size, 325);
         // A lone sign is no number: refused, the spacing stays.
-        QCOMPARE(type(w.ui().ColSpaceLE, QStringLiteral("-")).size(), 1);
+        QCOMPARE(typeAndCommit(w.ui().ColSpaceLE, QStringLiteral("-")).size(), 1);
         QCOMPARE(w.facade()->getBCParam(item)->textParam.col_margin, 0.0);
-        QVERIFY(type(w.ui().XOffsetLE, QStringLiteral("-1.5")).isEmpty());
+        QVERIFY(typeAndCommit(w.ui().XOffsetLE, QStringLiteral("-1.5")).isEmpty());
         QCOMPARE(w.facade()->getBCParam(item)->textParam.x_offset, -75.0);
     }
 
