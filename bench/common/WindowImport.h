@@ -51,6 +51,7 @@ inline WindowImportFigures run(TolvicWidget &window, const std::function<void()>
     QWidget *viewport = window.canvasView()->viewport();
     QElapsedTimer clock;
     clock.start();
+    qint64 startedAt = 0;
 
     qint64 last = -1;
     qint64 longest = 0;
@@ -106,7 +107,9 @@ inline WindowImportFigures run(TolvicWidget &window, const std::function<void()>
 
     ticker.start();
     progressPoll.start();
-    clock.restart();
+    // The ticker's first tick sets its mark; a stall is measured from there.
+    settle(20);
+    startedAt = clock.nsecsElapsed();
     place();
     const qint64 returnedAt = clock.nsecsElapsed();
     if (item) {
@@ -122,7 +125,7 @@ inline WindowImportFigures run(TolvicWidget &window, const std::function<void()>
     QObject::disconnect(added);
 
     figures.placed = item != nullptr;
-    figures.canvasMs = (item ? paintedAt : returnedAt) / 1e6;
+    figures.canvasMs = ((item ? paintedAt : returnedAt) - startedAt) / 1e6;
     figures.stallMs = longest / 1e6;
     if (cancelledAt >= 0)
         figures.cancelledMs = (returnedAt - cancelledAt) / 1e6;

@@ -4,7 +4,7 @@
 // main window: placed on the user-interface thread as the facade does it
 // ("on the ui thread"), and through the draw tool bar's import, read off
 // that thread behind its progress box ("imported"), and that import
-// cancelled half a second after its box shows: per run the time to the
+// cancelled a tenth of a second after its box shows: per run the time to the
 // canvas, the longest stall of the user-interface thread and, cancelled,
 // the time from the cancel to the canvas being free again.
 
@@ -99,6 +99,6 @@ int main(int argc, char *argv[])
     printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
     printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
     printWindowFigures("cancelled", WindowImport::run(
-                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 500));
+                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
     return 0;
 }
