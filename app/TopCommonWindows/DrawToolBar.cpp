@@ -681,7 +681,16 @@ bool DrawToolBar::addFileToScene(const QString &path, bool remember)
         m_quarvel->addDxfToScene(path, *read);
         refusal = m_quarvel->importRefusal();
     } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai")) {
-        m_quarvel->addShapeToScene(path);
+        // Read and built off the user-interface thread as a drawing is;
+        // placed here in one step, or not at all when cancelled.
+        std::optional<VectorDrawing> read;
+        const bool finished =
+            ImportProgress::run(window(), QFileInfo(path).fileName(), [&read, path](GenerationFeedback &feedback) {
+                read = Quarvel::readShapeFile(path, &feedback);
+            });
+        if (!finished || !read || read->cancelled)
+            return false;
+        m_quarvel->addShapeToScene(path, *read);
         refusal = m_quarvel->importRefusal();
     } else if (suffix == QLatin1String("nc")) {
         addNcG(path);

@@ -72,6 +72,9 @@ bool ImportProgress::run(QWidget *parent, const QString &fileName,
     box.setAutoReset(false);
     box.hide();
     QObject::connect(&box, &QProgressDialog::canceled, &loop, [feedback] { feedback->cancel(); });
+    // Escape rejects the box without its Cancel signal: heard at once, so a
+    // reading that ends a moment later is not placed after all.
+    QObject::connect(&box, &QDialog::rejected, &loop, [feedback] { feedback->cancel(); });
     const InputHold hold(&box);
     bool shown = false;
     QTimer::singleShot(ShowAfterMs, &box, [&box, &shown, feedback] {
@@ -99,5 +102,9 @@ bool ImportProgress::run(QWidget *parent, const QString &fileName,
     if (!watcher.isFinished())
         loop.exec();
     watcher.waitForFinished();
+    // A box shown and gone without the reading's end closing it was closed
+    // by the operator, whichever way.
+    if (shown && (box.wasCanceled() || !box.isVisible()))
+        feedback->cancel();
     return !feedback->isCanceled();
 }

@@ -1,13 +1,20 @@
 // Times building a vector-file shape from a generated SVG file of 10,000
 // paths (lines, cubics and closed rectangles in nested groups), from the
-// file to the finished outline.
+// file to the finished outline. Then the same file imported in the real
+// main window: placed on the user-interface thread as the facade does it
+// ("on the ui thread"), and through the draw tool bar's import, read off
+// that thread behind its progress box ("imported"), and that import
+// cancelled a tenth of a second after its box shows: per run the time to the
+// canvas, the longest stall of the user-interface thread and, cancelled,
+// the time from the cancel to the canvas being free again.
 
 #include "PeakMemory.h"
-#include "canvas/items/GraphicsPLTShape.h"
+#include "WindowImport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -41,9 +48,22 @@ QByteArray generated(int paths)
 
 } // namespace
 
+void printWindowFigures(const char *label, const WindowImportFigures &f)
+{
+    std::printf("  %-18s %s  to canvas %8.1f ms  longest stall %7.1f ms  progress %s", label,
+                f.placed ? "placed   " : "not placed", f.canvasMs, f.stallMs, f.progressShown ? "shown" : "not shown");
+    if (f.cancelledMs >= 0)
+        std::printf("  cancel answered in %.1f ms", f.cancelledMs);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.svg"));
     QFile file(path);
@@ -53,15 +73,32 @@ int main(int argc, char *argv[])
         return 1;
     file.close();
 
+    TolvicWidget window;
+    window.resize(1600, 1000);
+    window.show();
+    WindowImport::settle(500);
+    Quarvel *facade = window.quarvel();
+
+    // The shape built as the import builds it, without a cancel to poll.
     QElapsedTimer timer;
     timer.start();
-    GraphicsPLTShape shape(path, true, QPainterPath());
+    const VectorDrawing read = Quarvel::readShapeFile(path, nullptr);
     const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!read.shape || !read.shape->item)
+        return 2;
+    const QList<QPolygonF> polygons = facade->getItemPolygons(read.shape->item);
     qsizetype points = 0;
-    for (const QPolygonF &polygon : shape.polygons())
+    for (const QPolygonF &polygon : polygons)
         points += polygon.size();
     std::printf("svgload  %d paths  %.2f MB  %lld polygons  %lld points  %7.3f s  %9.0f paths/s  peak %.0f MB\n",
-                paths, bytes.size() / 1e6, qlonglong(shape.polygons().size()), qlonglong(points), seconds,
-                paths / seconds, peakMemoryMB());
-    return shape.polygons().size() == paths ? 0 : 2;
+                paths, bytes.size() / 1e6, qlonglong(polygons.size()), qlonglong(points), seconds, paths / seconds,
+                peakMemoryMB());
+    if (polygons.size() != paths)
+        return 2;
+
+    printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
+    printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
+    printWindowFigures("cancelled", WindowImport::run(
+                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
+    return 0;
 }

@@ -1,12 +1,21 @@
 // Times VectorFileImporter::importVectorFile on two generated files: a
 // PostScript program of tens of megabytes (Illustrator-style lines, curves,
 // rectangles and fills among colour and state operators) and a PDF page
-// whose Flate-compressed content holds 10^5 path operators.
+// whose Flate-compressed content holds 10^5 path operators. Then the
+// PostScript file imported as an Illustrator file in the real main window:
+// placed on the user-interface thread as the facade does it ("on the ui
+// thread"), through the draw tool bar's import, read off that thread behind
+// its progress box ("imported"), and that import cancelled a tenth of a second
+// after its box shows: per run the time to the canvas, the longest stall
+// of the user-interface thread and, cancelled, the time from the cancel to
+// the canvas being free again.
 
 #include "PeakMemory.h"
+#include "WindowImport.h"
 #include "imported/VectorFileImporter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,14 +95,44 @@ void run(const char *label, const Generated &g, const QString &path)
                 importer.lastError().isEmpty() ? "" : qPrintable(QStringLiteral("  error: ") + importer.lastError()));
 }
 
+void printWindowFigures(const char *label, const WindowImportFigures &f)
+{
+    std::printf("  %-18s %s  to canvas %8.1f ms  longest stall %7.1f ms  progress %s", label,
+                f.placed ? "placed   " : "not placed", f.canvasMs, f.stallMs, f.progressShown ? "shown" : "not shown");
+    if (f.cancelledMs >= 0)
+        std::printf("  cancel answered in %.1f ms", f.cancelledMs);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 40;
     QTemporaryDir folder;
-    run("PostScript", postScript(megabytes * 1000 * 1000), folder.filePath(QStringLiteral("drawing.eps")));
+    const Generated drawing = postScript(megabytes * 1000 * 1000);
+    run("PostScript", drawing, folder.filePath(QStringLiteral("drawing.eps")));
     run("PDF", pdf(100000), folder.filePath(QStringLiteral("page.pdf")));
+
+    const QString path = folder.filePath(QStringLiteral("drawing.ai"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(drawing.bytes) != drawing.bytes.size())
+        return 1;
+    file.close();
+    TolvicWidget window;
+    window.resize(1600, 1000);
+    window.show();
+    WindowImport::settle(500);
+    Quarvel *facade = window.quarvel();
+    std::printf("%.2f MB PostScript as drawing.ai in the main window:\n", drawing.bytes.size() / 1e6);
+    printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
+    printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
+    printWindowFigures("cancelled", WindowImport::run(
+                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "facade/GenDataParam.h"
 #include "facade/UnmarkedItems.h"
 #include "imported/DxfDrawing.h"
+#include "imported/VectorDrawing.h"
 #include "imported/Image3DParam.h"
 #include "imported/ImageParam.h"
 #include "imported/ImportLeftOut.h"
@@ -247,6 +248,13 @@ public:
     // result then says so).
     static DxfDrawing readDxfDrawing(const QString &path, GenerationFeedback *feedback);
     void addShapeToScene(QString path);
+    // Places a vector file readShapeFile read from path, as
+    // addShapeToScene(path) places the file.
+    void addShapeToScene(QString path, const VectorDrawing &drawing);
+    // Reads an HPGL, SVG or Illustrator file for addShapeToScene on any
+    // thread, and makes its shape there; feedback hears the progress and may
+    // cancel the read (the result then says so).
+    static VectorDrawing readShapeFile(const QString &path, GenerationFeedback *feedback);
     void addDelayToScene(unsigned int delay);
     // A TrueType text at the canvas centre; an empty text adds nothing.
     void addTextToScene(QString text);

@@ -5,6 +5,7 @@
 #include "canvas/items/GraphicsBaseShape.h"
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItem.h"
+#include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemRecords.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
@@ -13,6 +14,7 @@
 #include "canvas/tools/DXFTool.h"
 #include "canvas/tools/DelayTool.h"
 #include "canvas/tools/DrawTool.h"
+#include "canvas/tools/PLTTool.h"
 #include "canvas/tools/FileTool.h"
 #include "canvas/tools/PolygonTool.h"
 #include "imported/GraphicsColorImgShape.h"
@@ -263,6 +265,22 @@ void Quarvel::addShapeToScene(QString path)
 {
     if (fileTaken(path, {QStringLiteral("plt"), QStringLiteral("svg"), QStringLiteral("ai")}))
         placeFile(VectorFileShapeId, path);
+}
+
+void Quarvel::addShapeToScene(QString path, const VectorDrawing &drawing)
+{
+    auto *tool = dynamic_cast<PLTTool *>(DrawTool::findTool(VectorFileShapeId));
+    if (tool)
+        tool->setReadDrawing(path, drawing);
+    addShapeToScene(path);
+    // Not placed (a path the tool refuses): no later placement takes it.
+    if (tool)
+        tool->forgetReadDrawing();
+}
+
+VectorDrawing Quarvel::readShapeFile(const QString &path, GenerationFeedback *feedback)
+{
+    return GraphicsPLTShape::readDrawing(path, feedback);
 }
 
 void Quarvel::addDelayToScene(unsigned int delay)

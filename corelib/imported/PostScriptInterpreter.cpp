@@ -156,7 +156,15 @@ void PathPainting::run(PostScriptScanner &scanner)
 {
     const OperatorLookup &operators = OperatorLookup::instance();
     PostScriptScanner::Token token;
-    while (!m_stopped && scanner.next(token)) {
+    for (qint64 count = 1; !m_stopped && scanner.next(token); ++count) {
+        if (count % 65536 == 0) {
+            m_budget.noteRead(scanner.position(), scanner.size());
+            if (m_budget.exceeded()) {
+                m_stopped = true;
+                result.clear();
+                break;
+            }
+        }
         switch (token.kind) {
         case PsToken::Number:
             push({token.number, PsValue::Number});

@@ -41,6 +41,9 @@ public:
 
     explicit PostScriptScanner(QByteArrayView text);
     bool next(Token &token);
+    // How far into the text the scanner is, in bytes, of size().
+    qsizetype position() const { return m_pos; }
+    qsizetype size() const { return m_text.size(); }
 
     // One match of postScriptTokenPattern() at or after the position: its
     // start and length, or false when no match is left. Comments included.

@@ -1,6 +1,7 @@
 #include "imported/SVGModel.h"
 
 #include "imported/PathRecordingDevice.h"
+#include "GenerationFeedback.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -243,7 +244,7 @@ QString copyDocument(const QString &document, bool withoutText, QString *error =
 
 SVGModel::SVGModel(QObject *parent) : QObject(parent) {}
 
-bool SVGModel::loadFile(const QString &filePath)
+bool SVGModel::loadFile(const QString &filePath, GenerationFeedback *feedback)
 {
     m_paths.clear();
     m_error.clear();
@@ -258,28 +259,42 @@ bool SVGModel::loadFile(const QString &filePath)
         m_error = tr("文件大于 %1 MiB").arg(maxFileBytes / (1024 * 1024));
         return false;
     }
-    if (!loadData(file.readAll())) {
-        qWarning().noquote() << "Failed to load SVG file:" << filePath;
+    if (!loadData(file.readAll(), feedback)) {
+        if (!stopRequested(feedback))
+            qWarning().noquote() << "Failed to load SVG file:" << filePath;
         return false;
     }
     return true;
 }
 
-bool SVGModel::loadData(const QByteArray &data)
+bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
 {
     m_paths.clear();
     m_error.clear();
+    // Cancel is heard between the stages: each takes a fraction of a second
+    // even on the largest files the size bound lets through.
+    const auto stage = [feedback](int percent) {
+        if (feedback)
+            feedback->setProgress(percent);
+        return !stopRequested(feedback);
+    };
     const QString document = copyDocument(QString::fromUtf8(data), true, &m_error);
+    if (!stage(20))
+        return false;
     QSvgRenderer renderer;
     if (!renderer.load(document.toUtf8())) {
         if (m_error.isEmpty())
             m_error = tr("不是 SVG 图形文件");
         return false;
     }
+    if (!stage(40))
+        return false;
     PathRecordingDevice device;
     QPainter painter(&device);
     renderer.render(&painter, targetRect(document, renderer));
     painter.end();
+    if (!stage(60))
+        return false;
     m_paths = device.paths();
     return true;
 }

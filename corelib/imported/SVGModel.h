@@ -12,6 +12,8 @@
 // outer svg element's width, height and view box and every transform. Qt Svg
 // parses and paints the document into a recording device; nested svg
 // elements, which Qt Svg drops, are first turned into scaled groups.
+class GenerationFeedback;
+
 class QUARVEL_EXPORT SVGModel : public QObject
 {
     Q_OBJECT
@@ -24,10 +26,11 @@ public:
     explicit SVGModel(QObject *parent = nullptr);
 
     // Drops what was loaded before; false, with the reason logged, when the
-    // file cannot be read or parsed.
-    bool loadFile(const QString &filePath);
+    // file cannot be read or parsed. feedback hears the progress and may
+    // cancel the load, which then holds nothing.
+    bool loadFile(const QString &filePath, GenerationFeedback *feedback = nullptr);
     // The same on a document's bytes; false, unlogged, when Qt Svg refuses it.
-    bool loadData(const QByteArray &data);
+    bool loadData(const QByteArray &data, GenerationFeedback *feedback = nullptr);
     // Why the last load failed, or what it passed over: after an XML error
     // or elements nested too deep the part before is still loaded, and this
     // says why the document was not read whole. In the operator's language;

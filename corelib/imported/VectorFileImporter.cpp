@@ -1,5 +1,6 @@
 #include "imported/VectorFileImporter.h"
 
+#include "GenerationFeedback.h"
 #include "imported/DecodeBudget.h"
 #include "imported/ImportLimitSettings.h"
 #include "imported/PdfPageReader.h"
@@ -21,6 +22,9 @@ DecodeBudget importBudget()
 
 void VectorFileImporter::reportSpentBudget(const DecodeBudget &budget)
 {
+    // A cancelled read says nothing: no one is waiting for its reason.
+    if (budget.cancelled())
+        return;
     m_lastError = tr("文件解压后的数据超过 %1 MiB 的上限").arg(budget.limit() / (1024 * 1024));
 }
 
@@ -48,7 +52,7 @@ ImportedPathList VectorFileImporter::importPostScript(QByteArrayView bytes)
     return postScriptRoute(bytes, budget);
 }
 
-ImportedPathList VectorFileImporter::importVectorFile(const QString &filePath)
+ImportedPathList VectorFileImporter::importVectorFile(const QString &filePath, GenerationFeedback *feedback)
 {
     m_lastError.clear();
     if (!QFileInfo::exists(filePath)) {
@@ -62,8 +66,13 @@ ImportedPathList VectorFileImporter::importVectorFile(const QString &filePath)
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    if (stopRequested(feedback))
+        return {};
+    if (feedback)
+        feedback->setProgress(10);
 
     DecodeBudget budget = importBudget();
+    budget.setFeedback(feedback);
     ImportedPathList paths;
     if (bytes.contains("%!PS-Adobe")) {
         paths = postScriptRoute(bytes, budget);
@@ -83,6 +92,8 @@ ImportedPathList VectorFileImporter::importVectorFile(const QString &filePath)
     }
     if (bytes.startsWith("%PDF")) {
         m_lastError.clear();
+        if (feedback)
+            feedback->setProgress(40);
         paths = parsePdfPages(bytes, budget);
         if (budget.exceeded()) {
             reportSpentBudget(budget);

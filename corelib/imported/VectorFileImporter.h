@@ -8,6 +8,7 @@
 #include <QString>
 
 class DecodeBudget;
+class GenerationFeedback;
 
 // Reads the outlines a PostScript, EPS, Illustrator or PDF file paints, with
 // the program's own readers: no PostScript or PDF library is involved. The
@@ -24,8 +25,9 @@ class QUARVEL_EXPORT VectorFileImporter
 
 public:
     // Either a non-empty list with lastError() empty, or an empty list and
-    // lastError() saying why.
-    ImportedPathList importVectorFile(const QString &filePath);
+    // lastError() saying why. feedback hears the progress and may cancel the
+    // read, which then gives nothing.
+    ImportedPathList importVectorFile(const QString &filePath, GenerationFeedback *feedback = nullptr);
     // The PostScript route alone, on a file's bytes.
     ImportedPathList importPostScript(QByteArrayView bytes);
 

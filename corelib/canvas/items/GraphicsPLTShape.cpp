@@ -9,9 +9,12 @@
 #include "imported/HpglReader.h"
 #include "imported/SVGModel.h"
 #include "imported/VectorFileImporter.h"
+#include "GenerationFeedback.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
+#include <memory>
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -38,14 +41,16 @@ QString lowerSuffix(const QString &fileName)
 // error is given, kept there). whole: a document the reader could not read
 // to its end (an XML error, elements nested too deep) is refused rather
 // than drawn in part.
-QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QString *error = nullptr)
+QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QString *error = nullptr,
+                        GenerationFeedback *feedback = nullptr)
 {
     SVGModel model;
-    *loaded = model.loadFile(fileName);
+    *loaded = model.loadFile(fileName, feedback);
     if (error)
         *error = model.lastError();
     if (!*loaded) {
-        qWarning().noquote() << "Failed to load SVG file:" << fileName;
+        if (!stopRequested(feedback))
+            qWarning().noquote() << "Failed to load SVG file:" << fileName;
         return {};
     }
     if (whole && !model.lastError().isEmpty()) {
@@ -54,8 +59,11 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QStri
     }
     QPainterPath drawing;
     const QList<QPolygonF> polygons = model.getPolygons();
-    for (const QPolygonF &polygon : polygons)
-        drawing.addPolygon(polygon);
+    for (qsizetype i = 0; i < polygons.size(); ++i) {
+        if (stopRequestedAt(feedback, i))
+            return {};
+        drawing.addPolygon(polygons.at(i));
+    }
     return sourceScaled(drawing);
 }
 
@@ -63,15 +71,19 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QStri
 // non-finite or far-off one) are left out; a reopened project keeps every
 // non-empty path so that it shows what was saved. error, when given, says
 // why nothing is left.
-QPainterPath illustratorDrawing(const QString &fileName, bool checked, QString *error = nullptr)
+QPainterPath illustratorDrawing(const QString &fileName, bool checked, QString *error = nullptr,
+                                GenerationFeedback *feedback = nullptr)
 {
     VectorFileImporter importer;
-    const ImportedPathList paths = importer.importVectorFile(fileName);
+    const ImportedPathList paths = importer.importVectorFile(fileName, feedback);
     if (error)
         *error = importer.lastError();
     QPainterPath drawing;
     int unusable = 0;
-    for (const ImportedPath &imported : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (stopRequestedAt(feedback, i))
+            return {};
+        const ImportedPath &imported = paths.at(i);
         if (imported.path.isEmpty())
             continue;
         const QRectF r = imported.path.boundingRect();
@@ -106,8 +118,40 @@ GraphicsPLTShape::GraphicsPLTShape(const QString &fileName, bool build, const QP
     : GraphicsBaseShape(parent, QRect(QPoint(-200, -200), QPoint(200, 200)))
 {
     shapeId = VectorFileShapeId;
-    if (!build)
-        return;
+    if (build)
+        buildFromFile(fileName, path, true);
+}
+
+VectorDrawing GraphicsPLTShape::readDrawing(const QString &path, GenerationFeedback *feedback)
+{
+    VectorDrawing result;
+    auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
+    shape->buildFromFile(path, QPainterPath(), false, feedback);
+    if (stopRequested(feedback)) {
+        result.cancelled = true;
+        return result;
+    }
+    result.error = shape->readError();
+    if (result.error.isEmpty()) {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            shape->moveToThread(application->thread());
+        result.shape = std::make_shared<ReadShape>();
+        result.shape->item = shape.release();
+    }
+    if (feedback)
+        feedback->setProgress(100);
+    return result;
+}
+
+void GraphicsPLTShape::keepSourceCopy()
+{
+    if (!m_svgPath.isEmpty())
+        m_svgPath = ProjectPackage::keepSource(m_svgPath);
+}
+
+void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath &path, bool keepCopy,
+                                     GenerationFeedback *feedback)
+{
     fillParam1.enableFill = false;
     // The suffix is matched by substring, as the import dialogs have always
     // done, so "plt2" still reads as HPGL.
@@ -125,16 +169,18 @@ GraphicsPLTShape::GraphicsPLTShape(const QString &fileName, bool build, const QP
         m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
         // Read from the project's own copy, which a save packs.
-        m_svgPath = ProjectPackage::keepSource(fileName);
+        m_svgPath = keepCopy ? ProjectPackage::keepSource(fileName) : fileName;
         bool loaded = false;
-        drawing = svgDrawing(m_svgPath, &loaded, true, &m_readError);
+        drawing = svgDrawing(m_svgPath, &loaded, true, &m_readError, feedback);
     } else if (suffix.contains(QLatin1String("ai"))) {
-        m_svgPath = ProjectPackage::keepSource(fileName);
-        drawing = illustratorDrawing(m_svgPath, true, &m_readError);
+        m_svgPath = keepCopy ? ProjectPackage::keepSource(fileName) : fileName;
+        drawing = illustratorDrawing(m_svgPath, true, &m_readError, feedback);
     } else if (fileName.isEmpty() && !path.isEmpty()) {
         drawing = mirroredY(path);
         m_sourcePolygons = drawing.toSubpathPolygons();
     }
+    if (feedback)
+        feedback->setProgress(80);
     const bool fromFile = !fileName.isEmpty();
     if (drawing.isEmpty()) {
         m_sourcePolygons.clear();

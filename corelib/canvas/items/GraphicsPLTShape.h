@@ -1,9 +1,12 @@
 #pragma once
 
 #include "canvas/items/GraphicsBaseShape.h"
+#include "imported/VectorDrawing.h"
 
 #include <QPolygonF>
 #include <QStringList>
+
+class GenerationFeedback;
 
 // Plain vector outline without a parameter record of its own (id 14): what
 // every finished rectangle, ellipse, polygon, polyline and bezier becomes,
@@ -27,6 +30,16 @@ public:
     // polygons; the item transform stays and is baked again. A missing or
     // unreadable file leaves the previous outline.
     void reloadSourceFile();
+
+    // Reads the file at path into its shape on any thread, as the
+    // constructor builds it, without keeping the project's copy of the file
+    // yet (keepSourceCopy() does that where the shape is placed, so a
+    // cancelled or refused read leaves the project's folder alone). feedback
+    // may cancel the read; the result then says so and holds no shape.
+    static VectorDrawing readDrawing(const QString &path, GenerationFeedback *feedback);
+    // Makes the shape read and later pack the project's own copy of its
+    // source file, as a shape built from a file does from the start.
+    void keepSourceCopy();
 
     QList<QPolygonF> sourcePolygons() const { return m_sourcePolygons; }
     void setSourcePolygons(const QList<QPolygonF> &polygons) { m_sourcePolygons = polygons; }
@@ -53,6 +66,9 @@ public:
     static int shapeIdOfElement(QStringView name);
 
 private:
+    // keepCopy: read from the project's copy of the file, made here.
+    void buildFromFile(const QString &fileName, const QPainterPath &path, bool keepCopy,
+                       GenerationFeedback *feedback = nullptr);
     // drawing: the outline in source orientation (y up).
     void buildFromDrawing(const QPainterPath &drawing);
     void writeElementBody(QXmlStreamWriter *xml) const;

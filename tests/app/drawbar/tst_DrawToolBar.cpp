@@ -96,6 +96,27 @@ QAction *actionNamed(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// An SVG of many short paths in groups of a hundred: lines, cubics and
+// rectangles, one path each; big enough that reading it takes seconds.
+QByteArray manyPathSvg(int paths)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200mm\" height=\"200mm\" "
+                     "viewBox=\"0 0 1000 1000\">\n";
+    for (int k = 0; k < paths; ++k) {
+        const QByteArray x = QByteArray::number(k % 100 * 10);
+        const QByteArray y = QByteArray::number(k / 100 % 100 * 10);
+        if (k % 100 == 0)
+            svg += k == 0 ? "<g>\n" : "</g><g>\n";
+        if (k % 3 == 0)
+            svg += "<path d=\"M" + x + ' ' + y + " l6 0 l0 6\"/>\n";
+        else if (k % 3 == 1)
+            svg += "<path d=\"M" + x + ' ' + y + " c2 -3 5 3 7 0 s4 4 1 6z\"/>\n";
+        else
+            svg += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"5\" height=\"4\"/>\n";
+    }
+    return svg + "</g></svg>\n";
+}
+
 int itemCount(Quarvel *facade)
 {
     int count = 0;
@@ -725,6 +746,71 @@ private slots:
         // Without a reading the window takes clicks again.
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // A large vector file is read off the user-interface thread behind the
+    // progress box. The operator's Cancel or Escape leaves the canvas, the
+    // project's modified state and the undo history as they were; a read
+    // left to its end places the drawing in one undo step.
+    void bigVectorFileImportCancelsOrPlaces_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << QStringLiteral("button");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("to its end") << QStringLiteral("end");
+    }
+    void bigVectorFileImportCancelsOrPlaces()
+    {
+        QFETCH(QString, how);
+        const QString path = m_files.filePath(QStringLiteral("many-paths.svg"));
+        if (!QFileInfo::exists(path))
+            writeText(QStringLiteral("many-paths.svg"), manyPathSvg(10000));
+        TolvicWidget window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
+        QVERIFY(!facade->isProjectModified());
+        QSignalSpy announced(window.drawToolBar(), &DrawToolBar::addObjSignal);
+
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QProgressDialog *box = window.findChild<QProgressDialog *>();
+            if (!box || !box->isVisible() || shown)
+                return;
+            shown = true;
+            if (how == QLatin1String("button"))
+                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        watch.start();
+        Prompt::Answers answers({path});
+        // The click returns once the import has ended, placed or cancelled.
+        QTest::mouseClick(window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(shown);
+        QVERIFY(!window.findChild<QProgressDialog *>());
+        // Asked for the file, and nothing more: a cancel needs no words.
+        QCOMPARE(answers.requests().size(), 1);
+
+        if (how != QLatin1String("end")) {
+            QCOMPARE(itemCount(facade), 0);
+            QCOMPARE(announced.count(), 0);
+            QCOMPARE(facade->getUndoStack()->count(), 0);
+            QVERIFY(!facade->isProjectModified());
+            QVERIFY(!window.isWindowModified());
+            return;
+        }
+        QCOMPARE(itemCount(facade), 1);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(facade->getUndoStack()->count(), 1);
+        QVERIFY(facade->isProjectModified());
+        QCOMPARE(facade->getItemPolygons(addedItem(announced)).size(), 10000);
+        facade->getUndoStack()->undo();
+        QCOMPARE(itemCount(facade), 0);
     }
 
     void greyReliefOnlyForThePictureItChose()

@@ -1,6 +1,8 @@
 #include "FacadeTestSupport.h"
 
+#include "GenerationFeedback.h"
 #include "canvas/commands/SelectionMoveCommand.h"
+#include "canvas/document/ProjectPackage.h"
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/tools/DXFTool.h"
 #include "canvas/tools/DrawTool.h"
@@ -9,6 +11,7 @@
 #include "canvas/tools/PolygonTool.h"
 #include "facade/FacadeValues.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -322,6 +325,92 @@ private slots:
         QCOMPARE(c.scene->items().size(), items);
         QCOMPARE(c.scene->selectedItems(), QList<QGraphicsItem *>{kept});
         QCOMPARE(DrawTool::currentShapeId, 0);
+        if (kind == 2) {
+            // Read beforehand, as the import reads off the user-interface
+            // thread: the same refusal, and still nothing placed.
+            GenerationFeedback feedback;
+            const VectorDrawing read = Quarvel::readShapeFile(path, &feedback);
+            QVERIFY(!read.cancelled);
+            QVERIFY(!read.shape);
+            QCOMPARE(read.error, refusal);
+            c.facade->addShapeToScene(path, read);
+            QCOMPARE(c.facade->importRefusal(), refusal);
+            QCOMPARE(added.count(), 0);
+            QCOMPARE(c.scene->items().size(), items);
+        }
+    }
+
+    // A vector file read beforehand (as the import reads it, off the
+    // user-interface thread) is placed as the file itself is, and becomes the project's own copy only then: a cancelled read
+    // delivers no shape and leaves the project's folder as it was.
+    void vectorFileReadBeforehandIsPlacedAsTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("SVG") << QStringLiteral("logo.svg")
+                             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\">"
+                                           "<rect x=\"10\" y=\"10\" width=\"30\" height=\"20\"/>"
+                                           "<path d=\"M50 50 c5 -10 15 10 20 0z\"/></svg>");
+        QTest::newRow("HPGL") << QStringLiteral("plot.plt") << QByteArray("IN;PU0,0;PD400,0,400,300,0,300,0,0;PU;");
+        QTest::newRow("PostScript") << QStringLiteral("art.ai")
+                                    << QByteArray("%!PS-Adobe-3.0\n%%EndSetup\n10 10 m 50 10 l 50 40 l 10 40 l h S\n"
+                                                  "60 10 m 70 30 l 80 10 l h f\n%%PageTrailer\n%%EOF\n");
+        QTest::newRow("PDF page") << QStringLiteral("page.ai")
+                                  << BrokenFiles::pdfPage("10 10 m 50 10 l 50 40 l 10 40 l h S");
+    }
+    void vectorFileReadBeforehandIsPlacedAsTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        FacadeTest::Canvas c;
+        ProjectPackage project;
+        QVERIFY(project.ensureFolder());
+        const QDir folder(project.folder());
+
+        GenerationFeedback cancelled;
+        cancelled.cancel();
+        const VectorDrawing none = Quarvel::readShapeFile(path, &cancelled);
+        QVERIFY(none.cancelled);
+        QVERIFY(!none.shape);
+
+        GenerationFeedback feedback;
+        const VectorDrawing read = Quarvel::readShapeFile(path, &feedback);
+        QVERIFY(!read.cancelled);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QVERIFY(read.shape && read.shape->item);
+        QCOMPARE(feedback.progress(), 100);
+        QCOMPARE(folder.entryList(QDir::Files), QStringList());
+
+        QSignalSpy added(c.facade.get(), &Quarvel::itemAdded);
+        c.facade->addShapeToScene(path);
+        QCOMPARE(added.count(), 1);
+        const QStringList keptOnce = folder.entryList(QDir::Files);
+        c.facade->addShapeToScene(path, read);
+        QCOMPARE(added.count(), 2);
+        auto *direct = dynamic_cast<GraphicsPLTShape *>(added.at(0).at(0).value<QGraphicsItem *>());
+        auto *prepared = dynamic_cast<GraphicsPLTShape *>(added.at(1).at(0).value<QGraphicsItem *>());
+        QVERIFY(direct && prepared);
+        QVERIFY(prepared->hasOutline());
+        QCOMPARE(prepared->polygons(), direct->polygons());
+        QCOMPARE(prepared->sceneBoundingRect(), direct->sceneBoundingRect());
+        QCOMPARE(prepared->sourcePolygons(), direct->sourcePolygons());
+        QCOMPARE(prepared->commandList(), direct->commandList());
+        // Both name the one copy the project keeps of these bytes.
+        QCOMPARE(prepared->svgPath(), direct->svgPath());
+        QCOMPARE(folder.entryList(QDir::Files), keptOnce);
+        QCOMPARE(prepared->thread(), c.scene->thread());
+        // Placed once: the next placement reads the file again.
+        c.facade->addShapeToScene(path, read);
+        QCOMPARE(added.count(), 3);
+        QCOMPARE(dynamic_cast<GraphicsPLTShape *>(added.at(2).at(0).value<QGraphicsItem *>())->polygons(),
+                 direct->polygons());
     }
 
     // The tool's data shows whether the path passed the checks.

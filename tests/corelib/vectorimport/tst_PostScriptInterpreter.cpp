@@ -1,3 +1,5 @@
+#include "GenerationFeedback.h"
+#include "imported/DecodeBudget.h"
 #include "imported/PostScriptInterpreter.h"
 #include "imported/PostScriptTokenizer.h"
 
@@ -175,6 +177,31 @@ private slots:
             program += "1 2 ";
         program += "0 0 m 5 5 l S";
         QCOMPARE(PathText::describe(runPostScript(program)), QStringLiteral("S M0,0 L5,-5 L0,0"));
+    }
+
+    // A long program reports how far it has read, and a cancel heard on the
+    // way gives nothing rather than the part read so far; a run without a
+    // cancel gives what a run without feedback gives.
+    void longRunReportsProgressAndHearsCancel()
+    {
+        QByteArray program;
+        for (int k = 0; k < 30000; ++k)
+            program += QByteArray::number(k % 100) + " 0 m " + QByteArray::number(k % 100 + 1) + " 1 l S\n";
+        const QString plain = PathText::describe(runPostScript(program));
+
+        GenerationFeedback heard;
+        DecodeBudget budget;
+        budget.setFeedback(&heard);
+        QCOMPARE(PathText::describe(runPostScript(program, &budget)), plain);
+        QVERIFY2(heard.progress() > 10 && heard.progress() <= 80, qPrintable(QString::number(heard.progress())));
+        QVERIFY(!budget.cancelled());
+
+        GenerationFeedback cancelled;
+        cancelled.cancel();
+        DecodeBudget stopped;
+        stopped.setFeedback(&cancelled);
+        QVERIFY(runPostScript(program, &stopped).isEmpty());
+        QVERIFY(stopped.cancelled());
     }
 };
 
