@@ -337,10 +337,12 @@ private slots:
                                  .arg(w.window.height())
                                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "),
                                                                                           QStringLiteral("-")));
-        grab(&w.window, QStringLiteral("line-") + name);
-        grab(w.window.connectPanel(), QStringLiteral("panel-") + name);
         QTRY_VERIFY2(LinkFaults::unreadable(line, &w.window).isEmpty(),
                      qPrintable(line->text() + QStringLiteral(": ") + LinkFaults::unreadable(line, &w.window)));
+        // The pictures show what stays on screen, once the strip has grown
+        // to the wrapped line, not the moment the text changed.
+        grab(&w.window, QStringLiteral("line-") + name);
+        grab(w.window.connectPanel(), QStringLiteral("panel-") + name);
         // The controller the operator picked stays named whole beside it.
         auto *devices = w.window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
         QVERIFY2(LinkFaults::cutInBox(devices).isEmpty(), qPrintable(LinkFaults::cutInBox(devices)));
