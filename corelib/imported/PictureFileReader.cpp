@@ -90,6 +90,16 @@ bool PictureFileReader::pngCanHold(QSize size, qint64 fileBytes)
     return fileBytes >= (rows + DeflateRatio - 1) / DeflateRatio;
 }
 
+QSize PictureFileReader::gifScreen(QByteArrayView header)
+{
+    // "GIF87a"/"GIF89a", then the logical screen's width and height,
+    // little-endian: the decoder paints every frame on a canvas that big.
+    if (header.size() < 10 || !(header.startsWith("GIF87a") || header.startsWith("GIF89a")))
+        return QSize();
+    const auto word = [&header](int at) { return int(quint8(header[at])) | int(quint8(header[at + 1])) << 8; };
+    return QSize(word(6), word(8));
+}
+
 bool PictureFileReader::jpegEnds(QByteArrayView bytes)
 {
     // Scan data stuffs every 0xFF it holds, so an end-of-image marker
@@ -156,13 +166,17 @@ QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes, QByt
 
     // The content decides the format: a picture saved under another suffix
     // still reads.
+    const QByteArray header = device.peek(10);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return refuse(tr("不是可以读取的图片文件"));
-    const QSize size = reader.size();
+    QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return refuse(tr("图片文件不完整或已损坏"));
+    // A GIF names its first frame's size, but decodes to its screen's.
+    if (reader.format() == "gif")
+        size = size.expandedTo(gifScreen(header));
     // The JPEG decoder paints what a cut-off file lacks in grey and calls
     // it a success: the file must hold its end marker after its first scan.
     if (reader.format() == "jpeg" && !whole.isEmpty() && !jpegEnds(whole))
@@ -179,20 +193,15 @@ QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes, QByt
     const qint64 available = availableMemory();
     const std::optional<int> limit = allocationLimitMiB(decoded, available);
     if (!limit)
-        return refuse(tr("图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(pictureMiB(decoded > std::numeric_limits<qint64>::max() / WorkingCopies
-                                              ? std::numeric_limits<qint64>::max() - PictureMiB
-                                              : decoded * WorkingCopies))
-                          .arg(available / PictureMiB));
+        return refuseMemory(size, decoded, available);
 
     QImage image;
     {
         const QMutexLocker locked(&limitLock());
+        // Lowered too: a decoder that allocates more than the header
+        // declared is refused rather than trusted.
         const int previous = QImageReader::allocationLimit();
-        if (previous != 0 && previous < *limit)
-            QImageReader::setAllocationLimit(*limit);
+        QImageReader::setAllocationLimit(*limit);
         // QT_IMAGEIO_MAXALLOC overrides whatever the program sets.
         const int effective = QImageReader::allocationLimit();
         if (effective != 0 && effective < *limit) {
@@ -208,5 +217,21 @@ QImage PictureFileReader::readDevice(QIODevice &device, qint64 deviceBytes, QByt
         qDebug().noquote() << "Picture not decoded:" << reader.errorString();
         return refuse(tr("图片文件不完整或已损坏"));
     }
+    // Decoders that allocate without asking the limit are held to the same
+    // rule once they are done.
+    const qint64 held = decodedBytes(image.size(), std::max(image.depth(), 32));
+    if (!allocationLimitMiB(held, available))
+        return refuseMemory(image.size(), held, available);
     return image;
+}
+
+QImage PictureFileReader::refuseMemory(QSize size, qint64 decoded, qint64 available)
+{
+    return refuse(tr("图片有 %1 × %2 像素，需要约 %3 MiB 内存，而系统当前可用的内存只有 %4 MiB")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(pictureMiB(decoded > std::numeric_limits<qint64>::max() / WorkingCopies
+                                          ? std::numeric_limits<qint64>::max() - PictureMiB
+                                          : decoded * WorkingCopies))
+                      .arg(available / PictureMiB));
 }

@@ -49,6 +49,8 @@ public:
     static std::optional<int> allocationLimitMiB(qint64 decoded, qint64 available);
     // Whether a PNG file of fileBytes can hold rows of that size at all.
     static bool pngCanHold(QSize size, qint64 fileBytes);
+    // The logical screen a GIF header declares; invalid for anything else.
+    static QSize gifScreen(QByteArrayView header);
     // Whether a JPEG file's bytes end its image (no scan without its end).
     static bool jpegEnds(QByteArrayView bytes);
 
@@ -59,6 +61,7 @@ public:
 
 private:
     QImage refuse(const QString &reason);
+    QImage refuseMemory(QSize size, qint64 decoded, qint64 available);
     QImage readDevice(QIODevice &device, qint64 deviceBytes, QByteArrayView whole);
 
     QString m_error;

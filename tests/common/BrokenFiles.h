@@ -89,6 +89,20 @@ inline QByteArray declaringSize(QByteArray png, QSize size)
 }
 
 // A one-page PDF (as Illustrator's own files hold one) painting content.
+// A whole GIF of one black pixel on a logical screen of `screen`: the
+// decoder paints it on a canvas of the screen's size.
+inline QByteArray gifOnScreen(QSize screen)
+{
+    QByteArray gif("GIF89a\0\0\0\0\x80\0\0\xff\xff\xff\0\0\0"
+                   "\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b",
+                   35);
+    gif[6] = char(screen.width() & 0xff);
+    gif[7] = char(screen.width() >> 8 & 0xff);
+    gif[8] = char(screen.height() & 0xff);
+    gif[9] = char(screen.height() >> 8 & 0xff);
+    return gif;
+}
+
 inline QByteArray pdfPage(const QByteArray &content, const QByteArray &streamKeys = {})
 {
     return QByteArray("%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 100] /Contents 4 0 R>>\nendobj\n")

@@ -116,6 +116,10 @@ private slots:
         QTest::newRow("more than the free memory")
             << BrokenFiles::plainPng(QSize(4000, 3000), QImage::Format_Mono) << 64 * kMiB
             << QStringLiteral("图片有 4000 × 3000 像素，需要约 138 MiB 内存，而系统当前可用的内存只有 64 MiB");
+        // One pixel named by its frame, painted on a screen of 26 megapixels.
+        QTest::newRow("GIF screen past the free memory")
+            << BrokenFiles::gifOnScreen(QSize(2561, 10241)) << 256 * kMiB
+            << QStringLiteral("图片有 2561 × 10241 像素，需要约 301 MiB 内存，而系统当前可用的内存只有 256 MiB");
     }
     void refusals()
     {
@@ -157,6 +161,11 @@ private slots:
         // A whole JPEG holds its end marker after its scan.
         const QString photo = write(QStringLiteral("photo.jpg"), BrokenFiles::noisyPicture(QSize(64, 48), "JPG"));
         QCOMPARE(reader.read(photo).size(), QSize(64, 48));
+        // A GIF's frame smaller than its screen reads at the screen's size,
+        // within the limit that size is given.
+        const QString gif = write(QStringLiteral("framed.gif"), BrokenFiles::gifOnScreen(QSize(1600, 1200)));
+        QCOMPARE(reader.read(gif).size(), QSize(1600, 1200));
+        QVERIFY2(reader.error().isEmpty(), qPrintable(reader.error()));
     }
 };
 
