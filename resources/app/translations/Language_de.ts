@@ -1690,6 +1690,10 @@ Um die Markierung sofort zu stoppen, drücken Sie den Not-Halt an der Maschine.<
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: Die Leistung wird in Schritten von 1 % eingestellt; %2 ist keine ganze Zahl (zulässiger Bereich %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>

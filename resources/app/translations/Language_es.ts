@@ -1690,6 +1690,10 @@ Para detener el marcado de inmediato, pulse la parada de emergencia de la máqui
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: «%2» no es un número (rango permitido %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: la potencia se ajusta en pasos del 1%; %2 no es un número entero (rango permitido %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>

@@ -1690,6 +1690,10 @@
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1：出力は 1% 単位で設定します。%2 は整数ではありません（許容範囲 %3）</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>

@@ -1690,6 +1690,10 @@ Para parar a marcação imediatamente, pressione a parada de emergência da máq
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: &quot;%2&quot; não é um número (intervalo permitido %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: a potência é definida em passos de 1%; %2 não é um número inteiro (intervalo permitido %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>

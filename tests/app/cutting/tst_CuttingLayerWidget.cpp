@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/LayerFiles.h"
 #include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QApplication>
@@ -434,6 +435,8 @@ private slots:
             QCOMPARE(dialog->getSpeed(0), 3600.0);
             QCOMPARE(dialog->getPassTimes(0), 2);
             child<NumberField>(dialog, "doubleSpinBox_speed")->setValue(4800);
+            // The file's 12.75 % is refused on OK (a job marks whole percent).
+            child<NumberField>(dialog, "doubleSpinBox_power")->setValue(13);
             child<QPushButton>(dialog, accept ? "OKBtn" : "CancleBtn")->click();
         });
         page.widget.onTableDoubleClicked(page.table->model()->index(rowOf(page.table, "L1"), 0));
@@ -450,6 +453,40 @@ private slots:
         QCOMPARE(after.value("LightDelay").toInt(), 7);
         QCOMPARE(after.size(), 18); // the editor's 15, and SerialNumber, Color, LightDelay kept
         QCOMPARE(page.table->item(rowOf(page.table, "L1"), 3)->text(), QStringLiteral("4,800 / 13"));
+    }
+
+    // The layer's 12.75 % shows as the file holds it, but a job marks whole
+    // percent: OK names the step and keeps the editor open, and the file is
+    // written only once the operator has given a whole percent.
+    void editorRefusesAHeldFractionOfPower()
+    {
+        Page page;
+        const QByteArray before = fileBytes("L1.ini");
+        QStringList said;
+        bool openAfterRefusal = false;
+        bool fileKept = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<CuttingSettingsWidget *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            {
+                Prompt::Answers answers({int(QMessageBox::Ok)});
+                child<QPushButton>(dialog, "OKBtn")->click();
+                for (const Prompt::Request &request : answers.requests())
+                    said << request.text;
+            }
+            openAfterRefusal = dialog->isVisible();
+            fileKept = fileBytes("L1.ini") == before;
+            QTest::keyClick(child<NumberField>(dialog, "doubleSpinBox_power"), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(child<NumberField>(dialog, "doubleSpinBox_power"), QStringLiteral("12"));
+            child<QPushButton>(dialog, "OKBtn")->click();
+        });
+        page.widget.onTableDoubleClicked(page.table->model()->index(rowOf(page.table, "L1"), 0));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("功率以 1% 为单位")) && said.first().contains(QStringLiteral("12.75")),
+                 qPrintable(said.first()));
+        QVERIFY(openAfterRefusal);
+        QVERIFY(fileKept);
+        QCOMPARE(readLayer("L1.ini").value("PowerSpeed").toDouble(), 12.0);
     }
 
     void paintedColours()
