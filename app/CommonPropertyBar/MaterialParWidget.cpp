@@ -9,7 +9,7 @@
 #include "GeneralWidget/CustomComboBox.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"

@@ -1,7 +1,7 @@
 #include "GeneralWidget/CuttingLayerWidget/CuttingLayerWidget.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QApplication>
