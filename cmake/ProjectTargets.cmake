@@ -190,3 +190,17 @@ function(veltrane_add_file_writer target)
     ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.h)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/FileWriter)
 endfunction()
+
+# veltrane_add_number_field(<Name>_objects)
+# Compiles the number field (app/NumberField: NumberField and NumberRule)
+# into a library as its own, as the file writer is, so that every window
+# that takes a value reads and refuses it the same way. How a refusal is
+# shown is each deliverable's: it defines NumberFieldPrompt::refuse through
+# its own prompt seam.
+function(veltrane_add_number_field target)
+  target_sources(${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberField.cpp ${CMAKE_SOURCE_DIR}/app/NumberField/NumberField.h
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberRule.cpp ${CMAKE_SOURCE_DIR}/app/NumberField/NumberRule.h
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberFieldPrompt.h)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/NumberField)
+endfunction()

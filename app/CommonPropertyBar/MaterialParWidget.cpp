@@ -10,7 +10,7 @@
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"

@@ -1,7 +1,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "ObjectRegistry.h"

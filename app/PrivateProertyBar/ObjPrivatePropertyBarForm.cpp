@@ -1,6 +1,6 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarRules.h"
 

@@ -4,7 +4,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/TypingPause.h"

@@ -1,6 +1,6 @@
 #include "stl3D/Stl3DModelForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/ZAxisCommand.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "Device/ComNetwork.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "Device/ConfigSettings.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"

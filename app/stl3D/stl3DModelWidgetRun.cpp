@@ -24,7 +24,7 @@
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ViewPlane.h"
 #include "stl3D/ZAxisCommand.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/ZMotorParams.h"
 #include "window/Domain.h"
 

@@ -27,7 +27,7 @@
 //
 // Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GenerationFeedback.h"
 #include "PeakMemory.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <QString>
 

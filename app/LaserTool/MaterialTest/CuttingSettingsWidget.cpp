@@ -3,7 +3,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"

@@ -1,8 +1,8 @@
 #include "GeneralWidget/CuttingLayerWidget/CuttingLayerWidget.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
-#include "GeneralWidget/NumberField.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QApplication>

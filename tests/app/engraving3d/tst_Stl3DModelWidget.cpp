@@ -4,7 +4,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "view/ModelDisplayer.h"
 #include "window/Domain.h"

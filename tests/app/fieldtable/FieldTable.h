@@ -2,7 +2,7 @@
 
 #include "RoadFixture.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <functional>
 #include <optional>

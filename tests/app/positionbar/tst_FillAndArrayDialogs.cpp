@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>

@@ -3,7 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "AppTranslation.h"
 #include "facade/CodeBuildError.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/VariableTextWidget.h"

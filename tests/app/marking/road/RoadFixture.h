@@ -10,7 +10,7 @@
 #include "Device/DeviceState.h"
 #include "Device/PulseFreqRow.h"
 #include "GeneralWidget/LaserProgressDialog.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
