@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "TestRegistry.h"
+#include "WindowManager.h"
 
 std::vector<FieldRow> &FieldTable::rows()
 {
@@ -227,6 +228,9 @@ class TestFieldTable : public QObject
 {
     Q_OBJECT
     std::unique_ptr<FieldTableWindow> m_w;
+    // On an X server (the groups whose pages draw with OpenGL) windows are
+    // placed and focused by a window manager, as the operator meets them.
+    WindowManager m_manager;
 
 private slots:
     void initTestCase()
@@ -236,6 +240,10 @@ private slots:
         // A group named in the test's environment that holds no row is a
         // file renamed without its test, not a pass.
         QVERIFY2(!FieldTable::rowsToRun().empty(), qPrintable(qEnvironmentVariable("VELTRANE_FIELD_GROUP")));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QString why = m_manager.start();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
         resetRoadState();
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
