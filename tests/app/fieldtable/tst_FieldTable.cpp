@@ -234,10 +234,10 @@ Q_DECLARE_METATYPE(Case)
 class TestFieldTable : public QObject
 {
     Q_OBJECT
-    // A group that renders a model runs on an X server, where the main
-    // window is made active only by a window manager.
-    WindowManager m_windowManager;
     std::unique_ptr<FieldTableWindow> m_w;
+    // On an X server (the groups whose pages draw with OpenGL) windows are
+    // placed and focused by a window manager, as the operator meets them.
+    WindowManager m_manager;
 
 private slots:
     void initTestCase()
@@ -248,7 +248,7 @@ private slots:
         // file renamed without its test, not a pass.
         QVERIFY2(!FieldTable::rowsToRun().empty(), qPrintable(qEnvironmentVariable("VELTRANE_FIELD_GROUP")));
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            const QString why = m_windowManager.start();
+            const QString why = m_manager.start();
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
         resetRoadState();
