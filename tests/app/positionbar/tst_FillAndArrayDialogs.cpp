@@ -6,6 +6,7 @@
 #include "SystemSwitches.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
+#include "facade/ArrayPreviewGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,9 +343,9 @@ private slots:
             QVERIFY(view);
             // It opens on the array's cell, not on an empty corner.
             const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
-            const auto cells = w.facade()->getArrayItems(item);
-            QVERIFY(!cells.isEmpty() && !cells.first().isEmpty());
-            QVERIFY(shown.contains(cells.first().first()->sceneBoundingRect().center()));
+            const ArrayPreviewGrid *grid = w.facade()->getArrayGrid(item);
+            QVERIFY(grid && grid->holds(0, 0));
+            QVERIFY(shown.contains(grid->cellRect(0, 0).center()));
             QObject::connect(seen, &QDialog::finished, [&](int r) { result = r; });
             seen->close();
         });
@@ -425,7 +426,7 @@ private slots:
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, QLatin1String(typed));
             QCOMPARE(field->text(), QLatin1String(typed));
-            QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+            QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
             QTest::keyClick(field, Qt::Key_Return);
             QCOMPARE(field->value(), QString::fromLatin1(typed).toDouble());
         }
@@ -433,10 +434,10 @@ private slots:
         QVERIFY(dialog.isVisible());
         // The keys of the rows held back the committed columns: the grid of
         // 25 by 1 was never laid out on the way.
-        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
         QCOMPARE(dialog.xOffsets().size(), 25);
-        QTRY_COMPARE(w.facade()->getArrayItems(item).size(), 25);
-        QCOMPARE(w.facade()->getArrayItems(item).last().size(), 12);
+        QTRY_COMPARE(w.facade()->getArrayGrid(item)->columns(), 25);
+        QCOMPARE(w.facade()->getArrayGrid(item)->rows(), 12);
 
         const int steps = w.undoStack()->count();
         in<QPushButton>(&dialog, "SaveBtn")->click();
@@ -477,7 +478,7 @@ private slots:
         QCOMPARE(w.undoStack()->count(), steps);
         QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
         // Neither the preview nor the offset tables took the refused grid.
-        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
         QVERIFY(qint64(dialog.xOffsets().size()) * dialog.xOffsets().value(0).size() < 2000 * 600);
 
         QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
