@@ -159,7 +159,9 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
     QPainterPath drawing;
     if (suffix.contains(QLatin1String("plt"))) {
         HpglReader reader;
-        if (!reader.readFile(fileName)) {
+        if (!reader.readFile(fileName, feedback)) {
+            if (reader.cancelled())
+                return;
             qWarning().noquote() << "plt file error :" << reader.errorString();
             m_readError = reader.errorString();
             return;
@@ -179,6 +181,10 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         drawing = mirroredY(path);
         m_sourcePolygons = drawing.toSubpathPolygons();
     }
+    // The outline is built in one go below: a cancel heard in the reading
+    // ends here.
+    if (stopRequested(feedback))
+        return;
     if (feedback)
         feedback->setProgress(80);
     const bool fromFile = !fileName.isEmpty();
