@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class GenerationFeedback;
 class PathRecordingEngine;
 
 // A paint device that draws nothing and keeps every outline painted on it,
@@ -14,7 +15,12 @@ class PathRecordingEngine;
 class PathRecordingDevice : public QPaintDevice
 {
 public:
-    PathRecordingDevice();
+    // feedback, when given, is polled as outlines arrive: once it is
+    // cancelled the device keeps nothing more, so that the painting left
+    // (which cannot be stopped) costs no more than walking the document.
+    // expected: about how many outlines will come, for the progress from
+    // 40 to 60 percent; 0 reports none.
+    explicit PathRecordingDevice(GenerationFeedback *feedback = nullptr, qsizetype expected = 0);
     ~PathRecordingDevice() override;
 
     QPaintEngine *paintEngine() const override;

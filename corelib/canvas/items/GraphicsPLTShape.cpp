@@ -58,7 +58,7 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QStri
         return {};
     }
     QPainterPath drawing;
-    const QList<QPolygonF> polygons = model.getPolygons();
+    const QList<QPolygonF> polygons = model.getPolygons(feedback);
     for (qsizetype i = 0; i < polygons.size(); ++i) {
         if (stopRequestedAt(feedback, i))
             return {};
