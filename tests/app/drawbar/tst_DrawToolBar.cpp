@@ -117,6 +117,20 @@ QByteArray manyPathSvg(int paths)
     return svg + "</g></svg>\n";
 }
 
+// A plot of small squares, tens of megabytes: reading it takes well over
+// the pause before the progress box shows, on any machine.
+QByteArray bigPlot(qsizetype bytes)
+{
+    QByteArray plot = "IN;SP1;\n";
+    plot.reserve(bytes + 64);
+    for (int k = 0; plot.size() < bytes; ++k) {
+        const QByteArray x = QByteArray::number(k % 1000 * 40);
+        const QByteArray y = QByteArray::number(k / 1000 % 1000 * 40);
+        plot += "PU" + x + ',' + y + ";PD" + x + ",30;PD30,30;PD" + x + ',' + y + ";\n";
+    }
+    return plot + "PU;";
+}
+
 int itemCount(Quarvel *facade)
 {
     int count = 0;
@@ -754,17 +768,25 @@ private slots:
     // left to its end places the drawing in one undo step.
     void bigVectorFileImportCancelsOrPlaces_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("how");
-        QTest::newRow("Cancel button") << QStringLiteral("button");
-        QTest::newRow("Escape") << QStringLiteral("escape");
-        QTest::newRow("to its end") << QStringLiteral("end");
+        QTest::newRow("SVG, Cancel button") << QStringLiteral("many-paths.svg") << QStringLiteral("button");
+        QTest::newRow("SVG, Escape") << QStringLiteral("many-paths.svg") << QStringLiteral("escape");
+        QTest::newRow("SVG, to its end") << QStringLiteral("many-paths.svg") << QStringLiteral("end");
+        // A plot file hears the cancel as it reads; placing one whole is
+        // the SVG's road and the facade's test.
+        QTest::newRow("plot, Cancel button") << QStringLiteral("big-plot.plt") << QStringLiteral("button");
+        QTest::newRow("plot, Escape") << QStringLiteral("big-plot.plt") << QStringLiteral("escape");
     }
     void bigVectorFileImportCancelsOrPlaces()
     {
+        QFETCH(QString, name);
         QFETCH(QString, how);
-        const QString path = m_files.filePath(QStringLiteral("many-paths.svg"));
-        if (!QFileInfo::exists(path))
-            writeText(QStringLiteral("many-paths.svg"), manyPathSvg(10000));
+        const QString path = m_files.filePath(name);
+        if (!QFileInfo::exists(path)) {
+            writeText(name, name.endsWith(QLatin1String(".svg")) ? manyPathSvg(10000)
+                                                                  : bigPlot(40 * 1000 * 1000));
+        }
         TolvicWidget window;
         window.resize(1600, 900);
         window.show();
