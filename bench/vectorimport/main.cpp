@@ -5,11 +5,12 @@
 // PostScript file imported as an Illustrator file in the real main window:
 // placed on the user-interface thread as the facade does it ("on the ui
 // thread"), through the draw tool bar's import, read off that thread behind
-// its progress box ("imported"), and that import cancelled a tenth of a second
-// after its box shows: per run the time to the canvas, the longest stall
-// of the user-interface thread and, cancelled, the time from the cancel to
-// the canvas being free again. Then the same three runs on a generated HPGL
-// plot file (pen moves of small squares and zigzags, tens of megabytes).
+// its progress box ("imported"), and that import cancelled from a tenth of
+// a second to a second and a half after its box shows: per run the time to
+// the canvas, the longest stall of the user-interface thread and, cancelled,
+// the time from the cancel to the canvas being free again. Then the same
+// runs on a generated HPGL plot file (pen moves of small squares and
+// zigzags, tens of megabytes).
 //
 // Arguments: the PostScript file's size and the plot file's size in
 // megabytes (40 and 30 unless given; 0 leaves that file out).
@@ -146,8 +147,14 @@ void runInWindow(TolvicWidget &window, const QString &path)
     Quarvel *facade = window.quarvel();
     printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
     printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
-    printWindowFigures("cancelled", WindowImport::run(
-                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
+    // Cancelled at several moments, so that each stage of the reading
+    // meets a cancel: the slowest answer is the longest stage that cannot
+    // be stopped.
+    for (const int after : {100, 300, 600, 1000, 1500}) {
+        const QByteArray label = "cancelled +" + QByteArray::number(after) + " ms";
+        printWindowFigures(label.constData(), WindowImport::run(
+                                                  window, [&] { window.drawToolBar()->addFileToScene(path); }, after));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuarvelGlobal.h"
+
 #include <QList>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -12,7 +14,7 @@ class PathRecordingEngine;
 // A paint device that draws nothing and keeps every outline painted on it,
 // already mapped by the painter's transform. Text and images are not kept:
 // only drawn geometry becomes an outline.
-class PathRecordingDevice : public QPaintDevice
+class QUARVEL_EXPORT PathRecordingDevice : public QPaintDevice
 {
 public:
     // feedback, when given, is polled as outlines arrive: once it is

@@ -64,6 +64,9 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QStri
             return {};
         drawing.addPolygon(polygons.at(i));
     }
+    // Each pass over the whole outline takes its time on a large drawing.
+    if (stopRequested(feedback))
+        return {};
     return sourceScaled(drawing);
 }
 
@@ -200,15 +203,22 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         return;
     }
     m_readError.clear();
-    buildFromDrawing(drawing);
+    buildFromDrawing(drawing, feedback);
 }
 
-void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing)
+void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing, GenerationFeedback *feedback)
 {
     const QRectF r = drawing.boundingRect();
     width = r.width();
     height = r.height();
-    setPath(mirroredY(drawing));
+    // Each pass over the whole outline takes its time on a large drawing:
+    // a cancel is heard between them, and the shape is then dropped.
+    const QPainterPath turned = mirroredY(drawing);
+    if (stopRequested(feedback))
+        return;
+    setPath(turned);
+    if (stopRequested(feedback))
+        return;
     rebuild();
     m_hasOutline = true;
 }

@@ -96,6 +96,8 @@ QAction *actionNamed(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+constexpr int pathsInManyPathSvg = 40000;
+
 // An SVG of many short paths in groups of a hundred: lines, cubics and
 // rectangles, one path each; big enough that reading it takes seconds.
 QByteArray manyPathSvg(int paths)
@@ -784,8 +786,11 @@ private slots:
         QFETCH(QString, how);
         const QString path = m_files.filePath(name);
         if (!QFileInfo::exists(path)) {
-            writeText(name, name.endsWith(QLatin1String(".svg")) ? manyPathSvg(10000)
-                                                                  : bigPlot(40 * 1000 * 1000));
+            // Either takes well over the box's pause to read on any machine.
+            if (name.endsWith(QLatin1String(".svg")))
+                writeText(name, manyPathSvg(pathsInManyPathSvg));
+            else
+                writeText(name, bigPlot(40 * 1000 * 1000));
         }
         TolvicWidget window;
         window.resize(1600, 900);
@@ -830,7 +835,7 @@ private slots:
         QCOMPARE(announced.count(), 1);
         QCOMPARE(facade->getUndoStack()->count(), 1);
         QVERIFY(facade->isProjectModified());
-        QCOMPARE(facade->getItemPolygons(addedItem(announced)).size(), 10000);
+        QCOMPARE(facade->getItemPolygons(addedItem(announced)).size(), pathsInManyPathSvg);
         facade->getUndoStack()->undo();
         QCOMPARE(itemCount(facade), 0);
     }
