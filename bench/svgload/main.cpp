@@ -10,6 +10,8 @@
 // canvas being free again. Before them, the reading's stages timed alone:
 // Qt Svg's parsing is the one that cannot be stopped.
 //
+// Last, a hatch of 0.05 mm and of 0.01 mm set on the placed drawing.
+//
 // Argument: the number of paths (10,000 unless given).
 
 #include "PeakMemory.h"
@@ -152,5 +154,29 @@ int main(int argc, char *argv[])
         printWindowFigures(label.constData(), WindowImport::run(
                                                   window, [&] { window.drawToolBar()->addFileToScene(path); }, after));
     }
+
+    // A hatch set on the placed drawing, as the layer's fill setting sets
+    // it: written on the user-interface thread, which waits for it whole.
+    QGraphicsItem *placed = nullptr;
+    const QMetaObject::Connection added =
+        QObject::connect(facade, &Quarvel::itemAdded, [&placed](QGraphicsItem *one) { placed = one; });
+    facade->addShapeToScene(path);
+    QObject::disconnect(added);
+    if (!placed)
+        return 3;
+    for (const float spacing : {2.5f, 0.5f}) {
+        fillParam fill = facade->getFillParam(placed).value(0);
+        fill.enableFill = true;
+        fill.enableOutline = true;
+        fill.dist = spacing; // scene units, 50 to the millimetre
+        fill.angle = 0;
+        timer.restart();
+        facade->setFillParam(placed, fill, true, 1);
+        const double filled = timer.nsecsElapsed() / 1e6;
+        std::printf("fill     hatch of %.2f mm on the drawing: %lld hatch points, written in %.1f ms on the ui thread\n",
+                    spacing / 50.0, qlonglong(facade->getItemFillPoints(placed).size()), filled);
+        std::fflush(stdout);
+    }
+    facade->removeSceneItem(placed);
     return 0;
 }

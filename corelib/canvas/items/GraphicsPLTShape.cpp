@@ -171,6 +171,8 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         }
         m_commands = reader.commands();
         drawing = reader.drawing();
+        if (stopRequested(feedback))
+            return;
         m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
         // Read from the project's own copy, which a save packs.
