@@ -143,19 +143,15 @@ QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_se
     return sameMarks(marked, plainTextMarks(w, shown), shown);
 }
 
-FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field,
-                   std::function<void(s_serialText &)> start = {})
+FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
 {
     FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
-    row.reset = [start](FieldTableWindow &w) {
+    row.reset = [](FieldTableWindow &w) {
         if (!serialText) {
             serialText = w.road.addText(QStringLiteral("0000"));
             w.facade()->setSelected(nullptr, false);
         }
-        s_serialText s = startingSerial();
-        if (start)
-            start(s);
-        setSerial(w, s);
+        setSerial(w, startingSerial());
         // Picked afresh, the part list reads the element set here.
         w.facade()->setSelected(nullptr, false);
     };
@@ -185,14 +181,11 @@ FieldRow serialRow(const char *name, double low, double high, std::function<doub
 }
 
 const FieldTable::Registration varTextRows("VarText", [](std::vector<FieldRow> &rows) {
+    // The number marked, the largest number kept (ten digits at its top)
+    // and the fill, which changes what is marked; the other fields are read
+    // by the element window's own table.
     rows.push_back(serialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
-    // The number marked is the current one, set to the top so that every
-    // minimum lies below it.
-    rows.push_back(serialRow(
-        "MinimumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.start; },
-        [](s_serialText &s) { s.current = int(largest); }));
     rows.push_back(serialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
-    rows.push_back(serialRow("SeqSteplineEdit", 0, largest, [](const s_serialText &s) { return s.step; }));
     rows.push_back(serialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
 });
 
