@@ -6704,8 +6704,8 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <translation>Öffnen Sie zuerst eine Datendatei.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Geben Sie hier eine ganze Zahl ein.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Die niedrigste Nummer %1 ist größer als die höchste Nummer %2</translation>
     </message>
 </context>
 <context>

@@ -6704,8 +6704,8 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <translation>Open a data file first.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Enter a whole number here.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Minimum number %1 is greater than maximum number %2</translation>
     </message>
 </context>
 <context>

@@ -6704,8 +6704,8 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>Abra primero un archivo de datos.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Introduzca aquí un número entero.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>El número mínimo %1 es mayor que el número máximo %2</translation>
     </message>
 </context>
 <context>

@@ -6704,8 +6704,8 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <translation>Ouvrez d&apos;abord un fichier de données.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Saisissez un nombre entier ici.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Le numéro minimal %1 est supérieur au numéro maximal %2</translation>
     </message>
 </context>
 <context>

@@ -6704,8 +6704,8 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <translation>Aprire prima un file di dati.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Inserire qui un numero intero.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Il numero minimo %1 è maggiore del numero massimo %2</translation>
     </message>
 </context>
 <context>

@@ -6704,8 +6704,8 @@
         <translation>先にデータファイルを開いてください。</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>ここには有効な整数を入力してください。</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>最小番号 %1 が最大番号 %2 より大きくなっています</translation>
     </message>
 </context>
 <context>

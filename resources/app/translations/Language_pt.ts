@@ -6704,8 +6704,8 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <translation>Abra primeiro um arquivo de dados.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Digite um número inteiro aqui.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>O número mínimo %1 é maior que o número máximo %2</translation>
     </message>
 </context>
 <context>
