@@ -1,6 +1,7 @@
 #include "FieldTable.h"
 
 #include "EngravingFixture.h"
+#include "GalvoExtent.h"
 
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "MarkingFlags.h"
@@ -111,22 +112,12 @@ QString engravingNothingSent(bool started)
 // The box the job's dots span, in mm from the field's centre.
 QRectF engravingDotsExtent(FieldTableWindow &w, const ControllerSimulator::DecodedJob &job)
 {
-    static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
-    const double field = w.facade()->galvoFieldWidth();
-    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-    for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = point.match(line);
-        if (!m.hasMatch())
-            continue;
-        minX = std::min(minX, m.captured(1).toDouble());
-        maxX = std::max(maxX, m.captured(1).toDouble());
-        minY = std::min(minY, m.captured(2).toDouble());
-        maxY = std::max(maxY, m.captured(2).toDouble());
-    }
-    if (maxX < minX)
+    const std::optional<QRectF> galvo = galvoPointExtent(job.lines);
+    if (!galvo)
         return {};
-    const auto mm = [field](double galvo) { return (galvo - 32767.5) * field / 65535.0; };
-    return QRectF(QPointF(mm(minX), mm(minY)), QPointF(mm(maxX), mm(maxY)));
+    const double field = w.facade()->galvoFieldWidth();
+    return QRectF(QPointF(galvoToMm(galvo->left(), field), galvoToMm(galvo->top(), field)),
+                  QPointF(galvoToMm(galvo->right(), field), galvoToMm(galvo->bottom(), field)));
 }
 
 // The job's dots span the box at `scale`, centred `at` mm from the field's

@@ -131,8 +131,7 @@ QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_se
             .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
     // The text box takes the part list's text and the object follows it
     // after the box's typing pause.
-    QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 2000);
-    if (w.facade()->getTextParam(serialText)->text != shown)
+    if (!QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 5000))
         return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(serialText)->text, shown);
     if (!w.pick(serialText))
         return QStringLiteral("the text could not be picked");

@@ -23,6 +23,7 @@
 #include <map>
 
 #include "DotDepths.h"
+#include "GalvoExtent.h"
 #include "StdoutCapture.h"
 #include "TestRegistry.h"
 
@@ -87,18 +88,8 @@ public:
 // Width over height of the dots a job draws or frames.
 double aspectOf(const ControllerSimulator::DecodedJob &job)
 {
-    static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
-    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-    for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = point.match(line);
-        if (!m.hasMatch())
-            continue;
-        minX = std::min(minX, m.captured(1).toDouble());
-        maxX = std::max(maxX, m.captured(1).toDouble());
-        minY = std::min(minY, m.captured(2).toDouble());
-        maxY = std::max(maxY, m.captured(2).toDouble());
-    }
-    return maxY > minY ? (maxX - minX) / (maxY - minY) : 0.0;
+    const std::optional<QRectF> galvo = galvoPointExtent(job.lines);
+    return galvo && galvo->height() > 0 ? galvo->width() / galvo->height() : 0.0;
 }
 
 // The job's Z steps ("ZSTEP <pulses>", the way back marked "bit31"),
@@ -448,19 +439,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
         QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
         // The marks are centred where the footprint was: 60 mm right.
-        static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
         QVERIFY(job.ok);
-        double minX = 1e18, maxX = -1e18;
-        for (const QString &line : job.lines) {
-            const QRegularExpressionMatch m = point.match(line);
-            if (m.hasMatch()) {
-                minX = std::min(minX, m.captured(1).toDouble());
-                maxX = std::max(maxX, m.captured(1).toDouble());
-            }
-        }
-        const double field = e.w.facade()->galvoFieldWidth();
-        const double centre = ((minX + maxX) / 2 - 32767.5) * field / 65535.0;
+        const std::optional<QRectF> galvo = galvoPointExtent(job.lines);
+        QVERIFY(galvo);
+        const double centre = galvoToMm(galvo->center().x(), e.w.facade()->galvoFieldWidth());
         QVERIFY2(qAbs(centre - 60.0) < 0.5, qPrintable(QString::number(centre)));
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         e.w.tip()->close();
