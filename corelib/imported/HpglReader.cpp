@@ -16,7 +16,7 @@ constexpr qsizetype maxNumberLength = 23;
 
 // A file is read and its parts taken this much at a time, so that a cancel
 // is heard and the progress moves while it is read.
-constexpr qint64 readPieceBytes = 64 * 1024;
+constexpr qint64 readChunkBytes = 64 * 1024;
 
 bool startsNumber(QChar c)
 {
@@ -92,21 +92,21 @@ bool HpglReader::read(QIODevice &device, GenerationFeedback *feedback)
     const qint64 total = device.size();
     qint64 done = 0;
     // The bytes of the part not yet ended by a ";". A ";" byte is never
-    // inside a UTF-8 sequence, so the text up to the last one of a piece is
+    // inside a UTF-8 sequence, so the text up to the last one of a chunk is
     // decoded as the whole file would be; no byte is searched twice, so a
-    // file of one long part is not scanned again with every piece.
+    // file of one long part is not scanned again with every chunk.
     QByteArray pending;
     for (;;) {
-        const QByteArray piece = device.read(readPieceBytes);
-        if (piece.isEmpty() && !device.atEnd()) {
+        const QByteArray chunk = device.read(readChunkBytes);
+        if (chunk.isEmpty() && !device.atEnd()) {
             clear();
             m_error = tr("无法读取该文件");
             return false;
         }
-        const bool ended = piece.isEmpty();
-        done += piece.size();
+        const bool ended = chunk.isEmpty();
+        done += chunk.size();
         const qsizetype searchFrom = pending.size();
-        pending += piece;
+        pending += chunk;
         qsizetype start = 0;
         const qsizetype last = QByteArrayView(pending).sliced(searchFrom).lastIndexOf(';');
         if (last >= 0) {

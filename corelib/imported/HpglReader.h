@@ -28,7 +28,7 @@ public:
     // no error. feedback hears the progress (10 to 80 percent over the
     // file) and is polled as the file is read.
     bool readFile(const QString &fileName, GenerationFeedback *feedback = nullptr);
-    // The same on an open device, read piece by piece up to its end.
+    // The same on an open device, read chunk by chunk up to its end.
     bool read(QIODevice &device, GenerationFeedback *feedback = nullptr);
     // Splits the text at ";" and reads every part.
     void readText(const QString &text);

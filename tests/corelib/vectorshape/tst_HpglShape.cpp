@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(QList<QPolygonF>)
 
 namespace {
 
-// A plot of many parts, larger than the pieces the reader takes at a time.
+// A plot of many parts, larger than the chunks the reader takes at a time.
 QByteArray longPlot(int squares)
 {
     QByteArray plot = "IN;SP1;";
@@ -105,40 +105,40 @@ private slots:
         QCOMPARE(reader.commands(), QStringList({"IN", "SP1", "PU0,0", "PD4000,0", "PD4000,4000", "PU", ""}));
     }
 
-    // A file is read piece by piece; parts and UTF-8 sequences that straddle
-    // two pieces come out as the whole text gives them.
-    void readingByPiecesGivesTheWholeText_data()
+    // A file is read chunk by chunk; parts and UTF-8 sequences that straddle
+    // two chunks come out as the whole text gives them.
+    void readingByChunksGivesTheWholeText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("many parts") << longPlot(6000);
         QByteArray labels;
-        // Three-byte characters: some straddle a piece's end.
+        // Three-byte characters: some straddle a chunk's end.
         while (labels.size() < 200000)
             labels += "LB\xe6\xa0\x87\xe7\xad\xbe;PD" + QByteArray::number(labels.size()) + ",7;";
-        QTest::newRow("UTF-8 across pieces") << labels;
-        QTest::newRow("broken UTF-8 across pieces")
+        QTest::newRow("UTF-8 across chunks") << labels;
+        QTest::newRow("broken UTF-8 across chunks")
             << QByteArray(65535, 'x') + "\xe6\xa0;\xff\xfePD1,2;" + QByteArray(65533, ' ') + "\xe6;PD3,4";
         QByteArray onePart = "\xef\xbb\xbfPU0,0";
         for (int k = 1; onePart.size() < 300000; ++k)
             onePart += "PD" + QByteArray::number(k) + ',' + QByteArray::number(k % 7);
-        QTest::newRow("one part over many pieces, with a byte order mark") << onePart;
+        QTest::newRow("one part over many chunks, with a byte order mark") << onePart;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("ends on a separator") << longPlot(3000) + ";;";
     }
-    void readingByPiecesGivesTheWholeText()
+    void readingByChunksGivesTheWholeText()
     {
         QFETCH(QByteArray, bytes);
         HpglReader whole;
         whole.readText(QString::fromUtf8(bytes));
         QBuffer device(&bytes);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        HpglReader pieces;
+        HpglReader chunks;
         GenerationFeedback feedback;
-        QVERIFY(pieces.read(device, &feedback));
-        QVERIFY(!pieces.cancelled());
-        QCOMPARE(pieces.commands().size(), whole.commands().size());
-        QCOMPARE(pieces.commands(), whole.commands());
-        QCOMPARE(pieces.drawing(), whole.drawing());
+        QVERIFY(chunks.read(device, &feedback));
+        QVERIFY(!chunks.cancelled());
+        QCOMPARE(chunks.commands().size(), whole.commands().size());
+        QCOMPARE(chunks.commands(), whole.commands());
+        QCOMPARE(chunks.drawing(), whole.drawing());
         QCOMPARE(feedback.progress(), bytes.isEmpty() ? 0 : 80);
     }
 
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(reader.drawing().isEmpty());
         QVERIFY2(device.progressAtCancel > 10 && device.progressAtCancel < 80,
                  qPrintable(QString::number(device.progressAtCancel)));
-        // Stopped within a piece or two of the cancel.
+        // Stopped within a chunk or two of the cancel.
         QVERIFY2(device.pos() < bytes.size() * 3 / 4, qPrintable(QString::number(device.pos())));
 
         // The next read starts afresh.

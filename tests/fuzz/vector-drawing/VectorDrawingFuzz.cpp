@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         reader.readText(QString::fromUtf8(bytes));
         // Every part is kept, so the list always has one more than the ";"s.
         FUZZ_CHECK(reader.commands().size() == QString::fromUtf8(bytes).count(QLatin1Char(';')) + 1);
-        // Read as a file is, piece by piece: the same parts and moves.
+        // Read as a file is, chunk by chunk: the same parts and moves.
         QByteArray copy = bytes;
         QBuffer device(&copy);
         device.open(QIODevice::ReadOnly);
-        HpglReader pieces;
-        FUZZ_CHECK(pieces.read(device));
-        FUZZ_CHECK(pieces.commands() == reader.commands());
-        FUZZ_CHECK(pieces.drawing() == reader.drawing());
+        HpglReader chunks;
+        FUZZ_CHECK(chunks.read(device));
+        FUZZ_CHECK(chunks.commands() == reader.commands());
+        FUZZ_CHECK(chunks.drawing() == reader.drawing());
     }
     {
         SVGModel model;
