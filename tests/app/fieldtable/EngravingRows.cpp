@@ -14,19 +14,25 @@
 #include <cmath>
 #include <optional>
 
-// The 3D engraving page's fields, on a box model of 4 x 2 x 2 mm opened
-// once and seen from the top: the scale, a side, the place, the refractive
-// index and the laser values. Every case ends with the page's Mark, and the
-// job the controller got is decoded.
+// The 3D engraving page's fields, on a box model of 1 x 0.5 x 0.25 mm opened
+// once and seen from the top: the scale, the sides, the place, the
+// refractive index and the laser values. Every case ends with the page's
+// Mark, and the job the controller got is decoded.
+//
+// The extraction samples the model's surface, and every sample is a dot
+// sent and decoded, so a case costs as much as the box's marked area: the
+// box is the smallest on which each row still shows, its sides all
+// different, so that a side taken for another is seen.
 namespace {
 
-constexpr double kBoxX = 4;
-constexpr double kBoxY = 2;
-constexpr double kBoxZ = 2;
+constexpr double kBoxX = 1;
+constexpr double kBoxY = 0.5;
+constexpr double kBoxZ = 0.25;
 
 // The lift most controllers report: 5 mm lead, 51200 pulses, 0.1 to 10 mm/s at 20 mm/s².
 const QList<QPair<QString, QString>> kLift{
     {"$M201", "5"}, {"$M207", "51200"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}};
+constexpr double kLiftMmPerPulse = 5.0 / 51200.0;
 
 stl3DModelWidget *engravingPage(FieldTableWindow &w)
 {
@@ -72,8 +78,8 @@ void resetEngraving(FieldTableWindow &w, const char *own)
         return;
     const QList<QPair<const char *, double>> start = {
         {"doubleSpinBox_ScaleModel", 1},   {"doubleSpinBox_skewX", 0},     {"doubleSpinBox_skewY", 0},
-        {"doubleSpinBox_refractiveIndex", 0.65}, {"lineEdit_frequency", 30}, {"lineEdit_power", 60},
-        {"lineEdit_dotDelay", 120}};
+        {"doubleSpinBox_skewZ", 0},        {"doubleSpinBox_refractiveIndex", 0.65}, {"lineEdit_frequency", 30},
+        {"lineEdit_power", 60},            {"lineEdit_dotDelay", 120}};
     for (const auto &[name, value] : start) {
         NumberField *field = engravingChild<NumberField>(w, name);
         field->setText(field->rule().format(value, true));
@@ -120,11 +126,26 @@ QRectF engravingDotsExtent(FieldTableWindow &w, const ControllerSimulator::Decod
                   QPointF(galvoToMm(galvo->right(), field), galvoToMm(galvo->bottom(), field)));
 }
 
+// The lift's longest step: the way back over every slice's depth.
+quint64 engravingWayBack(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression step(QStringLiteral("^ZSTEP (\\d+)"));
+    quint64 longest = 0;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = step.match(line);
+        if (m.hasMatch())
+            longest = std::max(longest, m.captured(1).toULongLong());
+    }
+    return longest;
+}
+
 // The job's dots span the box at `scale`, centred `at` mm from the field's
 // centre; a box reaching past the field is the operator's choice, asked
 // and here declined, so nothing is sent; one too small to slice fails on
-// screen with its reason and sends nothing.
-QString engravingMarksBox(FieldTableWindow &w, double scale, QPointF at, bool typedAccepted)
+// screen with its reason and sends nothing. With `deep`, the lift also
+// steps down the box's depth at that scale: its way back, undone of the
+// pulse size and of the refractive index in force.
+QString engravingMarksBox(FieldTableWindow &w, double scale, QPointF at, bool typedAccepted, bool deep = false)
 {
     bool started = false;
     const ControllerSimulator::DecodedJob job = engravingJob(w, &started);
@@ -160,6 +181,12 @@ QString engravingMarksBox(FieldTableWindow &w, double scale, QPointF at, bool ty
             .arg(size.height())
             .arg(at.x())
             .arg(at.y());
+    if (deep) {
+        const double index = engravingChild<NumberField>(w, "doubleSpinBox_refractiveIndex")->value();
+        const double depth = double(engravingWayBack(job)) * kLiftMmPerPulse / index;
+        if (std::abs(depth - kBoxZ * scale) > slack)
+            return QStringLiteral("the lift went %1 mm deep; shown %2 mm").arg(depth).arg(kBoxZ * scale);
+    }
     return {};
 }
 
@@ -173,19 +200,6 @@ QString engravingHoldsWord(FieldTableWindow &w, bool typedAccepted,
     if (!job.ok)
         return QStringLiteral("no job arrived");
     return check(job);
-}
-
-// The lift's longest step: the way back over every slice's depth.
-quint64 engravingWayBack(const ControllerSimulator::DecodedJob &job)
-{
-    static const QRegularExpression step(QStringLiteral("^ZSTEP (\\d+)"));
-    quint64 longest = 0;
-    for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = step.match(line);
-        if (m.hasMatch())
-            longest = std::max(longest, m.captured(1).toULongLong());
-    }
-    return longest;
 }
 
 const FieldTable::Registration engravingRows("Engraving", [](std::vector<FieldRow> &rows) {
@@ -250,16 +264,27 @@ const FieldTable::Registration engravingRows("Engraving", [](std::vector<FieldRo
     };
     rows.push_back(scale);
 
-    // A side sets the one scale that keeps the proportions.
-    FieldRow side = row("doubleSpinBox_ModelXSize", kBoxX * 0.001, kBoxX * 500, true, 3, "mm", 6);
-    side.reset = [](FieldTableWindow &w) {
-        // The sides follow the scale as it is put in force.
-        resetEngraving(w, "doubleSpinBox_ModelXSize");
-    };
-    side.controllerHolds = [](FieldTableWindow &w, double value, bool accepted) {
-        return engravingMarksBox(w, value / kBoxX, {}, accepted);
-    };
-    rows.push_back(side);
+    // A side sets the one scale that keeps the proportions; the sides
+    // follow the scale the reset puts in force. Each side's range is what
+    // the scale's gives it, to thousandths. The height is seen in the
+    // lift's travel as well.
+    const struct
+    {
+        const char *name;
+        double unitSide;
+        bool deep;
+    } sides[] = {{"doubleSpinBox_ModelXSize", kBoxX, false},
+                 {"doubleSpinBox_ModelYSize", kBoxY, false},
+                 {"doubleSpinBox_ModelZSize", kBoxZ, true}};
+    for (const auto &s : sides) {
+        const double low = std::ceil(s.unitSide * 0.001 * 1000 - 1e-6) / 1000;
+        FieldRow side = row(s.name, low, s.unitSide * 500, true, 3, "mm", s.unitSide * 1.5);
+        side.controllerHolds = [unitSide = s.unitSide, deep = s.deep](FieldTableWindow &w, double value,
+                                                                     bool accepted) {
+            return engravingMarksBox(w, value / unitSide, {}, accepted, deep);
+        };
+        rows.push_back(side);
+    }
 
     FieldRow placeX = row("doubleSpinBox_skewX", -500, 500, true, 2, "mm", 10.5);
     placeX.controllerHolds = [](FieldTableWindow &w, double value, bool accepted) {
@@ -271,6 +296,14 @@ const FieldTable::Registration engravingRows("Engraving", [](std::vector<FieldRo
         return engravingMarksBox(w, 1, {0, value}, accepted);
     };
     rows.push_back(placeY);
+    // The height moves the model in the view only: the job starts where
+    // the lift stands, so it marks the box as at 0, at the centre and to
+    // its depth, and never takes the height for another axis.
+    FieldRow placeZ = row("doubleSpinBox_skewZ", -500, 500, true, 2, "mm", 10.5);
+    placeZ.controllerHolds = [](FieldTableWindow &w, double, bool accepted) {
+        return engravingMarksBox(w, 1, {}, accepted, true);
+    };
+    rows.push_back(placeZ);
 
     // The lift's way back over the whole depth grows with the index; the
     // first job at an index of 1 is the measure.
