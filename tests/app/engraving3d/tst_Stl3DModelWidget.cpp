@@ -244,6 +244,8 @@ private slots:
                              "stopBtn"};
         expected.sort();
         QCOMPARE(shown, expected);
+        // Kept for a person to look at: the settings column as it opens.
+        page.grab().save(QStringLiteral(TEST_SHOT_DIR "/engraving-page.png"));
         // The runs' buttons work; returning to the old position is not offered.
         for (const char *name : {"previewBtn", "markBtn", "stopBtn", "upwardBtn", "downwardBtn"})
             QVERIFY2(child<QWidget>(&page, QLatin1String(name))->isEnabled(), name);
