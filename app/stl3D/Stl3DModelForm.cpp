@@ -206,29 +206,22 @@ void Stl3DModelForm::setupUi(QWidget *host)
     checkBox_ReturnOldPos->setChecked(true);
     gridLayout_19->addWidget(checkBox_ReturnOldPos, 1, 0, 1, 2);
 
-    // Rotation, translation, scale and size.
+    // Translation, scale and size. The model turns only by the tool bar's
+    // quarter turns, which the view shows.
     gridLayout = gridNamed("gridLayout");
-    QDoubleSpinBox *rotation[3] = {};
     NumberField *translation[3] = {};
     NumberField *size[3] = {};
-    const char *rotationNames[] = {"doubleSpinBox_spinX", "doubleSpinBox_spinY", "doubleSpinBox_spinZ"};
     const char *translationNames[] = {"doubleSpinBox_skewX", "doubleSpinBox_skewY", "doubleSpinBox_skewZ"};
     const char *sizeNames[] = {"doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize", "doubleSpinBox_ModelZSize"};
-    label_18 = modelFormNamed<QLabel>(page, "label_18");
     label_19 = modelFormNamed<QLabel>(page, "label_19");
     label_20 = modelFormNamed<QLabel>(page, "label_20");
     label_21 = modelFormNamed<QLabel>(page, "label_21");
     for (int i = 0; i < 3; ++i) {
-        rotation[i] = doubleBox(page, rotationNames[i], -3600, 3600, 2, 1, 0);
         translation[i] = valueField(page, translationNames[i], 0);
         size[i] = valueField(page, sizeNames[i], 0);
-        gridLayout->addWidget(rotation[i], 0, i + 1);
         gridLayout->addWidget(translation[i], 1, i + 1);
         gridLayout->addWidget(size[i], 3, i + 1);
     }
-    doubleSpinBox_spinX = rotation[0];
-    doubleSpinBox_spinY = rotation[1];
-    doubleSpinBox_spinZ = rotation[2];
     doubleSpinBox_skewX = translation[0];
     doubleSpinBox_skewY = translation[1];
     doubleSpinBox_skewZ = translation[2];
@@ -236,7 +229,6 @@ void Stl3DModelForm::setupUi(QWidget *host)
     doubleSpinBox_ModelYSize = size[1];
     doubleSpinBox_ModelZSize = size[2];
     doubleSpinBox_ScaleModel = valueField(page, "doubleSpinBox_ScaleModel", 1.0);
-    gridLayout->addWidget(label_18, 0, 0);
     gridLayout->addWidget(label_19, 1, 0);
     gridLayout->addWidget(label_20, 2, 0);
     gridLayout->addWidget(doubleSpinBox_ScaleModel, 2, 1);
@@ -272,43 +264,16 @@ void Stl3DModelForm::setupUi(QWidget *host)
     gridLayout_2->addWidget(spinBox_markNumber, 2, 3);
     gridLayout_19->addLayout(gridLayout_2, 4, 0, 1, 2);
 
-    // Slicing: labels in columns 1 and 4, fields in 2 and 5.
+    // Slicing: the refractive index. The extraction's own values (layer
+    // spacing, merging, densities) are the generator's, not the operator's:
+    // EngraveExtraction holds them.
     gridLayout_8 = gridNamed("gridLayout_8");
     gridLayout_8->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    label_10 = modelFormNamed<QLabel>(page, "label_10");
-    doubleSpinBox_stride = doubleBox(page, "doubleSpinBox_stride", 0.0001, 0.1, 4, 0.001, 0.001);
-    label_24 = modelFormNamed<QLabel>(page, "label_24");
-    doubleSpinBox_ditherCoefficient =
-        doubleBox(page, "doubleSpinBox_ditherCoefficient", 0.0001, 5, 4, 0.0001, 0.01);
     label_23 = modelFormNamed<QLabel>(page, "label_23");
     doubleSpinBox_refractiveIndex = valueField(page, "doubleSpinBox_refractiveIndex", 0.65);
     doubleSpinBox_refractiveIndex->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label_25 = modelFormNamed<QLabel>(page, "label_25");
-    doubleSpinBox_mergeCoefficient =
-        doubleBox(page, "doubleSpinBox_mergeCoefficient", 0.000001, 5, 6, 0.0001, 0.006);
-    label_26 = modelFormNamed<QLabel>(page, "label_26");
-    doubleSpinBox_stlDensity = tall<QDoubleSpinBox>(page, "doubleSpinBox_stlDensity", 28);
-    label_27 = modelFormNamed<QLabel>(page, "label_27");
-    spinBox_stlLayer = tall<QSpinBox>(page, "spinBox_stlLayer", 28);
-    spinBox_stlLayer->setRange(1, 3);
-    spinBox_stlLayer->setValue(1);
-    label_28 = modelFormNamed<QLabel>(page, "label_28");
-    doubleSpinBox_objDensity = tall<QDoubleSpinBox>(page, "doubleSpinBox_objDensity", 28);
-    label_29 = modelFormNamed<QLabel>(page, "label_29");
-    doubleSpinBox_objSparse = tall<QDoubleSpinBox>(page, "doubleSpinBox_objSparse", 28);
-    const QList<QList<QWidget *>> slicingRows = {
-        {label_10, doubleSpinBox_stride, label_24, doubleSpinBox_ditherCoefficient},
-        {label_23, doubleSpinBox_refractiveIndex, label_25, doubleSpinBox_mergeCoefficient},
-        {label_26, doubleSpinBox_stlDensity, label_27, spinBox_stlLayer},
-        {label_28, doubleSpinBox_objDensity, label_29, doubleSpinBox_objSparse},
-    };
-    for (int row = 0; row < slicingRows.size(); ++row) {
-        const QList<QWidget *> &cells = slicingRows.at(row);
-        gridLayout_8->addWidget(cells[0], row, 1);
-        gridLayout_8->addWidget(cells[1], row, 2);
-        gridLayout_8->addWidget(cells[2], row, 4);
-        gridLayout_8->addWidget(cells[3], row, 5);
-    }
+    gridLayout_8->addWidget(label_23, 0, 1);
+    gridLayout_8->addWidget(doubleSpinBox_refractiveIndex, 0, 2);
     gridLayout_19->addLayout(gridLayout_8, 5, 0, 1, 2);
 
     horizontalLayout_4 = header(page, "horizontalLayout_4", label_7, "label_7", line_3, "line_3", 1);
@@ -431,7 +396,6 @@ void Stl3DModelForm::retranslateUi(QWidget *host)
     label_44->setText(ModelFormTexts::tr("图像转换"));
     ImgToRefileBtn->setText(ModelFormTexts::tr("图片转2.5D图"));
     checkBox_ReturnOldPos->setText(ModelFormTexts::tr("标刻完成恢复轴位置"));
-    label_18->setText(ModelFormTexts::tr("旋转XYZ(°)"));
     label_19->setText(ModelFormTexts::tr("位移XYZ(mm)"));
     label_20->setText(ModelFormTexts::tr("等比缩放"));
     label_21->setText(ModelFormTexts::tr("模型尺寸(mm)"));
@@ -441,21 +405,7 @@ void Stl3DModelForm::retranslateUi(QWidget *host)
     label_15->setText(ModelFormTexts::tr("Z间距(mm)"));
     label_16->setText(ModelFormTexts::tr("层数"));
     label_17->setText(ModelFormTexts::tr("标刻次数"));
-    label_10->setText(ModelFormTexts::tr("层间距："));
-    doubleSpinBox_stride->setToolTip(ModelFormTexts::tr("0.1~0.0001"));
-    label_24->setText(ModelFormTexts::tr("抖动系数："));
-    doubleSpinBox_ditherCoefficient->setToolTip(
-        ModelFormTexts::tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型</p></"
-                  "body></html>"));
     label_23->setText(ModelFormTexts::tr("折射率："));
-    label_25->setText(ModelFormTexts::tr("合层并系数："));
-    doubleSpinBox_mergeCoefficient->setToolTip(
-        ModelFormTexts::tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型</p></"
-                  "body></html>"));
-    label_26->setText(ModelFormTexts::tr("模型稠密度:"));
-    label_27->setText(ModelFormTexts::tr("加厚层数:"));
-    label_28->setText(ModelFormTexts::tr("模型稠密度:"));
-    label_29->setText(ModelFormTexts::tr("模型稀疏度:"));
     label_7->setText(ModelFormTexts::tr("水晶"));
     label_11->setText(ModelFormTexts::tr("尺寸XYZ(mm)"));
     label_6->setText(ModelFormTexts::tr("显示"));

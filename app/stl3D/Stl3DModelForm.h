@@ -54,10 +54,6 @@ struct Stl3DModelForm
     QCheckBox *checkBox_ReturnOldPos = nullptr;
 
     QGridLayout *gridLayout = nullptr;
-    QLabel *label_18 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_spinX = nullptr;
-    QDoubleSpinBox *doubleSpinBox_spinY = nullptr;
-    QDoubleSpinBox *doubleSpinBox_spinZ = nullptr;
     QLabel *label_19 = nullptr;
     NumberField *doubleSpinBox_skewX = nullptr;
     NumberField *doubleSpinBox_skewY = nullptr;
@@ -85,22 +81,8 @@ struct Stl3DModelForm
     QSpinBox *spinBox_markNumber = nullptr;
 
     QGridLayout *gridLayout_8 = nullptr;
-    QLabel *label_10 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_stride = nullptr;
-    QLabel *label_24 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_ditherCoefficient = nullptr;
     QLabel *label_23 = nullptr;
     NumberField *doubleSpinBox_refractiveIndex = nullptr;
-    QLabel *label_25 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_mergeCoefficient = nullptr;
-    QLabel *label_26 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_stlDensity = nullptr;
-    QLabel *label_27 = nullptr;
-    QSpinBox *spinBox_stlLayer = nullptr;
-    QLabel *label_28 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_objDensity = nullptr;
-    QLabel *label_29 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_objSparse = nullptr;
 
     QHBoxLayout *horizontalLayout_4 = nullptr;
     QLabel *label_7 = nullptr;

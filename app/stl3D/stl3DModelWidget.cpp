@@ -8,7 +8,6 @@
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
-#include "stl3D/DensityBoxSettings.h"
 #include "stl3D/DomainTurn.h"
 #include "stl3D/EngraveDefaults.h"
 #include "stl3D/EngraveFieldRules.h"
@@ -95,7 +94,6 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     initQuick3DOperationBar();
     // The density ranges go first: a default written into the form's
     // 0 to 99.99 range would be held at its end.
-    initDensityToolTips();
     resetEngraveControls();
     initLaserParamControls();
     m_progressDialog = new LaserProgressDialog(this);
@@ -141,12 +139,10 @@ void stl3DModelWidget::setOrderPanel(QWidget *panel)
 
 void stl3DModelWidget::hideUnofferedControls()
 {
-    hideAll({ui->focusBtn, ui->label_18, ui->doubleSpinBox_spinX, ui->doubleSpinBox_spinY, ui->doubleSpinBox_spinZ,
-             ui->label_3, ui->doubleSpinBox_axisDepth, ui->label_4, ui->doubleSpinBox_correctDepth, ui->label_13,
-             ui->label_14, ui->label_15, ui->label_16, ui->label_17, ui->doubleSpinBox_XYSpacing,
+    hideAll({ui->focusBtn, ui->label_3, ui->doubleSpinBox_axisDepth, ui->label_4, ui->doubleSpinBox_correctDepth,
+             ui->label_13, ui->label_14, ui->label_15, ui->label_16, ui->label_17, ui->doubleSpinBox_XYSpacing,
              ui->doubleSpinBox_XYMaxSpacing, ui->doubleSpinBox_ZSpacing, ui->spinBox_plieNumber,
-             ui->spinBox_markNumber, ui->label_10, ui->doubleSpinBox_stride, ui->label_24,
-             ui->doubleSpinBox_ditherCoefficient, ui->label_44, ui->ImgToRefileBtn});
+             ui->spinBox_markNumber, ui->label_44, ui->ImgToRefileBtn});
 }
 
 void stl3DModelWidget::init3DView()
@@ -242,10 +238,6 @@ void stl3DModelWidget::resetEngraveControls()
     ui->lineEdit_ZaxisHeight->setValue(EngraveDefaults::zAxisStep);
     hideAll({ui->checkBox_textureImage, ui->lineEdit_textureImage});
 
-    for (QDoubleSpinBox *box : {ui->doubleSpinBox_spinX, ui->doubleSpinBox_spinY, ui->doubleSpinBox_spinZ}) {
-        const QSignalBlocker blocker(box);
-        box->setValue(0);
-    }
     // The view's translation follows the fields back to 0.
     for (int axis = 0; axis < 3; ++axis)
         translationBox(axis)->setValue(0);
@@ -259,17 +251,6 @@ void stl3DModelWidget::resetEngraveControls()
     ui->spinBox_plieNumber->setValue(0);
     ui->spinBox_markNumber->setValue(0);
     ui->doubleSpinBox_refractiveIndex->setValue(EngraveDefaults::refractiveIndex);
-
-    for (QWidget *w : {static_cast<QWidget *>(ui->label_10), static_cast<QWidget *>(ui->doubleSpinBox_stride),
-                       static_cast<QWidget *>(ui->label_24),
-                       static_cast<QWidget *>(ui->doubleSpinBox_ditherCoefficient),
-                       static_cast<QWidget *>(ui->label_25),
-                       static_cast<QWidget *>(ui->doubleSpinBox_mergeCoefficient)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(false);
-        w->setSizePolicy(policy);
-        w->hide();
-    }
 
     ui->checkBox_textureImage->setEnabled(false);
     ui->checkBox_ReturnOldPos->setEnabled(false);
@@ -291,13 +272,6 @@ void stl3DModelWidget::resetEngraveControls()
         laser.at(i).first->setValue(defaults[i]);
         laser.at(i).second->setValue(defaults[i]);
     }
-
-    hideAll({ui->label_26, ui->doubleSpinBox_stlDensity, ui->label_27, ui->spinBox_stlLayer, ui->label_28,
-             ui->doubleSpinBox_objDensity, ui->label_29, ui->doubleSpinBox_objSparse});
-    ui->doubleSpinBox_stlDensity->setValue(EngraveDefaults::stlDensity);
-    ui->spinBox_stlLayer->setValue(EngraveDefaults::stlLayer);
-    ui->doubleSpinBox_objDensity->setValue(EngraveDefaults::objDensity);
-    ui->doubleSpinBox_objSparse->setValue(EngraveDefaults::objSparse);
 }
 
 void stl3DModelWidget::initLaserParamControls()
@@ -327,23 +301,6 @@ void stl3DModelWidget::initValueFields()
     for (int axis = 0; axis < 3; ++axis) {
         connect(sizeBox(axis), &NumberField::valueCommitted, this, [this, axis] { resizeFromAxis(axis); });
         connect(translationBox(axis), &NumberField::valueCommitted, this, [this] { applyTranslation(); });
-    }
-}
-
-void stl3DModelWidget::initDensityToolTips()
-{
-    const QList<QPair<QDoubleSpinBox *, DensityBoxSettings>> boxes = {
-        {ui->doubleSpinBox_stlDensity, DensityBoxSettings::stlDensity()},
-        {ui->doubleSpinBox_objDensity, DensityBoxSettings::objDensity()},
-        {ui->doubleSpinBox_objSparse, DensityBoxSettings::objSparse()},
-    };
-    for (const auto &[box, settings] : boxes) {
-        box->setDecimals(settings.decimals);
-        box->setRange(settings.minimum, settings.maximum);
-        box->setSingleStep(settings.singleStep);
-        box->setToolTip(settings.toolTip);
-        if (settings.setsValue)
-            box->setValue(settings.value);
     }
 }
 
@@ -459,24 +416,6 @@ void stl3DModelWidget::onViewChanged()
 }
 
 // --- Position and orientation ---------------------------------------------------------
-
-void stl3DModelWidget::on_doubleSpinBox_spinX_valueChanged(double value)
-{
-    m_domain->rotateXYZ(float(value), float(ui->doubleSpinBox_spinY->value()),
-                        float(ui->doubleSpinBox_spinZ->value()));
-}
-
-void stl3DModelWidget::on_doubleSpinBox_spinY_valueChanged(double value)
-{
-    m_domain->rotateXYZ(float(ui->doubleSpinBox_spinX->value()), float(value),
-                        float(ui->doubleSpinBox_spinZ->value()));
-}
-
-void stl3DModelWidget::on_doubleSpinBox_spinZ_valueChanged(double value)
-{
-    m_domain->rotateXYZ(float(ui->doubleSpinBox_spinX->value()), float(ui->doubleSpinBox_spinY->value()),
-                        float(value));
-}
 
 void stl3DModelWidget::applyTranslation()
 {

@@ -75,9 +75,6 @@ protected:
 
 private slots:
     void on_openReliefFileBtn_clicked();
-    void on_doubleSpinBox_spinX_valueChanged(double value);
-    void on_doubleSpinBox_spinY_valueChanged(double value);
-    void on_doubleSpinBox_spinZ_valueChanged(double value);
     void on_doubleSpinBox_CrystalXSize_valueChanged(double value);
     void on_doubleSpinBox_CrystalYSize_valueChanged(double value);
     void on_doubleSpinBox_CrystalZSize_valueChanged(double value);
@@ -102,7 +99,6 @@ private:
     void coupleSliderAndField(QSlider *slider, NumberField *field);
     // Scale, sizes and translation act on the view once a value is accepted.
     void initValueFields();
-    void initDensityToolTips();
     void initRuns();
 
     // The runs (stl3DModelWidgetRun.cpp).

@@ -14,6 +14,7 @@
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
 #include "GeneralWidget/Prompt.h"
+#include "stl3D/EngraveExtraction.h"
 #include "stl3D/EngraveRunChecks.h"
 #include "stl3D/LinkReconnectWait.h"
 #include "stl3D/MarkTipSteps.h"
@@ -44,8 +45,6 @@ namespace {
 
 // Scene units per millimetre.
 constexpr double SceneUnitsPerMm = 50.0;
-// The extraction's density threshold; the page offers no control for it.
-constexpr float DensityThreshold = 19.45f;
 // Ends whatever the board runs, on every family.
 constexpr char StopByte = 0x18;
 
@@ -200,24 +199,15 @@ void stl3DModelWidget::on_markBtn_clicked()
     m_reconnectWait->stop();
     ui->label->setText(m_fileLabelText);
 
-    engraveParams params;
-    params.layerSpacing = float(ui->doubleSpinBox_stride->value());
+    const engraveParams params = EngraveExtraction::request(ui->doubleSpinBox_ScaleModel->value());
     qDebug() << "层间距:" << params.layerSpacing;
-    params.uniformScaleFactor = float(ui->doubleSpinBox_ScaleModel->value());
     qDebug() << "等比缩放比例:" << params.uniformScaleFactor;
-    params.ditherCoefficient = float(ui->doubleSpinBox_ditherCoefficient->value());
     qDebug() << "抖动系数:" << params.ditherCoefficient;
-    params.mergeCoefficient = float(ui->doubleSpinBox_mergeCoefficient->value());
     qDebug() << "层合并系数:" << params.mergeCoefficient;
-    params.untexturedDensity = float(ui->doubleSpinBox_stlDensity->value());
     qDebug() << "无纹理模型稠密度（新增）:" << params.untexturedDensity;
-    params.untexturedThickenLayers = ui->spinBox_stlLayer->value();
     qDebug() << "无纹理模型加厚层数（新增）:" << params.untexturedThickenLayers;
-    params.texturedDensity = float(ui->doubleSpinBox_objDensity->value());
     qDebug() << "有纹理模型稠密度（新增）:" << params.texturedDensity;
-    params.texturedSparsity = float(ui->doubleSpinBox_objSparse->value());
     qDebug() << "有纹理模型稀疏度（新增）:" << params.texturedSparsity;
-    params.densityThreshold = DensityThreshold;
     qDebug() << "params.densityThreshold:" << params.densityThreshold;
     m_domain->engrave(params);
 

@@ -7584,30 +7584,6 @@ Prüfen Sie die Verbindung des Geräts und versuchen Sie es erneut.</translation
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Dichte untexturierter Modelle
-Bereich: %1 ~ %2
-Standard: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Dichte texturierter Modelle
-Bereich: %1 ~ %2
-Standard: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Ausdünnung texturierter Modelle
-Bereich: %1 ~ %2
-Standard: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Faser</translation>
     </message>
@@ -8104,10 +8080,6 @@ Standard: %3</translation>
         <translation>Achse nach dem Markieren zurückfahren</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Drehen XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Verschieben XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Standard: %3</translation>
         <translation>Durchgänge</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Schichtabstand:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Dithering-Koeffizient:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: verbessert die Abtastung von Flächen parallel zu den Schnitten; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Brechungsindex:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Schicht-Zusammenfassungsfaktor:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: fasst benachbarte dünne Schichten zusammen, um weniger Schichten zu markieren; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Modelldichte:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Verstärkungsschichten:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Modell-Ausdünnung:</translation>
     </message>
     <message>
         <source>水晶</source>

@@ -7584,30 +7584,6 @@ Check the device&apos;s connection and try again.</translation>
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Density of untextured models
-Range: %1 ~ %2
-Default: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Density of textured models
-Range: %1 ~ %2
-Default: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Sparsity of textured models
-Range: %1 ~ %2
-Default: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Fiber</translation>
     </message>
@@ -8104,10 +8080,6 @@ Default: %3</translation>
         <translation>Return the axis after marking</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotation XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Offset XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Default: %3</translation>
         <translation>Mark count</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Layer spacing:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Jitter factor:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: strengthens sampling of faces parallel to the slices; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Refractive index:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Layer merge factor:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: merges neighbouring sparse layers to mark fewer layers; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Model density:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Thickening layers:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Model sparseness:</translation>
     </message>
     <message>
         <source>水晶</source>

@@ -7584,30 +7584,6 @@ Compruebe la conexión del dispositivo e inténtelo de nuevo.</translation>
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densidad de modelos sin textura
-Rango: %1 ~ %2
-Predeterminado: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densidad de modelos con textura
-Rango: %1 ~ %2
-Predeterminado: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Dispersión de modelos con textura
-Rango: %1 ~ %2
-Predeterminado: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Fibra</translation>
     </message>
@@ -8104,10 +8080,6 @@ Predeterminado: %3</translation>
         <translation>Devolver el eje tras marcar</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotar XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Mover XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Predeterminado: %3</translation>
         <translation>Pasadas</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Separación entre capas:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coeficiente de tramado:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: mejora el muestreo de caras paralelas a los cortes; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Índice de refracción:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Factor de unión de capas:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densidad del modelo:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Capas de engrosamiento:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Dispersión del modelo:</translation>
     </message>
     <message>
         <source>水晶</source>

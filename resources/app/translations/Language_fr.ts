@@ -7584,30 +7584,6 @@ Vérifiez la connexion de l&apos;appareil, puis réessayez.</translation>
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densité des modèles non texturés
-Plage : %1 ~ %2
-Par défaut : %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densité des modèles texturés
-Plage : %1 ~ %2
-Par défaut : %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Dispersion des modèles texturés
-Plage : %1 ~ %2
-Par défaut : %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Fibre</translation>
     </message>
@@ -8104,10 +8080,6 @@ Par défaut : %3</translation>
         <translation>Ramener l&apos;axe après le marquage</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Rotation XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Déplacement XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Par défaut : %3</translation>
         <translation>Passes</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Espacement des couches :</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coefficient de tramage :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 : améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Indice de réfraction :</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Facteur de fusion des couches :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densité du modèle :</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Couches d&apos;épaississement :</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Dispersion du modèle :</translation>
     </message>
     <message>
         <source>水晶</source>

@@ -7584,30 +7584,6 @@ Controllare la connessione del dispositivo e riprovare.</translation>
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densità dei modelli senza texture
-Intervallo: %1 ~ %2
-Predefinito: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densità dei modelli con texture
-Intervallo: %1 ~ %2
-Predefinito: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Sparsità dei modelli con texture
-Intervallo: %1 ~ %2
-Predefinito: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Fibra</translation>
     </message>
@@ -8104,10 +8080,6 @@ Predefinito: %3</translation>
         <translation>Riporta l&apos;asse dopo la marcatura</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Ruota XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Sposta XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Predefinito: %3</translation>
         <translation>Passate</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Distanza tra strati:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coefficiente dithering:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Indice di rifrazione:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Fattore unione strati:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densità modello:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Strati di ispessimento:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Sparsità modello:</translation>
     </message>
     <message>
         <source>水晶</source>

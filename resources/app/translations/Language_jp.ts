@@ -7584,30 +7584,6 @@
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>テクスチャなしモデルの密度
-範囲: %1 ~ %2
-既定値: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>テクスチャ付きモデルの密度
-範囲: %1 ~ %2
-既定値: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>テクスチャ付きモデルの疎度
-範囲: %1 ~ %2
-既定値: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>ファイバー</translation>
     </message>
@@ -8104,10 +8080,6 @@
         <translation>マーキング後に軸位置を戻す</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>回転XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>XYZ移動 (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@
         <translation>マーキング回数</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>層間隔：</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>ディザ係数：</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5：スライス面に平行な面のサンプリングを改善します。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>屈折率：</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>レイヤー統合係数：</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>モデル密度:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>厚み付け層数:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>モデル疎度:</translation>
     </message>
     <message>
         <source>水晶</source>

@@ -7584,30 +7584,6 @@ Verifique a ligação do dispositivo e tente novamente.</translation>
 <context>
     <name>stl3DModelWidget</name>
     <message>
-        <source>无纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densidade de modelos sem textura
-Faixa: %1 ~ %2
-Padrão: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稠密度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Densidade de modelos com textura
-Faixa: %1 ~ %2
-Padrão: %3</translation>
-    </message>
-    <message>
-        <source>有纹理模型稀疏度
-范围: %1 ~ %2
-默认值: %3</source>
-        <translation>Esparsidade de modelos com textura
-Faixa: %1 ~ %2
-Padrão: %3</translation>
-    </message>
-    <message>
         <source>光纤</source>
         <translation>Fibra</translation>
     </message>
@@ -8104,10 +8080,6 @@ Padrão: %3</translation>
         <translation>Retornar eixo após a marcação</translation>
     </message>
     <message>
-        <source>旋转XYZ(°)</source>
-        <translation>Girar XYZ (°)</translation>
-    </message>
-    <message>
         <source>位移XYZ(mm)</source>
         <translation>Deslocar XYZ (mm)</translation>
     </message>
@@ -8144,44 +8116,8 @@ Padrão: %3</translation>
         <translation>Passadas</translation>
     </message>
     <message>
-        <source>层间距：</source>
-        <translation>Espaçamento entre camadas:</translation>
-    </message>
-    <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
-        <source>抖动系数：</source>
-        <translation>Coeficiente de pontilhado:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的，采样效果，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5: melhora a amostragem de faces paralelas às fatias; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>折射率：</source>
         <translation>Índice de refração:</translation>
-    </message>
-    <message>
-        <source>合层并系数：</source>
-        <translation>Fator de fusão de camadas:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层减少标刻层数，仅作用于obj,glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une camadas esparsas vizinhas para marcar menos camadas; só modelos texturizados (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>模型稠密度:</source>
-        <translation>Densidade do modelo:</translation>
-    </message>
-    <message>
-        <source>加厚层数:</source>
-        <translation>Camadas de reforço:</translation>
-    </message>
-    <message>
-        <source>模型稀疏度:</source>
-        <translation>Esparsidade do modelo:</translation>
     </message>
     <message>
         <source>水晶</source>

@@ -1,4 +1,3 @@
-#include "stl3D/DensityBoxSettings.h"
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
 #include "stl3D/ModelScaleRules.h"
@@ -14,7 +13,6 @@ using OptInt = std::optional<int>;
 using OptDouble = std::optional<double>;
 Q_DECLARE_METATYPE(OptInt)
 Q_DECLARE_METATYPE(OptDouble)
-Q_DECLARE_METATYPE(DensityBoxSettings)
 
 namespace {
 
@@ -62,40 +60,6 @@ private slots:
         QFETCH(QList<int>, types);
         QFETCH(QStringList, expected);
         QCOMPARE(describe(LaserSourceList::entries(types)), expected);
-    }
-
-    void densityBoxes_data()
-    {
-        QTest::addColumn<DensityBoxSettings>("box");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<QString>("toolTip");
-        QTest::addColumn<bool>("setsValue");
-        // The bounds come from the float default, not from the decimal text.
-        QTest::newRow("untextured density")
-            << DensityBoxSettings::stlDensity() << 1619.3349609375 << 4858.0048828125
-            << QStringLiteral("无纹理模型稠密度\n范围: 1619.3350 ~ 4858.0049\n默认值: 3238.669922") << false;
-        QTest::newRow("textured density")
-            << DensityBoxSettings::objDensity() << 2244.10498046875 << 6732.31494140625
-            << QStringLiteral("有纹理模型稠密度\n范围: 2244.104980 ~ 6732.314941\n默认值: 4488.209961") << true;
-        QTest::newRow("textured sparsity")
-            << DensityBoxSettings::objSparse() << 369.22900390625 << 1107.68701171875
-            << QStringLiteral("有纹理模型稀疏度\n范围: 369.22900 ~ 1107.68701\n默认值: 738.45801") << true;
-    }
-    void densityBoxes()
-    {
-        QFETCH(DensityBoxSettings, box);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(QString, toolTip);
-        QFETCH(bool, setsValue);
-        QCOMPARE(box.minimum, minimum);
-        QCOMPARE(box.maximum, maximum);
-        QCOMPARE(box.singleStep, (minimum + maximum) / 200.0);
-        QCOMPARE(box.decimals, 2);
-        QCOMPARE(box.toolTip, toolTip);
-        QCOMPARE(box.setsValue, setsValue);
-        QCOMPARE(box.value, (minimum + maximum) / 2.0);
     }
 
     void sliderValueFromText_data()

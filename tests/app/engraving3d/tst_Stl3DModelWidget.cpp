@@ -170,13 +170,7 @@ private slots:
         QTest::addColumn<double>("maximum");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<double>("step");
-        QTest::newRow("stride") << "doubleSpinBox_stride" << 0.0001 << 0.1 << 4 << 0.001;
-        QTest::newRow("dither") << "doubleSpinBox_ditherCoefficient" << 0.0001 << 5.0 << 4 << 0.0001;
-        QTest::newRow("merge") << "doubleSpinBox_mergeCoefficient" << 0.000001 << 5.0 << 6 << 0.0001;
-        QTest::newRow("rotation") << "doubleSpinBox_spinY" << -3600.0 << 3600.0 << 2 << 1.0;
         QTest::newRow("crystal size") << "doubleSpinBox_CrystalZSize" << 0.0 << 500.0 << 3 << 1.0;
-        // A whole-number box: decimals -1.
-        QTest::newRow("thickening layers") << "spinBox_stlLayer" << 1.0 << 3.0 << -1 << 1.0;
     }
     void formBoxesKeepRanges()
     {
@@ -188,15 +182,6 @@ private slots:
         QWidget host;
         Stl3DModelForm form;
         form.setupUi(&host);
-        if (decimals < 0) {
-            auto *box = child<QSpinBox>(&host, name);
-            box->setValue(int(maximum) + 5);
-            QCOMPARE(box->value(), int(maximum));
-            box->setValue(int(minimum) - 5);
-            QCOMPARE(box->value(), int(minimum));
-            QCOMPARE(box->singleStep(), int(step));
-            return;
-        }
         auto *box = child<QDoubleSpinBox>(&host, name);
         QCOMPARE(box->decimals(), decimals);
         QCOMPARE(box->singleStep(), step);
@@ -225,8 +210,6 @@ private slots:
         QCOMPARE(form.doubleSpinBox_ScaleModel->value(), 1.0);
         QCOMPARE(form.doubleSpinBox_refractiveIndex->value(), 0.65);
         QCOMPARE(form.comboBox_LayserSource->count(), 0);
-        QCOMPARE(form.label_26->text(), QStringLiteral("模型稠密度:"));
-        QCOMPARE(form.label_28->text(), form.label_26->text());
         QCOMPARE(form.stackedWidget->currentIndex(), 0);
         // The order panel's page is an empty box without margins.
         QCOMPARE(form.page_2->layout()->count(), 0);
@@ -261,6 +244,8 @@ private slots:
                              "stopBtn"};
         expected.sort();
         QCOMPARE(shown, expected);
+        // Kept for a person to look at: the settings column as it opens.
+        page.grab().save(QStringLiteral(TEST_SHOT_DIR "/engraving-page.png"));
         // The runs' buttons work; returning to the old position is not offered.
         for (const char *name : {"previewBtn", "markBtn", "stopBtn", "upwardBtn", "downwardBtn"})
             QVERIFY2(child<QWidget>(&page, QLatin1String(name))->isEnabled(), name);
@@ -268,6 +253,18 @@ private slots:
         QVERIFY(child<QPushButton>(&page, "openReliefFileBtn")->isEnabled());
         QVERIFY(page.operationBar()->isHidden());
         QCOMPARE(child<QLineEdit>(&page, "lineEdit_power")->placeholderText(), QStringLiteral("%"));
+        // Of the value boxes the operator cannot see, none feeds the view or
+        // a job: the extraction's own values are the generator's, and the
+        // model turns by the tool bar alone.
+        QStringList hidden;
+        for (QWidget *w : engraving->findChildren<QWidget *>()) {
+            if (!w->isVisible() && (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<NumberField *>(w)))
+                hidden << w->objectName();
+        }
+        hidden.sort();
+        QCOMPARE(hidden, (QStringList{"doubleSpinBox_XYMaxSpacing", "doubleSpinBox_XYSpacing", "doubleSpinBox_ZSpacing",
+                                      "doubleSpinBox_axisDepth", "doubleSpinBox_correctDepth", "spinBox_markNumber",
+                                      "spinBox_plieNumber"}));
     }
 
     void laserSourcesFollowTheDevice_data()
@@ -477,18 +474,6 @@ private slots:
         QCOMPARE(child<QLineEdit>(&page, "lineEdit_ReliefFile")->text(), model);
         QCOMPARE(sizes(page), QStringLiteral("10.000 5.000 2.000"));
         QCOMPARE(page.domain()->getCrystalSize(), QVector3D(10, 5, 2));
-    }
-
-    void densityBoxesCarryTheirTips()
-    {
-        stl3DModelWidget page;
-        auto *stl = child<QDoubleSpinBox>(&page, "doubleSpinBox_stlDensity");
-        QCOMPARE(stl->toolTip(), QStringLiteral("无纹理模型稠密度\n范围: 1619.3350 ~ 4858.0049\n默认值: 3238.669922"));
-        // The default, not the end of the form's own range.
-        QCOMPARE(stl->text(), QStringLiteral("3238.67"));
-        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_objDensity")->text(), QStringLiteral("4488.20"));
-        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_objSparse")->text(), QStringLiteral("738.46"));
-        QCOMPARE(child<QSpinBox>(&page, "spinBox_stlLayer")->value(), 1);
     }
 
     // The tool bar's offsets add to the translation boxes: moving by the bar
