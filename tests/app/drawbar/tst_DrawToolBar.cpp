@@ -52,6 +52,7 @@
 #include <QUndoStack>
 
 #include "BrokenFiles.h"
+#include "SharedMainWindow.h"
 #include "TestRegistry.h"
 
 #include <algorithm>
@@ -177,20 +178,22 @@ class TestDrawToolBar : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_files;
-    // One main window serves every row of the refusal table (a window takes
-    // a second or more to build); it goes after the table's last row, before
-    // another test builds a window of its own.
-    std::unique_ptr<TolvicWidget> m_tableWindow;
-    QByteArray m_lastTableRow;
+    // The cases that need no window built for them alone take turns on one
+    // (a window takes a second or more to build), put back as new after each.
+    SharedMainWindow m_shared;
 
-    TolvicWidget &tableWindow()
+    static bool sharesTheWindow()
     {
-        if (!m_tableWindow) {
-            m_tableWindow = std::make_unique<TolvicWidget>();
-            m_tableWindow->resize(1600, 900);
-            m_tableWindow->show();
-        }
-        return *m_tableWindow;
+        static const QByteArrayList sharing{"placedItemIsTheSelectionAlone",
+                                            "importBySuffix",
+                                            "bigVectorFileImportCancelsOrPlaces",
+                                            "motorSpeedByMode",
+                                            "sourcesOfTheMachine",
+                                            "droppedFilesOfOtherKindsAreNamedOnce",
+                                            "imageToolSaysWhyItTakesNothing",
+                                            "overflowingDrawingIsRefusedInTheOperatorsLanguage",
+                                            "unreadableFilesAreRefusedByName"};
+        return sharing.contains(QByteArray(QTest::currentTestFunction()));
     }
 
     QString writePng(const QString &name) const
@@ -266,14 +269,22 @@ private slots:
         qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
     }
 
+    // The program's parts find each other through the registry, which hands
+    // out the first living window's: a case on a window of its own runs
+    // without the shared one.
+    void init()
+    {
+        if (!sharesTheWindow())
+            m_shared.drop();
+    }
     void cleanup()
     {
-        if (m_tableWindow && (QTest::currentTestFailed() || m_lastTableRow == QTest::currentDataTag()))
-            m_tableWindow.reset();
+        m_shared.restore(QTest::currentTestFailed());
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         SystemSwitches::mode = QString::fromUtf8(SystemSwitches::planarMarkingMode);
         CommonApi::GlobaDevParam.clear();
     }
+    void cleanupTestCase() { m_shared.drop(); }
 
     // Must stay the first test: only the first bar shown in the process
     // settles its width a second time.
@@ -523,9 +534,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QList<QPoint>, drawn);
         QFETCH(bool, sized);
-        TolvicWidget window;
-        window.resize(1600, 900);
-        window.show();
+        TolvicWidget &window = m_shared.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = window.quarvel();
         QPainterPath square;
@@ -669,7 +678,7 @@ private slots:
             file.write(content);
         }
 
-        TolvicWidget window;
+        TolvicWidget &window = m_shared.window();
         DrawToolBar *bar = window.drawToolBar();
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         QSignalSpy announced(bar, &DrawToolBar::addObjSignal);
@@ -792,9 +801,7 @@ private slots:
             else
                 writeText(name, bigPlot(40 * 1000 * 1000));
         }
-        TolvicWidget window;
-        window.resize(1600, 900);
-        window.show();
+        TolvicWidget &window = m_shared.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         QVERIFY(!facade->isProjectModified());
@@ -899,7 +906,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(double, speed);
-        TolvicWidget window;
+        TolvicWidget &window = m_shared.window();
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         QSignalSpy added(window.drawToolBar(), &DrawToolBar::addObjSignal);
         SystemSwitches::mode = mode;
@@ -955,7 +962,7 @@ private slots:
         QFETCH(int, blueLight);
         QFETCH(QString, layer);
         QFETCH(int, lineValue);
-        TolvicWidget window;
+        TolvicWidget &window = m_shared.window();
         DrawToolBar *bar = window.drawToolBar();
         Quarvel *facade = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
         facade->setGlobaDevParam({{QStringLiteral("$LATY"), laserTypes}});
@@ -1237,9 +1244,7 @@ private slots:
         QStringList paths;
         for (const QString &name : names)
             paths << writeFileOfItsKind(name);
-        TolvicWidget window;
-        window.resize(1600, 900);
-        window.show();
+        TolvicWidget &window = m_shared.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = window.quarvel();
         QSignalSpy announced(window.drawToolBar(), &DrawToolBar::addObjSignal);
@@ -1276,9 +1281,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("x\n");
         }
-        TolvicWidget window;
-        window.resize(1600, 900);
-        window.show();
+        TolvicWidget &window = m_shared.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = window.quarvel();
         const int edits = facade->getUndoStack()->count();
@@ -1321,7 +1324,7 @@ private slots:
         QFETCH(QString, reason);
         const QString path = writeText(QStringLiteral("overflowing.dxf"),
                                        "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
-        TolvicWidget window;
+        TolvicWidget &window = m_shared.window();
         const MarkingTranslator translated;
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         QVERIFY(!window.drawToolBar()->addFileToScene(path));
@@ -1381,7 +1384,6 @@ private slots:
         QTest::newRow("drawing of a circle centred on NaN")
             << "nan.dxf" << BrokenFiles::dxf(BrokenFiles::dxfCircle("NaN", "0", "5")) << "1 个轮廓含有无效数值" << 0
             << qint64(0);
-        m_lastTableRow = "drawing of a circle centred on NaN";
     }
     void unreadableFilesAreRefusedByName()
     {
@@ -1414,7 +1416,7 @@ private slots:
         if (freeMemory > 0)
             PictureFileReader::setAvailableMemoryProvider([freeMemory] { return freeMemory; });
 
-        TolvicWidget &window = tableWindow();
+        TolvicWidget &window = m_shared.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Quarvel *facade = window.quarvel();
         QPainterPath square;

@@ -78,6 +78,8 @@ class TestMainWindowPatterns : public QObject
 private:
     ControllerSimulator m_simulator;
     std::unique_ptr<TolvicWidget> m_window;
+    // The case the window was built for alone, if it was.
+    QByteArray m_ownWindowFor;
 
     ComNetwork *link() const { return m_window->comNetwork(); }
 
@@ -164,15 +166,23 @@ private slots:
         DeviceStatusMap.clear();
         ConnectedDevice = dev_info();
         // One window serves the cases in turn, as building one took most of
-        // each case's time; every case starts on a new, empty project.
-        if (!m_window || needsItsOwnWindow()) {
+        // each case's time; every case starts on a new, empty project. The
+        // rows of the four-tick wait share their own window: none of them
+        // ever gives it a data address.
+        const QByteArray function(QTest::currentTestFunction());
+        const bool own = needsItsOwnWindow();
+        const bool rowsShareTheirOwn = function == "linkWaitGivesUpAfterFourTicks" && m_ownWindowFor == function;
+        if (!m_window || (own && !rowsShareTheirOwn)) {
             // The old window goes first: the pages find each other by their
             // registered names, which two windows would share.
             m_window.reset();
             m_window = std::make_unique<TolvicWidget>();
-        }
-        else
+            m_ownWindowFor = own ? function : QByteArray();
+        } else {
             m_window->quarvel()->newProject();
+            if (!own)
+                m_ownWindowFor.clear();
+        }
         m_simulator.clearRecords();
     }
 

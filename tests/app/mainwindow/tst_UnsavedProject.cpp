@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "SharedMainWindow.h"
 #include "TestRegistry.h"
 
 // Unsaved work in the main window: New, Open and the program's end ask
@@ -33,10 +34,17 @@ private:
 
     struct Window
     {
+        // A window of the case's own.
         Window()
+            : own(std::make_unique<TolvicWidget>())
+            , window(*own)
         {
             window.resize(1600, 900);
             window.show();
+        }
+        explicit Window(TolvicWidget &shared)
+            : window(shared)
+        {
         }
         Quarvel *facade() const { return window.quarvel(); }
         QAction *action(const QString &name) const { return window.findChild<QAction *>(name); }
@@ -58,42 +66,14 @@ private:
         bool holds(QGraphicsItem *item) const { return window.canvasView()->scene()->items().contains(item); }
         // The title as the window system shows it.
         QString shownTitle() const { return window.windowHandle() ? window.windowHandle()->title() : QString(); }
-        TolvicWidget window;
+        std::unique_ptr<TolvicWidget> own;
+        TolvicWidget &window;
     };
 
     // The roads' cases share one window, as building it took most of each
-    // case; each starts it shown, holding a new project with no changes and
-    // no box open, as a new window is. A case that leaves it otherwise hands
-    // the next one a new window.
-    std::unique_ptr<Window> m_shared;
-
-    Window &sharedWindow()
-    {
-        if (m_shared && !m_shared->window.isVisible())
-            m_shared->window.show();
-        if (!m_shared)
-            m_shared = std::make_unique<Window>();
-        return *m_shared;
-    }
-    // What the shared window holds that a new one does not; empty when
-    // clean.
-    QString sharedWindowLeftovers() const
-    {
-        if (!m_shared)
-            return QStringLiteral("no window");
-        QStringList left;
-        if (!m_shared->window.isVisible())
-            left << QStringLiteral("hidden");
-        if (QApplication::activeModalWidget())
-            left << QStringLiteral("a box open");
-        if (m_shared->facade()->isProjectModified() || m_shared->window.isWindowModified())
-            left << QStringLiteral("changes");
-        if (!m_shared->facade()->getGraphicsItems().isEmpty())
-            left << QStringLiteral("objects");
-        if (m_shared->facade()->getUndoStack()->canUndo())
-            left << QStringLiteral("undo history");
-        return left.join(QStringLiteral(", "));
-    }
+    // case.
+    SharedMainWindow m_shared;
+    Window sharedWindow() { return Window(m_shared.window()); }
 
     static QStringList titles(const Prompt::Answers &answers)
     {
@@ -116,25 +96,14 @@ private slots:
         // runs without the shared one.
         const QByteArray function(QTest::currentTestFunction());
         if (function != "unsavedWorkAsksFirst" && function != "unchangedProjectAsksNothing")
-            m_shared.reset();
+            m_shared.drop();
     }
     void cleanup()
     {
-        // The project the case left (the question cancelled, a file opened)
-        // goes the operator's way, New with its changes discarded, so the
-        // object list lets go of its objects too.
-        if (m_shared) {
-            // The roads that end the program leave it closed.
-            if (!m_shared->window.isVisible())
-                m_shared->window.show();
-            Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
-            m_shared->window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
-            if (!sharedWindowLeftovers().isEmpty())
-                m_shared.reset();
-        }
+        m_shared.restore(QTest::currentTestFailed());
         resetFiles();
     }
-    void cleanupTestCase() { m_shared.reset(); }
+    void cleanupTestCase() { m_shared.drop(); }
 
     // The title names the project, untitled or saved, and marks it while it
     // has changes.
@@ -191,8 +160,8 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, answer);
         QTemporaryDir dir;
-        Window &w = sharedWindow();
-        QVERIFY2(sharedWindowLeftovers().isEmpty(), qPrintable(sharedWindowLeftovers()));
+        Window w = sharedWindow();
+        QVERIFY2(m_shared.leftovers().isEmpty(), qPrintable(m_shared.leftovers()));
         // Another project to open, in the recent list.
         const QString other = dir.filePath(QStringLiteral("other.pvkx"));
         QVERIFY(w.facade()->saveProject(other, {}));
@@ -281,8 +250,8 @@ private slots:
     void unchangedProjectAsksNothing()
     {
         QTemporaryDir dir;
-        Window &w = sharedWindow();
-        QVERIFY2(sharedWindowLeftovers().isEmpty(), qPrintable(sharedWindowLeftovers()));
+        Window w = sharedWindow();
+        QVERIFY2(m_shared.leftovers().isEmpty(), qPrintable(m_shared.leftovers()));
         {
             BoxAnswerer boxes({});
             Prompt::Answers prompts({});

@@ -4,6 +4,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "SharedMainWindow.h"
 #include "ShxFixtures.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
@@ -73,23 +74,71 @@ struct FontRoot
     QTemporaryDir dir;
 };
 
+inline const QStringList DefaultTrueTypeNames{QStringLiteral("DejaVuSans.ttf"), QStringLiteral("arialbd.ttf"),
+                                               QStringLiteral("Arial Narrow.ttf")};
+
+// The rows of one table take turns on one main window over one font root,
+// as building the window took most of each row; each row finds it as new
+// (SharedMainWindow), and the next test function gets a window of its own.
+struct SharedRows
+{
+    // Before each case.
+    void begin()
+    {
+        const QByteArray current(QTest::currentTestFunction());
+        if (current != function)
+            drop();
+        function = current;
+    }
+    // After each case.
+    void end() { main.restore(QTest::currentTestFailed()); }
+    FontRoot &fontRoot()
+    {
+        if (!fonts)
+            fonts = std::make_unique<FontRoot>(DefaultTrueTypeNames);
+        return *fonts;
+    }
+    void drop()
+    {
+        main.drop();
+        fonts.reset();
+        function.clear();
+    }
+
+    std::unique_ptr<FontRoot> fonts;
+    SharedMainWindow main {SharedMainWindow::Hidden};
+    QByteArray function;
+};
+
 struct Window
 {
-    explicit Window(const QStringList &trueTypeNames = {QStringLiteral("DejaVuSans.ttf"),
-                                                         QStringLiteral("arialbd.ttf"),
-                                                         QStringLiteral("Arial Narrow.ttf")})
-        : fonts(trueTypeNames)
+    explicit Window(const QStringList &trueTypeNames = DefaultTrueTypeNames)
+        : ownFonts(std::make_unique<FontRoot>(trueTypeNames))
+        , fonts(*ownFonts)
+        , ownWindow(std::make_unique<TolvicWidget>())
+        , window(ownWindow.get())
     {
-        window = std::make_unique<TolvicWidget>();
         // Texts find their fonts under the same temporary home.
+        facade()->setFontsRootPath(fonts.dir.path());
+        window->resize(1600, 1000);
+    }
+    // The rows' shared window, over the default fonts.
+    explicit Window(SharedRows &rows)
+        : fonts(rows.fontRoot())
+        , window(&rows.main.window())
+    {
         facade()->setFontsRootPath(fonts.dir.path());
         window->resize(1600, 1000);
     }
     ~Window()
     {
-        facade()->setFontsRootPath(QString());
-        window.reset();
+        if (ownWindow) {
+            facade()->setFontsRootPath(QString());
+            ownWindow.reset();
+        }
     }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
 
     Quarvel *facade() const { return window->quarvel(); }
     ObjPrivatePropertyBar *bar() const { return window->privatePropertyBar(); }
@@ -99,7 +148,7 @@ struct Window
     void show()
     {
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        QTest::qWaitForWindowExposed(window);
     }
 
     // Selects only item and announces it, as a click on the canvas does.
@@ -204,8 +253,10 @@ struct Window
         return path;
     }
 
-    FontRoot fonts;
-    std::unique_ptr<TolvicWidget> window;
+    std::unique_ptr<FontRoot> ownFonts;
+    FontRoot &fonts;
+    std::unique_ptr<TolvicWidget> ownWindow;
+    TolvicWidget *window;
 };
 
 } // namespace PropertyBarFixture

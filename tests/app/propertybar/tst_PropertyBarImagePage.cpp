@@ -24,6 +24,7 @@
 #include "TestRegistry.h"
 
 using PropertyBarFixture::typeAndCommit;
+using PropertyBarFixture::SharedRows;
 using PropertyBarFixture::Window;
 
 namespace {
@@ -57,6 +58,11 @@ struct ImageWindow : Window
     {
         image = addImage(withContours);
     }
+    explicit ImageWindow(SharedRows &rows, bool withContours = true)
+        : Window(rows)
+    {
+        image = addImage(withContours);
+    }
     s_imageParam record() const { return facade()->getImgParam(image); }
     fillParam fill() const { return facade()->getItemPropety(image).fill; }
     void edit(const std::function<void(s_imageParam &)> &change)
@@ -82,7 +88,13 @@ struct ImageWindow : Window
 class TestPropertyBarImagePage : public QObject
 {
     Q_OBJECT
+    SharedRows m_rows;
+
 private slots:
+    void init() { m_rows.begin(); }
+    void cleanup() { m_rows.end(); }
+    void cleanupTestCase() { m_rows.drop(); }
+
     void showingFillsThePageAndWritesNothing()
     {
         ModeGuard guard;
@@ -165,7 +177,7 @@ private slots:
         QFETCH(double, storedContrast);
         QFETCH(int, storedBrightness);
         ModeGuard guard;
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.select(w.image);
         NumberField *edit = contrast ? w.ui().alphaLineEdit : w.ui().deltaLineEdit;
         const bool refused = typed != shown;
@@ -259,7 +271,7 @@ private slots:
         ModeGuard guard;
         CommonApi::GlobaDevParam.insert(QStringLiteral("$M201"), lead);
         CommonApi::GlobaDevParam.insert(QStringLiteral("$M207"), pulsesPerTurn);
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.edit([](s_imageParam &p) {
             p.BLAMINATION = true;
             p.STEP_DEEP = 7;
@@ -295,7 +307,7 @@ private slots:
         QFETCH(double, angle);
         QFETCH(QString, shown);
         ModeGuard guard;
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.setFill([angle](fillParam &f) { f.angle = angle; });
         w.select(w.image);
         QCOMPARE(w.ui().AngleComboBox->currentText(), shown);
@@ -348,7 +360,7 @@ private slots:
     {
         QFETCH(QString, mode);
         ModeGuard guard;
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.edit([](s_imageParam &p) { p.imgMode = 3; });
         SystemSwitches::mode = mode;
         w.select(w.image);
@@ -371,7 +383,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(bool, outline);
         ModeGuard guard;
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.setFill([](fillParam &f) {
             f.enableOutline = !f.enableOutline;
             f.angle = 90.0;
@@ -410,7 +422,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, stored);
         ModeGuard guard;
-        ImageWindow w;
+        ImageWindow w(m_rows);
         w.select(w.image);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, 300.0);
         QCOMPARE(typeAndCommit(w.ui().DPILineEdit, typed).size(), stored == 300.0 ? 1 : 0);
@@ -427,7 +439,7 @@ private slots:
     {
         QFETCH(bool, contours);
         ModeGuard guard;
-        ImageWindow w(contours);
+        ImageWindow w(m_rows, contours);
         w.select(w.image);
         auto *stack = qobject_cast<QUndoStack *>(ObjectRegistry::findObject(QStringLiteral("QUndoStack")));
         QVERIFY(stack);
@@ -470,6 +482,7 @@ private slots:
     {
         QFETCH(bool, colourImage);
         ModeGuard guard;
+        // The colour page's field starts as built: a window of its own.
         Window w;
         QGraphicsItem *item = colourImage ? w.addColourImage() : w.addImage();
         QVERIFY(item);

@@ -77,6 +77,8 @@ QVariantList codeFields(Quarvel *facade, QGraphicsItem *item, int shapeId)
 class TestPropertyBarPages : public QObject
 {
     Q_OBJECT
+    PropertyBarFixture::SharedRows m_rows;
+
 private slots:
     void initTestCase()
     {
@@ -85,11 +87,14 @@ private slots:
         if (!QFile::exists(PropertyBarFixture::DejaVu))
             QSKIP("DejaVuSans.ttf is missing: install fonts-dejavu-core");
     }
+    void init() { m_rows.begin(); }
     void cleanup()
     {
+        m_rows.end();
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
         SystemSwitches::autoUpdate = false;
     }
+    void cleanupTestCase() { m_rows.drop(); }
 
     void pagesAndTitles_data()
     {
@@ -116,7 +121,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(int, page);
         QFETCH(QString, title);
-        Window w;
+        Window w(m_rows);
         w.ui().stackedWidget->setCurrentIndex(3);
         QCOMPARE(w.bar()->showPageForType(shapeId), accepted);
         if (!accepted) {
@@ -181,7 +186,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, typed);
         QFETCH(double, ratio);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addRoundRect(0.3);
         QVERIFY(item);
         applyLanguageLocale(language);
@@ -214,7 +219,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(unsigned int, delay);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addDelay(100);
         QVERIFY(item);
         QVERIFY(w.bar()->showPageForType(DelayShapeId));
@@ -242,7 +247,7 @@ private slots:
     {
         QFETCH(int, shapeId);
         QFETCH(bool, varText);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addCode(shapeId, QStringLiteral("12345"));
         QVERIFY(item);
         w.facade()->setVarText(item, varText);
@@ -326,7 +331,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(double, stored);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addText();
         QVERIFY(item);
         w.ui().CircularTextCheckBox->setChecked(true);
@@ -389,7 +394,7 @@ private slots:
     {
         QFETCH(int, shapeId);
         QFETCH(int, fontType);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addCode(shapeId, QStringLiteral("12345"));
         QVERIFY(item);
         if (shapeId == TextShapeId) {
@@ -445,7 +450,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, autoUpdate);
         QFETCH(bool, refreshed);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addText(QStringLiteral("AB"));
         QVERIFY(item);
         SystemSwitches::autoUpdate = autoUpdate;
@@ -473,7 +478,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, type);
         QFETCH(int, bartype);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addCode(BarcodeShapeId, QStringLiteral("1234567"));
         QVERIFY(item);
         QCOMPARE(w.ui().CodeTypeCB->currentText(), QStringLiteral("CODE39"));
@@ -558,7 +563,7 @@ private slots:
         QFETCH(int, shapeId);
         QFETCH(bool, reverse);
         QFETCH(bool, shown);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *item = w.addCode(shapeId, QStringLiteral("12345"));
         QVERIFY(item);
         // Through the switch, then through showing the object again.
@@ -621,7 +626,7 @@ private slots:
     {
         QFETCH(QString, chosen);
         QFETCH(QString, stored);
-        Window w;
+        Window w(m_rows);
         QGraphicsItem *text = w.addText();
         QVERIFY(text);
         w.ui().FontComboBox->setCurrentText(chosen);

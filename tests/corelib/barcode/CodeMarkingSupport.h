@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -140,14 +141,28 @@ inline Moves markingMoves(const QList<Stroke> &strokes)
     return moves;
 }
 
+enum class Generation { Finished, Failed, NeverEnded };
+
+// Asks for the item's mark data and waits for the run's end: the finish
+// signal, or the failed one of a refused run, which ends at once rather
+// than after the time-out.
+inline Generation generatedMarkData(Quarvel &facade, QGraphicsItem *item)
+{
+    QSignalSpy finished(&facade, &Quarvel::genMDataFinish);
+    QSignalSpy failed(&facade, &Quarvel::genMDataFailed);
+    facade.genMarkData(flatParams(), {item}, true);
+    QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 20000);
+    if (!finished.isEmpty())
+        return Generation::Finished;
+    return failed.isEmpty() ? Generation::NeverEnded : Generation::Failed;
+}
+
 // The lines an item's mark words burn, in scene units: every move, from
 // where the beam stood. The item lies off the field centre in y, so that
 // the words tell which way y runs. None when the generation failed.
 inline QList<QLineF> markedLines(Quarvel &facade, QGraphicsItem *item)
 {
-    QSignalSpy marked(&facade, &Quarvel::genMDataFinish);
-    facade.genMarkData(flatParams(), {item}, true);
-    if (!marked.wait(20000))
+    if (generatedMarkData(facade, item) != Generation::Finished)
         return {};
     const QList<Stroke> all = strokes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
     const Moves moves = markingMoves(all);
@@ -165,11 +180,11 @@ inline QList<QLineF> markedLines(Quarvel &facade, QGraphicsItem *item)
 }
 
 // What an item's mark words burn, on the canvas: its hatch lines (a jump
-// and one move) and its outlines (a jump and several moves). finished is
-// false when the generation did not end.
+// and one move) and its outlines (a jump and several moves). How its
+// generation ended: a refused one ends in the failed signal.
 struct MarkedFigures
 {
-    bool finished = false;
+    Generation ended = Generation::NeverEnded;
     QList<QLineF> hatch;
     QList<QPolygonF> outlines;
 };
@@ -177,11 +192,9 @@ struct MarkedFigures
 inline MarkedFigures markedFigures(Quarvel &facade, QGraphicsItem *item)
 {
     MarkedFigures figures;
-    QSignalSpy marked(&facade, &Quarvel::genMDataFinish);
-    facade.genMarkData(flatParams(), {item}, true);
-    if (!marked.wait(20000))
+    figures.ended = generatedMarkData(facade, item);
+    if (figures.ended != Generation::Finished)
         return figures;
-    figures.finished = true;
     const QList<Stroke> all = strokes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
     const Moves moves = markingMoves(all);
     if (moves.count == 0 || item->scenePos().y() == FacadeTest::Centre.y())

@@ -61,11 +61,13 @@ private slots:
         c.facade->setFillParam(code, fill, true, 1);
 
         const CodeMarking::MarkedFigures marked = CodeMarking::markedFigures(*c.facade, code);
-        // With neither the job is refused as one that burns nothing, and
-        // the check before generation says so too.
-        QCOMPARE(marked.finished, hatch || outline);
+        // With neither the job is refused as one that burns nothing (the
+        // run says so by its failed signal), and the check before
+        // generation says so too.
+        using CodeMarking::Generation;
+        QCOMPARE(int(marked.ended), int(hatch || outline ? Generation::Finished : Generation::Failed));
         QCOMPARE(c.facade->unmarkedItems({code}).marksAnything, hatch || outline);
-        if (!marked.finished)
+        if (marked.ended != Generation::Finished)
             return;
         QCOMPARE(marked.hatch.isEmpty(), !hatch);
         QCOMPARE(marked.hatch.size(), code->fillPoints.size() / 2);
