@@ -148,7 +148,12 @@ class TestMarkingRoad : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SharedRoadWindow::begin();
+    }
+    void cleanupTestCase() { SharedRoadWindow::end(); }
     void init() { resetRoadState(); }
     void cleanup() { resetRoadState(); }
 
