@@ -437,6 +437,11 @@ struct RoadWindow
         // canvas cleared by New with its changes discarded (so the object
         // list lets go of its objects too), the window put away.
         tip()->close();
+        // With no controller the panel lists the modes of none, as when the
+        // program starts.
+        CommonApi::GlobaDevParam.clear();
+        SystemSwitches::mode = QStringLiteral("平面标刻");
+        panel()->updateMarkMode();
         if (!facade()->getGraphicsItems().isEmpty() || facade()->isProjectModified()) {
             Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
             window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
