@@ -24,7 +24,7 @@
 #include "GeneralWidget/GeneralTitleWidget.h"
 #include "GeneralWidget/VerticalScrollArea.h"
 #include "GeneralWidget/MarkTipDialog.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"

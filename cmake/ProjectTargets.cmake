@@ -107,8 +107,11 @@ function(veltrane_add_test_area folder area)
   add_executable(${_name} ${_srcs})
   target_include_directories(${_name} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
   target_link_libraries(${_name} PRIVATE veltrane_test_main ${ARG_LIBS})
-  # Tests hold no forms: only moc has work to do for them.
-  set_target_properties(${_name} PROPERTIES AUTOUIC OFF)
+  # Tests hold no forms: only moc has work to do for them, on their own files.
+  set_target_properties(${_name} PROPERTIES AUTOUIC OFF VELTRANE_MOC_OWN_FILE ON)
+  if(VELTRANE_TEST_AREAS_O0 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${_name} PRIVATE -O0)
+  endif()
   veltrane_slim_executable(${_name})
   _veltrane_autogen_follows_sources(${_name})
   # Pictures a test keeps for a person to look at go with the test run's
@@ -150,7 +153,10 @@ function(veltrane_add_test_area folder area)
     add_executable(${_asan} ${_srcs})
     target_include_directories(${_asan} PRIVATE ${_dir} ${CMAKE_SOURCE_DIR}/tests/common)
     target_link_libraries(${_asan} PRIVATE veltrane_test_main ${ARG_LIBS})
-    set_target_properties(${_asan} PROPERTIES AUTOUIC OFF)
+    set_target_properties(${_asan} PROPERTIES AUTOUIC OFF VELTRANE_MOC_OWN_FILE ON)
+    if(VELTRANE_TEST_AREAS_O0 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+      target_compile_options(${_asan} PRIVATE -O0)
+    endif()
     veltrane_slim_executable(${_asan})
     target_compile_options(${_asan} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${_asan} PRIVATE -fsanitize=address,undefined)
@@ -189,4 +195,18 @@ function(veltrane_add_file_writer target)
     ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileWriter.h
     ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.cpp ${CMAKE_SOURCE_DIR}/app/FileWriter/FileImport.h)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/FileWriter)
+endfunction()
+
+# veltrane_add_number_field(<Name>_objects)
+# Compiles the number field (app/NumberField: NumberField and NumberRule)
+# into a library as its own, as the file writer is, so that every window
+# that takes a value reads and refuses it the same way. How a refusal is
+# shown is each deliverable's: it defines NumberFieldPrompt::refuse through
+# its own prompt seam.
+function(veltrane_add_number_field target)
+  target_sources(${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberField.cpp ${CMAKE_SOURCE_DIR}/app/NumberField/NumberField.h
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberRule.cpp ${CMAKE_SOURCE_DIR}/app/NumberField/NumberRule.h
+    ${CMAKE_SOURCE_DIR}/app/NumberField/NumberFieldPrompt.h)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app/NumberField)
 endfunction()

@@ -15,6 +15,7 @@
 #include "settings/ConfigParameter.h"
 #include "settings/VisionSettings.h"
 #include "settings/VisionValues.h"
+#include "teaching/MatchFieldRules.h"
 #include "teaching/MatchReport.h"
 #include "widgets/AdvancedWidget.h"
 #include "widgets/GeneralTitleWidget.h"
@@ -33,7 +34,6 @@
 #include <QFutureWatcher>
 #include <QHideEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -122,14 +122,8 @@ MainWindow::MainWindow(QWidget *parent)
            "即使样品有缺角等小缺陷，仍判定为合格\n- 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选\n- "
            "参数范围：（0% ~ 100%），推荐取值（1%~10%）"));
 
-    ui->lineEdit_Num->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), ui->lineEdit_Num));
-    const QRegularExpression percent(QStringLiteral("^(?:\\d{0,3}(?:\\.\\d{0,2})?)?%?$"));
-    ui->lineEdit_iouThreshold->setValidator(new QRegularExpressionValidator(percent, ui->lineEdit_iouThreshold));
-    ui->lineEdit_defectRatio->setValidator(new QRegularExpressionValidator(percent, ui->lineEdit_defectRatio));
-    ui->lineEdit_iouThreshold->setPlaceholderText(QStringLiteral("0% - 100%"));
-    setPercentText("lineEdit_iouThreshold", IOUThreshold);
-    setPercentText("lineEdit_defectRatio", maxDefectRatio);
+    applyFieldRules();
+    showParamValues();
 
     {
         QSettings system(VisionSettings::systemSettingsPath(), QSettings::IniFormat);
@@ -165,10 +159,33 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-void MainWindow::setPercentText(const char *edit, double fraction)
+void MainWindow::applyFieldRules()
 {
-    if (auto *line = findChild<QLineEdit *>(QLatin1String(edit)))
-        line->setText(QString::number(fraction * 100, 'f', 0) + QLatin1Char('%'));
+    ui->lineEdit_Num->setRule(MatchFieldRules::matchNumber());
+    ui->lineEdit_Score->setRule(MatchFieldRules::matchScore());
+    ui->lineEdit_iouThreshold->setRule(MatchFieldRules::iouThreshold());
+    ui->lineEdit_defectRatio->setRule(MatchFieldRules::defectRatio());
+    for (NumberField *field : {ui->lineEdit_Score, ui->lineEdit_iouThreshold, ui->lineEdit_defectRatio})
+        field->setTrimZeros(true);
+}
+
+void MainWindow::showParamValues()
+{
+    ui->lineEdit_Num->setValue(MatchNumber);
+    ui->lineEdit_Score->setValue(MatchScore * 100);
+    ui->lineEdit_iouThreshold->setValue(IOUThreshold * 100);
+    ui->lineEdit_defectRatio->setValue(maxDefectRatio * 100);
+}
+
+bool MainWindow::paramsAccepted()
+{
+    if (!NumberField::commitPending(this))
+        return false;
+    for (NumberField *field : {ui->lineEdit_Num, ui->lineEdit_Score, ui->lineEdit_iouThreshold, ui->lineEdit_defectRatio}) {
+        if (!field->checkHeld())
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::initWidget()
@@ -406,6 +423,12 @@ void dropQueuedCalls(QObject *worker, QObject *answers)
 
 bool MainWindow::startMarkingProcess()
 {
+    // The run sends what it finds to the machine: every parameter it uses
+    // is one the fields accept.
+    if (!paramsAccepted()) {
+        emit windowHidden();
+        return false;
+    }
     if (!(RedMesure_Scale > 0.0) || !std::isfinite(RedMesure_Scale)) {
         VisionPrompt::message(this, tr("幅面矫正参数无效，请先进行幅面矫正！"));
         emit windowHidden();
@@ -818,6 +841,7 @@ void MainWindow::changeEvent(QEvent *event)
     // Texts only: the controls hidden at construction stay hidden.
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        applyFieldRules();
         setWindowTitle(tr("视觉定位"));
     }
 }

@@ -229,10 +229,10 @@ private slots:
     void on_ReadModelBtn_clicked();
     void on_AdvancedBtn_clicked();
     void on_checkBox_stateChanged(int state);
-    void on_lineEdit_Num_textChanged(const QString &text);
-    void on_lineEdit_Score_textChanged(const QString &text);
-    void on_lineEdit_defectRatio_editingFinished();
-    void on_lineEdit_iouThreshold_editingFinished();
+    void on_lineEdit_Num_valueCommitted(double value);
+    void on_lineEdit_Score_valueCommitted(double value);
+    void on_lineEdit_defectRatio_valueCommitted(double value);
+    void on_lineEdit_iouThreshold_valueCommitted(double value);
     void on_saveSourceAndMode_clicked();
     void on_matchingMethodCB_currentIndexChanged(int index);
     void on_checkBox_AutomaticMasking_stateChanged(int state);
@@ -261,12 +261,16 @@ private:
     void refreshTemplate();
     void passFrameToMatcher(const cv::Mat &frame);
     void onPreprocessResult(bool symbol, int channel, int thresholdValue, const cv::Mat &keptFrame);
-    void setPercentText(const char *edit, double fraction);
+    // The parameter fields' rules (captions in the current language) and
+    // the values in force shown in them.
+    void applyFieldRules();
+    void showParamValues();
+    // Commits what is typed in the parameter fields and checks the values
+    // in force (a model file's too); false after a message naming the field.
+    bool paramsAccepted();
     // The parameters as the model file and the worker take them.
     MatchParams currentParams() const;
     void passParamsToMatchers();
-    // Reads a percentage field; false (field restored) when it is no number.
-    bool readPercentField(const char *edit, double *fraction);
     void showMaskControls(int method);
     cv::Mat chooseTrainingMask(const cv::Mat &crop, const cv::Mat &fallback) const;
     // Teaches the NCC matcher on the crop; negative when it refuses.

@@ -71,9 +71,9 @@ QLabel *tipLabel(QWidget *parent, const char *name)
     return label;
 }
 
-QLineEdit *paramEdit(QWidget *parent, const char *name)
+NumberField *paramEdit(QWidget *parent, const char *name)
 {
-    auto *edit = named(new QLineEdit(parent), name, EditStyle);
+    auto *edit = named(new NumberField(parent), name, EditStyle);
     edit->setMaximumWidth(60);
     edit->setMinimumHeight(25);
     return edit;
@@ -216,11 +216,9 @@ void MainWindow::setupUi(QMainWindow *window)
     roiRow->addWidget(clearRoiBtn);
     right->addLayout(roiRow);
 
-    // Values, not texts: a retranslation must not reset what the operator typed.
-    lineEdit_Score->setText(QStringLiteral("85"));
-    lineEdit_Num->setText(QStringLiteral("20"));
-    lineEdit_iouThreshold->setText(QStringLiteral("0.2"));
-    lineEdit_defectRatio->setText(QStringLiteral("0.05"));
+    // The four parameter fields get their rules and values from the window
+    // (MainWindow::applyFieldRules): a retranslation must not reset what the
+    // operator typed.
 
     grid->addLayout(right, 0, 1, 2, 1);
     grid->setColumnStretch(0, 1);

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include "NumberField.h"
+
 class MyLabel;
 class QMainWindow;
 class ROIGraphicsView;
@@ -36,19 +38,19 @@ public:
     ROIGraphicsView *graphicsView;
     QGroupBox *groupBox;
     QLabel *label_4;
-    QLineEdit *lineEdit_Score;
+    NumberField *lineEdit_Score;
     QLabel *label_matchScore;
     QPushButton *AdvancedBtn;
     QCheckBox *checkBox_AutomaticMasking;
     QLabel *label_6;
-    QLineEdit *lineEdit_defectRatio;
+    NumberField *lineEdit_defectRatio;
     QLabel *label_DifferenceRatio;
     QLabel *label_5;
-    QLineEdit *lineEdit_iouThreshold;
+    NumberField *lineEdit_iouThreshold;
     QLabel *label_OverlapRatio;
     QPushButton *ManualCorMaskBtn;
     QLabel *label_3;
-    QLineEdit *lineEdit_Num;
+    NumberField *lineEdit_Num;
     QLabel *label_matchNum;
     QLabel *label_9;
     QComboBox *comboBox_matchingMethod;

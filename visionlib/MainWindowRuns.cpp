@@ -166,6 +166,8 @@ void MainWindow::finishBulkPadding(cv::Mat drawing, std::vector<RawMatch> matche
 
 void MainWindow::on_Execute_clicked()
 {
+    if (!paramsAccepted())
+        return;
     if (MatchMethod == 0 && !m_matcher)
         return;
     const cv::Mat source = m_sourceImage.clone();

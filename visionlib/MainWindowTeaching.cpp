@@ -131,58 +131,35 @@ void MainWindow::on_checkBox_stateChanged(int state)
         qWarning() << "线程已经被释放";
 }
 
-void MainWindow::on_lineEdit_Num_textChanged(const QString &text)
+// Each field hands on only what it accepted; a refused text has been named
+// in a message and the value in force stays.
+void MainWindow::on_lineEdit_Num_valueCommitted(double value)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok)
-        return;
-    MatchNumber = value;
+    MatchNumber = int(value);
     passParamsToMatchers();
-    qDebug() << "设置的匹配个数：" << value;
+    qDebug() << "设置的匹配个数：" << MatchNumber;
 }
 
-void MainWindow::on_lineEdit_Score_textChanged(const QString &text)
+void MainWindow::on_lineEdit_Score_valueCommitted(double value)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return;
     MatchScore = value / 100;
     passParamsToMatchers();
     qDebug() << "设置的匹配分数：" << MatchScore;
 }
 
-bool MainWindow::readPercentField(const char *edit, double *fraction)
+void MainWindow::on_lineEdit_defectRatio_valueCommitted(double value)
 {
-    auto *line = findChild<QLineEdit *>(QLatin1String(edit));
-    QString text = line->text().trimmed();
-    text.remove(QLatin1Char('%'));
-    bool ok = false;
-    double value = text.toDouble(&ok);
-    if (ok && std::isfinite(value)) {
-        value = std::clamp(value, 0.0, 100.0);
-        *fraction = value / 100;
-    }
-    const QSignalBlocker blocker(line);
-    setPercentText(edit, *fraction);
-    return ok && std::isfinite(value);
-}
-
-void MainWindow::on_lineEdit_defectRatio_editingFinished()
-{
-    if (readPercentField("lineEdit_defectRatio", &maxDefectRatio)) {
-        if (m_matcher)
-            m_matcher->matcher.setMaxDefectRatio(maxDefectRatio);
-        qDebug() << "设置的差异比率：" << maxDefectRatio;
-    }
+    maxDefectRatio = value / 100;
+    if (m_matcher)
+        m_matcher->matcher.setMaxDefectRatio(maxDefectRatio);
+    qDebug() << "设置的差异比率：" << maxDefectRatio;
     passParamsToMatchers();
 }
 
-void MainWindow::on_lineEdit_iouThreshold_editingFinished()
+void MainWindow::on_lineEdit_iouThreshold_valueCommitted(double value)
 {
-    if (readPercentField("lineEdit_iouThreshold", &IOUThreshold))
-        qDebug() << "设置的重叠率：" << IOUThreshold;
+    IOUThreshold = value / 100;
+    qDebug() << "设置的重叠率：" << IOUThreshold;
     passParamsToMatchers();
 }
 
@@ -290,6 +267,10 @@ MatchResult MainWindow::GetModelPos()
 
 void MainWindow::on_SaveModel_clicked()
 {
+    // The file keeps the values in force: what is typed is committed first,
+    // and a refused or out-of-range value stores nothing.
+    if (!paramsAccepted())
+        return;
     if (trainingSnapshot.empty() || trainingRoi.type == 4) {
         VisionPrompt::box(this, QMessageBox::Critical, tr("提示"),
                           tr("尚未成功训练模版，无法保存！\n请先截取ROI并点击【训练模版】。"));
@@ -411,16 +392,11 @@ void MainWindow::applyLoadedModel(const QString &path, const TemplateModel &mode
     ThresholdValue = params.ThresholdValue;
     {
         const QSignalBlocker method(ui->comboBox_matchingMethod);
-        const QSignalBlocker number(ui->lineEdit_Num);
-        const QSignalBlocker score(ui->lineEdit_Score);
-        const QSignalBlocker iou(ui->lineEdit_iouThreshold);
-        const QSignalBlocker defect(ui->lineEdit_defectRatio);
         ui->comboBox_matchingMethod->setCurrentIndex(MatchMethod);
-        ui->lineEdit_Num->setText(QString::number(MatchNumber));
-        ui->lineEdit_Score->setText(QString::number(MatchScore * 100, 'f', 0));
-        setPercentText("lineEdit_iouThreshold", IOUThreshold);
-        setPercentText("lineEdit_defectRatio", maxDefectRatio);
     }
+    // Shown as the file holds them; one outside its field's range is named
+    // when a run or a save would use it.
+    showParamValues();
     if (m_worker)
         m_worker->setMatchMethod(MatchMethod);
     showMaskControls(MatchMethod);

@@ -9,7 +9,7 @@
 #include "DeviceInfo/DeviceParamFields.h"
 #include "DeviceInfo/DeviceParamRanges.h"
 #include "DeviceInfo/FieldLensMarks.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"

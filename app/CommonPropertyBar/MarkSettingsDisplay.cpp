@@ -8,7 +8,7 @@
 #include "Device/DeviceState.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "MarkingFlags.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>

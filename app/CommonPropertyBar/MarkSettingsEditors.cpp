@@ -13,7 +13,7 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "MarkingFlags.h"

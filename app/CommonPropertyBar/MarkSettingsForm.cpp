@@ -1,6 +1,6 @@
 #include "CommonPropertyBar/MarkSettingsForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"

@@ -10,7 +10,7 @@
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
 #include "Device/CommandTable.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"

@@ -9,7 +9,8 @@
 #include "GeneralWidget/CustomComboBox.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
@@ -1087,12 +1088,19 @@ bool MaterialParWidget::refusedImport(const QVariantMap &params, const QString &
     for (const Field &field : fields) {
         if (!params.contains(field.key))
             continue;
-        // The library stores numbers; the field's own range decides.
+        // The library stores numbers; the field's own range decides, and
+        // for the power its whole percent too: 12.5 % would be marked at 12.
         bool ok = false;
         const double value = params.value(field.key).toDouble(&ok);
         const NumberRule &rule = field.field->rule();
-        if (ok && rule.contains(value))
+        if (ok && rule.contains(value)) {
+            const QString offStep = field.field == m_power ? MaterialEntryRules::powerStepRefusal(value, rule.caption)
+                                                         : QString();
+            if (offStep.isEmpty())
+                continue;
+            refused << offStep;
             continue;
+        }
         refused << tr("%1：%2，应在 %3 之间").arg(rule.caption, params.value(field.key).toString(), rule.rangeText());
     }
     if (refused.isEmpty())

@@ -5,7 +5,7 @@
 #include "ComNetwork.h"
 #include "ConfigSettings.h"
 #include "DeviceState.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 

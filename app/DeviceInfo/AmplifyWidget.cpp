@@ -5,7 +5,7 @@
 #include "DeviceInfo/AxisPageRules.h"
 #include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/DeviceParamFields.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 

@@ -17,7 +17,7 @@
 #include "DeviceInfo/DeviceParamFile.h"
 #include "DeviceInfo/DevicePageStyle.h"
 #include "DeviceInfo/FieldLensMarks.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"

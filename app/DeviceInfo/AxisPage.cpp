@@ -4,7 +4,7 @@
 #include "DeviceInfo/AxisPageRules.h"
 #include "DeviceInfo/DevicePageStyle.h"
 #include "DeviceInfo/DeviceParamFields.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "SystemSwitches.h"
 
 #include <QCheckBox>

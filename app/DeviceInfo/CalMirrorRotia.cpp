@@ -1,6 +1,6 @@
 #include "CalMirrorRotia.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeviceInfo/DeviceParamRanges.h"
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "Device/RegisteredComponents.h"
 #include "DeviceInfo/AxisPageRules.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "SystemSwitches.h"
 
 #include <QDebug>

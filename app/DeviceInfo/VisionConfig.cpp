@@ -6,7 +6,7 @@
 #include "DeviceInfo/DevicePageStyle.h"
 #include "DeviceInfo/DeviceParamFields.h"
 #include "GeneralWidget/ImagePreviewWindow.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 
 #include <QCameraDevice>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 #include "MarkColours/colourParam.h"
 
 #include <QCoreApplication>

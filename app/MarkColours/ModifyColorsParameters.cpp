@@ -1,6 +1,6 @@
 #include "MarkColours/ModifyColorsParameters.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "MarkColours/ColourEntryRules.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "Device/ComNetwork.h"
 #include "Device/ConfigSettings.h"
 #include "ObjectRegistry.h"
@@ -263,16 +263,17 @@ void ObjPrivatePropertyBar::showRoundRectText()
     QGraphicsItem *item = firstSelected();
     if (!item)
         return;
-    const QSignalBlocker blocker(ui.TLSpinBox);
-    ui.TLSpinBox->setValue(int(m_facade->getRectRoundRatio(item) * 100));
+    // Shown as held (setValue sends nothing back), also a ratio past the
+    // field's range from a stored project.
+    ui.TLSpinBox->setValue(m_facade->getRectRoundRatio(item) * 100);
 }
 
-void ObjPrivatePropertyBar::on_TLSpinBox_valueChanged(int arg1)
+void ObjPrivatePropertyBar::on_TLSpinBox_valueCommitted(double percent)
 {
     int shapeId = 0;
     QGraphicsItem *item = firstSelected(&shapeId);
     if (item && shapeId == RoundRectShapeId)
-        m_facade->setRectRoundRatio(item, arg1 / 100.0);
+        m_facade->setRectRoundRatio(item, percent / 100.0);
 }
 
 void ObjPrivatePropertyBar::on_DelayTimeLineEdit_valueCommitted(double milliseconds)

@@ -77,7 +77,7 @@ protected:
 
 private slots:
     void on_HideBtn_clicked();
-    void on_TLSpinBox_valueChanged(int arg1);
+    void on_TLSpinBox_valueCommitted(double percent);
     void on_DelayTimeLineEdit_valueCommitted(double milliseconds);
 
     // Text page.

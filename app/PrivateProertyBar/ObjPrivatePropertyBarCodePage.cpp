@@ -1,7 +1,7 @@
 // The 2D-code and barcode page of the object property bar.
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "PrivateProertyBar/CodePageRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "PrivateProertyBar/TypingPause.h"

@@ -1,6 +1,6 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarRules.h"
 
@@ -152,12 +152,7 @@ const char BarStyle[] =
     "QTextEdit#CodeTextEdit { margin-left: 8px; }"
     "QTextEdit:disabled { color: rgb(160, 160, 160); background: rgb(245, 245, 245); }"
     "QGroupBox#TextGroupBox { border: 1px solid gray; border-radius: 3px; margin-left: 8px; }"
-    "QSpinBox#TLSpinBox { border: 1px solid #C0C0C0; border-radius: 5px; background: transparent;"
-    " qproperty-alignment: AlignCenter; }"
-    "QSpinBox#TLSpinBox::up-button { subcontrol-position: right; image: url(:/image/ArrowAdd2.svg);"
-    " width: 28px; height: 28px; padding-right: 2px; }"
-    "QSpinBox#TLSpinBox::down-button { subcontrol-position: left; image: url(:/image/ArrowDel2.svg);"
-    " width: 28px; height: 28px; padding-left: 2px; }"
+    "QLineEdit#TLSpinBox { border: 1px solid #C0C0C0; border-radius: 5px; background: transparent; }"
     "QFrame#line_7, QFrame#line_9, QFrame#line_10, QFrame#line_11 { background-color: rgb(255, 255, 255); }";
 
 const char HeaderButtonStyle[] = "border: 0px solid #ffffff; background-color: rgb(255, 255, 255);";
@@ -332,9 +327,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
         auto *row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("horizontalLayout_23"));
         label_5 = caption(page_2, "label_5", Texts::tr("圆角程度"));
-        TLSpinBox = named<QSpinBox>(page_2, "TLSpinBox");
-        TLSpinBox->setRange(0, 99);
-        TLSpinBox->setMinimumHeight(28);
+        // The corner is drawn from the ratio as typed: no arrows that step
+        // it, no range that clamps it.
+        TLSpinBox = numberField(page_2, "TLSpinBox", PropertyBarRules::roundRatio(), std::nullopt, 28);
+        TLSpinBox->setAlignment(Qt::AlignCenter);
         label_14 = caption(page_2, "label_14", QStringLiteral("%"));
         row->addWidget(label_5, 1);
         row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -81,7 +81,7 @@ struct ObjPrivatePropertyBarForm
     QLabel *ObjTypeLabel_2 = nullptr;
     QFrame *line_7 = nullptr;
     QLabel *label_5 = nullptr;
-    QSpinBox *TLSpinBox = nullptr;
+    NumberField *TLSpinBox = nullptr;
     QLabel *label_14 = nullptr;
 
     // Page 2: image.

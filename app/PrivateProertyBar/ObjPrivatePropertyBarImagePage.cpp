@@ -2,7 +2,7 @@
 
 #include "AppMessageBox.h"
 #include "Device/DeviceState.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"

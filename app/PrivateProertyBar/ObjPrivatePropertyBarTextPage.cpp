@@ -1,7 +1,7 @@
 // The text page of the object property bar.
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "PrivateProertyBar/TypingPause.h"
 #include "PrivateProertyBar/VarTextComposition.h"

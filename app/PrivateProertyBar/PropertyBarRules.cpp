@@ -110,6 +110,11 @@ NumberRule PropertyBarRules::colourBlending()
     return NumberRule::closed(tr("颜色合并程度"), QString(), 0, 442, 2);
 }
 
+NumberRule PropertyBarRules::roundRatio()
+{
+    return NumberRule::closed(tr("圆角程度"), QStringLiteral("%"), 0, 99, 2);
+}
+
 NumberRule PropertyBarRules::delay()
 {
     // The controller counts a wait in half microseconds within the bits of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +35,8 @@ public:
     static NumberRule layerStepAngle();
     static NumberRule passesPerLayer();
     static NumberRule colourBlending();
+    // Rounded rectangle: the corner's radii in percent of width and height.
+    static NumberRule roundRatio();
     // Delay object: whole milliseconds, as long as the controller can wait.
     static NumberRule delay();
 

@@ -1,5 +1,8 @@
 #include "PrivateProertyBar/TextElementsForm.h"
 
+#include "NumberField.h"
+#include "PrivateProertyBar/TextElementRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,11 +26,14 @@ W *named(W *widget, const char *name)
     return widget;
 }
 
-QLineEdit *numberEdit(QWidget *parent, const char *name, QList<QLineEdit *> &all)
+NumberField *numberField(QWidget *parent, const char *name, const NumberRule &rule)
 {
-    auto *edit = named(new QLineEdit(parent), name);
-    all << edit;
-    return edit;
+    return named(new NumberField(rule, parent), name);
+}
+
+QLineEdit *plainEdit(QWidget *parent, const char *name)
+{
+    return named(new QLineEdit(parent), name);
 }
 
 // ElementsTexts of this file belong to the context of the widget that shows them.
@@ -47,14 +53,16 @@ QWidget *serialPage(TextElementsForm &f)
     auto *page = named(new QWidget, "page");
     auto *box = named(new QGroupBox(page), "groupBox_8");
     auto *grid = new QGridLayout(box);
-    f.MinimumSeqNumLineEdit = numberEdit(box, "MinimumSeqNumLineEdit", f.numberEdits);
-    f.MaximumSeqNumLineEdit = numberEdit(box, "MaximumSeqNumLineEdit", f.numberEdits);
-    f.CurrentSeqNumLineEdit = numberEdit(box, "CurrentSeqNumLineEdit", f.numberEdits);
-    f.SeqSteplineEdit = numberEdit(box, "SeqSteplineEdit", f.numberEdits);
-    f.SeqBitlineEdit = numberEdit(box, "SeqBitlineEdit", f.numberEdits);
-    f.FillInlineEdit = numberEdit(box, "FillInlineEdit", f.numberEdits);
-    f.SeqPrintNumLineEdit = numberEdit(box, "SeqPrintNumLineEdit", f.numberEdits);
-    f.CurrentSeriNumLineEdit = numberEdit(box, "CurrentSeriNumLineEdit", f.numberEdits);
+    f.MinimumSeqNumLineEdit = numberField(box, "MinimumSeqNumLineEdit", TextElementRules::minimum());
+    f.MaximumSeqNumLineEdit = numberField(box, "MaximumSeqNumLineEdit", TextElementRules::maximum());
+    f.CurrentSeqNumLineEdit = numberField(box, "CurrentSeqNumLineEdit", TextElementRules::current(0, 9999));
+    f.SeqSteplineEdit = numberField(box, "SeqSteplineEdit", TextElementRules::step());
+    f.SeqBitlineEdit = numberField(box, "SeqBitlineEdit", TextElementRules::digits());
+    f.FillInlineEdit = numberField(box, "FillInlineEdit", TextElementRules::fillDigit());
+    f.SeqPrintNumLineEdit = numberField(box, "SeqPrintNumLineEdit", TextElementRules::printsPerNumber());
+    f.CurrentSeriNumLineEdit = numberField(box, "CurrentSeriNumLineEdit", TextElementRules::currentPrint());
+    f.serialFields = {f.MinimumSeqNumLineEdit, f.MaximumSeqNumLineEdit, f.CurrentSeqNumLineEdit, f.SeqSteplineEdit,
+                      f.SeqBitlineEdit,        f.FillInlineEdit,        f.SeqPrintNumLineEdit,   f.CurrentSeriNumLineEdit};
     f.BaseSystemComboBox = named(new QComboBox(box), "BaseSystemComboBox");
     f.BaseSystemComboBox->addItems({QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("16")});
     f.StartTypeResetNumCB = named(new QCheckBox(ElementsTexts::tr("开始打码重置流水号数"), box), "StartTypeResetNumCB");
@@ -79,9 +87,9 @@ QWidget *serialPage(TextElementsForm &f)
 
     f.groupBox_9 = named(new QGroupBox(page), "groupBox_9");
     auto *cut = new QGridLayout(f.groupBox_9);
-    f.cutIntervalLE = numberEdit(f.groupBox_9, "cutIntervalLE", f.numberEdits);
-    f.cutOffsetLE = numberEdit(f.groupBox_9, "cutOffsetLE", f.numberEdits);
-    f.EndEarlyLineEdit = numberEdit(f.groupBox_9, "EndEarlyLineEdit", f.numberEdits);
+    f.cutIntervalLE = plainEdit(f.groupBox_9, "cutIntervalLE");
+    f.cutOffsetLE = plainEdit(f.groupBox_9, "cutOffsetLE");
+    f.EndEarlyLineEdit = plainEdit(f.groupBox_9, "EndEarlyLineEdit");
     addRow(cut, 0, 0, ElementsTexts::tr("每隔几个输出一次"), f.cutIntervalLE);
     cut->addWidget(named(new QRadioButton(ElementsTexts::tr("提前输出几个"), f.groupBox_9), "radioButton"), 1, 0);
     auto *later = named(new QRadioButton(ElementsTexts::tr("延后输出几个"), f.groupBox_9), "radioButton_2");
@@ -152,7 +160,7 @@ QWidget *datePage(TextElementsForm &f)
     const QStringList offsetLabels = {ElementsTexts::tr("年-偏移"),  ElementsTexts::tr("月-偏移"),   ElementsTexts::tr("日-偏移"),
                                       ElementsTexts::tr("小时-偏移"), ElementsTexts::tr("分钟-偏移"), ElementsTexts::tr("秒-偏移")};
     for (int k = 0; k < 6; ++k) {
-        QLineEdit *edit = numberEdit(offsetBox, offsetNames[k], f.numberEdits);
+        NumberField *edit = numberField(offsetBox, offsetNames[k], TextElementRules::dateOffset(k));
         f.offsets << edit;
         addRow(offsetGrid, k / 2, (k % 2) * 2, offsetLabels.at(k), edit);
     }
@@ -194,8 +202,8 @@ QWidget *filePage(TextElementsForm &f)
     f.fileReadPath->setReadOnly(true);
     f.EnableLoopsCB = named(new QCheckBox(ElementsTexts::tr("启用循环"), pathBox), "EnableLoopsCB");
     f.OpenFileBtn = named(new QPushButton(ElementsTexts::tr("打开文件"), pathBox), "OpenFileBtn");
-    f.CurrentRowLE = numberEdit(pathBox, "CurrentRowLE", f.numberEdits);
-    f.CurrentColLE = numberEdit(pathBox, "CurrentColLE", f.numberEdits);
+    f.CurrentRowLE = numberField(pathBox, "CurrentRowLE", TextElementRules::fileRow());
+    f.CurrentColLE = numberField(pathBox, "CurrentColLE", TextElementRules::fileColumn());
     pathGrid->addWidget(named(new QLabel(ElementsTexts::tr("文件路径:"), pathBox), "label_32"), 0, 0);
     pathGrid->addWidget(f.fileReadPath, 0, 1, 1, 2);
     pathGrid->addWidget(f.OpenFileBtn, 0, 3);
@@ -209,8 +217,8 @@ QWidget *filePage(TextElementsForm &f)
 
     auto *repeatBox = named(new QGroupBox(page), "groupBox_3");
     auto *repeatGrid = new QGridLayout(repeatBox);
-    f.RepeatNumLE = numberEdit(repeatBox, "RepeatNumLE", f.numberEdits);
-    f.CurrentRepeatLE = numberEdit(repeatBox, "CurrentRepeatLE", f.numberEdits);
+    f.RepeatNumLE = numberField(repeatBox, "RepeatNumLE", TextElementRules::repeats());
+    f.CurrentRepeatLE = numberField(repeatBox, "CurrentRepeatLE", TextElementRules::currentRepeat());
     f.StartTypeResetCB = named(new QCheckBox(ElementsTexts::tr("开始打码重置"), repeatBox), "StartTypeResetCB");
     addRow(repeatGrid, 0, 0, ElementsTexts::tr("重复次数"), f.RepeatNumLE);
     addRow(repeatGrid, 0, 2, ElementsTexts::tr("当前重复"), f.CurrentRepeatLE);
@@ -236,8 +244,8 @@ QWidget *netPage(TextElementsForm &f)
     auto *page = named(new QWidget, "page_3");
     auto *box = named(new QGroupBox(page), "groupBox_10");
     auto *grid = new QGridLayout(box);
-    f.NCurrentLineEdit = numberEdit(box, "NCurrentLineEdit", f.numberEdits);
-    f.NIndexLineEdit = numberEdit(box, "NIndexLineEdit", f.numberEdits);
+    f.NCurrentLineEdit = plainEdit(box, "NCurrentLineEdit");
+    f.NIndexLineEdit = plainEdit(box, "NIndexLineEdit");
     addRow(grid, 0, 0, ElementsTexts::tr("目前行"), f.NCurrentLineEdit);
     addRow(grid, 1, 0, ElementsTexts::tr("索引"), f.NIndexLineEdit);
     grid->addWidget(named(new QPushButton(ElementsTexts::tr("打开文件"), box), "pushButton"), 2, 0, 1, 2);

@@ -7,6 +7,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class NumberField;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -34,20 +35,21 @@ struct TextElementsForm
     QPushButton *CancelBtn = nullptr;
 
     // Serial number.
-    QLineEdit *MinimumSeqNumLineEdit = nullptr;
-    QLineEdit *MaximumSeqNumLineEdit = nullptr;
-    QLineEdit *CurrentSeqNumLineEdit = nullptr;
-    QLineEdit *SeqSteplineEdit = nullptr;
-    QLineEdit *SeqBitlineEdit = nullptr;
-    QLineEdit *FillInlineEdit = nullptr;
-    QLineEdit *SeqPrintNumLineEdit = nullptr;
-    QLineEdit *CurrentSeriNumLineEdit = nullptr;
+    NumberField *MinimumSeqNumLineEdit = nullptr;
+    NumberField *MaximumSeqNumLineEdit = nullptr;
+    NumberField *CurrentSeqNumLineEdit = nullptr;
+    NumberField *SeqSteplineEdit = nullptr;
+    NumberField *SeqBitlineEdit = nullptr;
+    NumberField *FillInlineEdit = nullptr;
+    NumberField *SeqPrintNumLineEdit = nullptr;
+    NumberField *CurrentSeriNumLineEdit = nullptr;
     QComboBox *BaseSystemComboBox = nullptr;
     QCheckBox *StartTypeResetNumCB = nullptr;
     QCheckBox *removeZeroCB = nullptr;
     QCheckBox *AutoLoopCB = nullptr;
     QCheckBox *CuttingKnifeCB = nullptr;
     QGroupBox *groupBox_9 = nullptr;
+    // Hidden: the cutter settings cannot be edited, and are kept as read.
     QLineEdit *cutIntervalLE = nullptr;
     QLineEdit *cutOffsetLE = nullptr;
     QLineEdit *EndEarlyLineEdit = nullptr;
@@ -58,7 +60,7 @@ struct TextElementsForm
     QPushButton *addBtn = nullptr;
     QPushButton *deleteBtn = nullptr;
     QListWidget *listWidget = nullptr;
-    QList<QLineEdit *> offsets; // year, month, day, hour, minute, second
+    QList<NumberField *> offsets; // year, month, day, hour, minute, second
     QCheckBox *CustomMapCheckBox = nullptr;
     QPushButton *CustomMapBtn = nullptr;
     QGroupBox *groupBox_7 = nullptr;
@@ -68,10 +70,10 @@ struct TextElementsForm
     QLineEdit *fileReadPath = nullptr;
     QCheckBox *EnableLoopsCB = nullptr;
     QPushButton *OpenFileBtn = nullptr;
-    QLineEdit *CurrentRowLE = nullptr;
-    QLineEdit *CurrentColLE = nullptr;
-    QLineEdit *RepeatNumLE = nullptr;
-    QLineEdit *CurrentRepeatLE = nullptr;
+    NumberField *CurrentRowLE = nullptr;
+    NumberField *CurrentColLE = nullptr;
+    NumberField *RepeatNumLE = nullptr;
+    NumberField *CurrentRepeatLE = nullptr;
     QCheckBox *StartTypeResetCB = nullptr;
     QLabel *FileContentLabel = nullptr;
 
@@ -79,6 +81,6 @@ struct TextElementsForm
     QLineEdit *NCurrentLineEdit = nullptr;
     QLineEdit *NIndexLineEdit = nullptr;
 
-    // Every numeric line edit, for the validator.
-    QList<QLineEdit *> numberEdits;
+    // The number fields of the serial page, in the record's order.
+    QList<NumberField *> serialFields;
 };

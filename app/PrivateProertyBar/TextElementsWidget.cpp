@@ -1,10 +1,12 @@
 #include "PrivateProertyBar/TextElementsWidget.h"
 
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/DateMappingTableWidget.h"
 #include "PrivateProertyBar/ElementTexts.h"
 #include "PrivateProertyBar/SelectedVarText.h"
+#include "PrivateProertyBar/TextElementRules.h"
 #include "PrivateProertyBar/VarTextComposition.h"
 #include "facade/Quarvel.h"
 
@@ -20,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -31,15 +32,18 @@ const QString DefaultFormat = QStringLiteral("yyyy/MM/dd");
 // What the preview reads when custom names are applied to it.
 const QString FullDateTime = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
+// The value in force of a number field; its rule keeps it whole and
+// within an int.
+int numberIn(const NumberField *field)
+{
+    return int(field->value());
+}
+
+// The hidden cutter fields are kept as they were read.
 int numberIn(const QLineEdit *edit)
 {
     return edit->text().toInt(nullptr, 10);
 }
-
-const char *const OffsetInvalid[] = {
-    "年偏移值无效，请输入整数！",   "月偏移值无效，请输入整数！",   "日偏移值无效，请输入整数！",
-    "小时偏移值无效，请输入整数！", "分钟偏移值无效，请输入整数！", "秒偏移值无效，请输入整数！",
-};
 
 } // namespace
 
@@ -87,12 +91,6 @@ TextElementsWidget::TextElementsWidget(QWidget *parent, const QString &mappingFi
         "QPushButton#CancelBtn:hover{background-color: #158cc5; color: white;}"));
     applyCheckBoxScale();
 
-    // Whole numbers only: a fraction would be read as 0, and nine digits
-    // always fit the record's int.
-    auto *numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this);
-    for (QLineEdit *edit : m_form.numberEdits)
-        edit->setValidator(numbers);
-
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this), &QShortcut::activated, m_form.OKBtn,
             &QPushButton::click);
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this), &QShortcut::activated, m_form.CancelBtn,
@@ -114,17 +112,17 @@ void TextElementsWidget::connectForm()
     connect(f.OKBtn, &QPushButton::clicked, this, &TextElementsWidget::on_OKBtn_clicked);
     connect(f.CancelBtn, &QPushButton::clicked, this, &TextElementsWidget::on_CancelBtn_clicked);
 
-    connect(f.CurrentSeqNumLineEdit, &QLineEdit::textEdited, this,
-            &TextElementsWidget::on_CurrentSeqNumLineEdit_textEdited);
-    connect(f.SeqBitlineEdit, &QLineEdit::textEdited, this, &TextElementsWidget::updateSerialPreview);
-    connect(f.FillInlineEdit, &QLineEdit::textEdited, this, &TextElementsWidget::updateSerialPreview);
+    // A value reaches the preview once it is accepted; the current number
+    // follows the minimum and maximum in force.
+    for (NumberField *field : f.serialFields)
+        connect(field, &NumberField::valueCommitted, this, &TextElementsWidget::onSerialCommitted);
     connect(f.BaseSystemComboBox, &QComboBox::currentIndexChanged, this, &TextElementsWidget::updateSerialPreview);
     connect(f.removeZeroCB, &QCheckBox::stateChanged, this, &TextElementsWidget::updateSerialPreview);
     connect(f.CuttingKnifeCB, &QCheckBox::stateChanged, this, &TextElementsWidget::on_CuttingKnifeCB_stateChanged);
 
     connect(f.listWidget, &QListWidget::itemClicked, this, &TextElementsWidget::on_listWidget_itemClicked);
-    for (QLineEdit *offset : f.offsets)
-        connect(offset, &QLineEdit::textEdited, this, &TextElementsWidget::onOffsetEdited);
+    for (NumberField *offset : f.offsets)
+        connect(offset, &NumberField::valueCommitted, this, &TextElementsWidget::onOffsetEdited);
     connect(f.CustomMapCheckBox, &QCheckBox::stateChanged, this,
             &TextElementsWidget::on_CustomMapCheckBox_stateChanged);
     connect(f.CustomMapBtn, &QPushButton::clicked, this, &TextElementsWidget::on_CustomMapBtn_clicked);
@@ -228,35 +226,37 @@ void TextElementsWidget::on_NetRBtn_clicked()
     m_form.TextLineEdit->setEnabled(false);
 }
 
-QLineEdit *TextElementsWidget::refusedField() const
+bool TextElementsWidget::pageAccepted()
 {
+    // What is still typed is read first, as Return would read it.
+    if (!NumberField::commitPending(this))
+        return false;
     const TextElementsForm &f = m_form;
-    auto wholeNumber = [](const QLineEdit *edit) {
-        bool ok = false;
-        edit->text().toInt(&ok, 10);
-        return ok;
-    };
+    QList<NumberField *> fields;
     if (f.SerialNumberRBtn->isChecked()) {
-        for (QLineEdit *edit : {f.MinimumSeqNumLineEdit, f.MaximumSeqNumLineEdit, f.CurrentSeqNumLineEdit,
-                                f.SeqSteplineEdit, f.SeqBitlineEdit, f.FillInlineEdit, f.SeqPrintNumLineEdit,
-                                f.CurrentSeriNumLineEdit}) {
-            if (!wholeNumber(edit))
-                return edit;
+        const QString crossed = TextElementRules::rangeRefusal(f.MinimumSeqNumLineEdit->value(),
+                                                               f.MaximumSeqNumLineEdit->value());
+        if (!crossed.isEmpty()) {
+            Prompt::message(this, QMessageBox::Warning, tr("变量文本"), crossed, QMessageBox::Ok);
+            f.MinimumSeqNumLineEdit->setFocus();
+            return false;
         }
-        if (numberIn(f.CurrentSeqNumLineEdit) > numberIn(f.MaximumSeqNumLineEdit))
-            return f.CurrentSeqNumLineEdit;
+        fields = f.serialFields;
     } else if (f.DateRBtn->isChecked()) {
-        for (QLineEdit *edit : f.offsets) {
-            if (!edit->text().isEmpty() && !wholeNumber(edit))
-                return edit;
-        }
+        fields = f.offsets;
     } else if (f.FileRBtn->isChecked()) {
-        for (QLineEdit *edit : {f.CurrentRowLE, f.CurrentColLE}) {
-            if (!wholeNumber(edit))
-                return edit;
+        fields = {f.CurrentRowLE, f.CurrentColLE};
+    }
+    // A value loaded from a stored element outside its range is named
+    // before it is stored again.
+    for (NumberField *field : std::as_const(fields)) {
+        if (!field->checkHeld()) {
+            field->setFocus();
+            field->selectAll();
+            return false;
         }
     }
-    return nullptr;
+    return true;
 }
 
 void TextElementsWidget::on_OKBtn_clicked()
@@ -269,12 +269,8 @@ void TextElementsWidget::on_OKBtn_clicked()
         Prompt::message(this, QMessageBox::Warning, tr("变量文本"), tr("请先打开一个数据文件。"), QMessageBox::Ok);
         return;
     }
-    if (QLineEdit *refused = refusedField()) {
-        Prompt::message(this, QMessageBox::Warning, tr("变量文本"), tr("请在此处输入有效的整数。"), QMessageBox::Ok);
-        refused->setFocus();
-        refused->selectAll();
+    if (!pageAccepted())
         return;
-    }
 
     TextSelectMode kind = FixedText;
     QString partText = f.TextLineEdit->text();
@@ -332,14 +328,15 @@ void TextElementsWidget::closeEvent(QCloseEvent *event)
 void TextElementsWidget::resetSerialPage()
 {
     const TextElementsForm &f = m_form;
-    f.MinimumSeqNumLineEdit->setText(QStringLiteral("0"));
-    f.MaximumSeqNumLineEdit->setText(QStringLiteral("9999"));
-    f.CurrentSeqNumLineEdit->setText(QStringLiteral("0"));
-    f.SeqSteplineEdit->setText(QStringLiteral("1"));
-    f.SeqBitlineEdit->setText(QStringLiteral("4"));
-    f.FillInlineEdit->setText(QStringLiteral("0"));
-    f.SeqPrintNumLineEdit->setText(QStringLiteral("1"));
-    f.CurrentSeriNumLineEdit->setText(QStringLiteral("1"));
+    f.MinimumSeqNumLineEdit->setValue(0);
+    f.MaximumSeqNumLineEdit->setValue(9999);
+    f.CurrentSeqNumLineEdit->setValue(0);
+    f.SeqSteplineEdit->setValue(1);
+    f.SeqBitlineEdit->setValue(4);
+    f.FillInlineEdit->setValue(0);
+    f.SeqPrintNumLineEdit->setValue(1);
+    f.CurrentSeriNumLineEdit->setValue(1);
+    followSerialRange();
     f.BaseSystemComboBox->setCurrentIndex(0);
     f.AutoLoopCB->setChecked(true);
     f.removeZeroCB->setChecked(false);
@@ -380,14 +377,16 @@ void TextElementsWidget::showSerialData(int index, s_serialText serial)
     m_editing = true;
     f.SerialNumberRBtn->setChecked(true);
     f.stackedWidget->setCurrentIndex(TextElementsForm::SerialPage);
-    f.MinimumSeqNumLineEdit->setText(QString::number(serial.start));
-    f.MaximumSeqNumLineEdit->setText(QString::number(serial.end));
-    f.CurrentSeqNumLineEdit->setText(QString::number(serial.current));
-    f.SeqSteplineEdit->setText(QString::number(serial.step));
-    f.SeqBitlineEdit->setText(QString::number(serial.bits));
-    f.FillInlineEdit->setText(QString::number(serial.pre_c));
-    f.SeqPrintNumLineEdit->setText(QString::number(serial.time));
-    f.CurrentSeriNumLineEdit->setText(QString::number(serial.cur_time));
+    // Shown as stored; a value outside its range is named on OK.
+    f.MinimumSeqNumLineEdit->setValue(serial.start);
+    f.MaximumSeqNumLineEdit->setValue(serial.end);
+    f.CurrentSeqNumLineEdit->setValue(serial.current);
+    f.SeqSteplineEdit->setValue(serial.step);
+    f.SeqBitlineEdit->setValue(serial.bits);
+    f.FillInlineEdit->setValue(serial.pre_c);
+    f.SeqPrintNumLineEdit->setValue(serial.time);
+    f.CurrentSeriNumLineEdit->setValue(serial.cur_time);
+    followSerialRange();
     const int base = f.BaseSystemComboBox->findText(QString::number(serial.system));
     f.BaseSystemComboBox->setCurrentIndex(base < 0 ? 0 : base);
     f.AutoLoopCB->setChecked(serial.cycle);
@@ -397,7 +396,6 @@ void TextElementsWidget::showSerialData(int index, s_serialText serial)
     f.cutOffsetLE->setText(QString::number(serial.cutOffset));
     f.StartTypeResetNumCB->setChecked(serial.bstartReset);
     f.TextLineEdit->setEnabled(false);
-    m_lastCurrentNumber = serial.current;
     m_editIndex = index;
     updateSerialPreview();
 }
@@ -414,17 +412,17 @@ void TextElementsWidget::updateSerialPreview()
         m_form.TextLineEdit->setText(serialPreview());
 }
 
-void TextElementsWidget::on_CurrentSeqNumLineEdit_textEdited(const QString &text)
+void TextElementsWidget::followSerialRange()
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (ok && value <= numberIn(m_form.MaximumSeqNumLineEdit)) {
-        m_lastCurrentNumber = value;
-        updateSerialPreview();
-        return;
-    }
-    qDebug() << "输入值无效";
-    m_form.CurrentSeqNumLineEdit->setText(QString::number(m_lastCurrentNumber));
+    const TextElementsForm &f = m_form;
+    f.CurrentSeqNumLineEdit->setRule(
+        TextElementRules::current(f.MinimumSeqNumLineEdit->value(), f.MaximumSeqNumLineEdit->value()));
+}
+
+void TextElementsWidget::onSerialCommitted()
+{
+    followSerialRange();
+    updateSerialPreview();
 }
 
 void TextElementsWidget::on_CuttingKnifeCB_stateChanged(int state)
@@ -444,8 +442,8 @@ void TextElementsWidget::resetDatePage()
     if (!defaults.isEmpty())
         f.listWidget->setCurrentItem(defaults.first());
     f.CurrentDateRBtn->setChecked(true);
-    for (QLineEdit *offset : f.offsets)
-        offset->setText(QStringLiteral("0"));
+    for (NumberField *offset : f.offsets)
+        offset->setValue(0);
     f.CustomMapCheckBox->setChecked(false);
     f.CustomMapBtn->setEnabled(false);
 }
@@ -475,17 +473,8 @@ QDateTime TextElementsWidget::offsetTime() const
     ElementTexts::DateOffsets offsets;
     int *fields[] = {&offsets.years, &offsets.months, &offsets.days,
                      &offsets.hours, &offsets.minutes, &offsets.seconds};
-    for (int k = 0; k < 6; ++k) {
-        const QString text = m_form.offsets.at(k)->text();
-        if (text.isEmpty())
-            continue;
-        bool ok = false;
-        const int value = text.toInt(&ok, 10);
-        if (ok)
-            *fields[k] = value;
-        else
-            qDebug() << OffsetInvalid[k];
-    }
+    for (int k = 0; k < 6; ++k)
+        *fields[k] = numberIn(m_form.offsets.at(k));
     return ElementTexts::applyOffsets(m_clock ? m_clock() : QDateTime::currentDateTime(), offsets);
 }
 
@@ -531,7 +520,7 @@ void TextElementsWidget::showData(int index, s_datetime date)
     const int values[] = {date.offsetYear, date.offsetMon, date.offsetDay,
                           date.offsetHour, date.offsetMin, date.offsetSec};
     for (int k = 0; k < 6; ++k)
-        f.offsets.at(k)->setText(QString::number(values[k]));
+        f.offsets.at(k)->setValue(values[k]);
     f.CustomMapCheckBox->setChecked(date.bSpecial);
     f.TextLineEdit->setEnabled(false);
     refreshDatePreview();
@@ -610,10 +599,10 @@ void TextElementsWidget::resetFilePage()
     const TextElementsForm &f = m_form;
     f.EnableLoopsCB->setChecked(true);
     f.StartTypeResetCB->setChecked(true);
-    f.CurrentRowLE->setText(QStringLiteral("0"));
-    f.CurrentColLE->setText(QStringLiteral("0"));
-    f.RepeatNumLE->setText(QStringLiteral("1"));
-    f.CurrentRepeatLE->setText(QStringLiteral("1"));
+    f.CurrentRowLE->setValue(0);
+    f.CurrentColLE->setValue(0);
+    f.RepeatNumLE->setValue(1);
+    f.CurrentRepeatLE->setValue(1);
     f.FileContentLabel->clear();
     f.fileReadPath->clear();
 }
@@ -678,8 +667,8 @@ void TextElementsWidget::showFileData(int index, s_fileRead file)
     f.stackedWidget->setCurrentIndex(TextElementsForm::FilePage);
     f.FileRBtn->setChecked(true);
     f.EnableLoopsCB->setChecked(file.cycle);
-    f.CurrentRowLE->setText(QString::number(file.current));
-    f.CurrentColLE->setText(QString::number(file.colomn));
+    f.CurrentRowLE->setValue(file.current);
+    f.CurrentColLE->setValue(file.colomn);
     f.fileReadPath->setText(file.filePath);
     m_editIndex = index;
     f.TextLineEdit->setText(file.filePath);

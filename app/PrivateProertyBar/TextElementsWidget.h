@@ -63,7 +63,6 @@ public slots:
     void on_OKBtn_clicked();
     void on_CancelBtn_clicked();
 
-    void on_CurrentSeqNumLineEdit_textEdited(const QString &text);
     void updateSerialPreview();
     void on_CuttingKnifeCB_stateChanged(int state);
 
@@ -95,9 +94,12 @@ private:
     // the page as it was.
     bool loadFile(const QString &path);
     void showFileContent(int row, int column);
-    // The first field of the shown page that holds no whole number, or
-    // null; a serial current number above the maximum counts as one.
-    QLineEdit *refusedField() const;
+    // Reads what is typed on the shown page and checks every value it
+    // stores: false after a box naming the field and its range.
+    bool pageAccepted();
+    // The current number's range is the minimum and maximum in force.
+    void followSerialRange();
+    void onSerialCommitted();
 
     TextElementsForm m_form;
     Quarvel *m_facade = nullptr;
@@ -112,5 +114,4 @@ private:
 
     bool m_editing = false;
     int m_editIndex = -1;
-    int m_lastCurrentNumber = 0;
 };

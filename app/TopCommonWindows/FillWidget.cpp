@@ -1,7 +1,7 @@
 #include "TopCommonWindows/FillWidget.h"
 
 #include "Device/DeviceState.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"

@@ -4,12 +4,13 @@
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/TypingPause.h"
 #include "SystemSwitches.h"
 #include "canvas/items/GraphicsBaseShape.h"
+#include "facade/ArrayPreviewGrid.h"
 #include "facade/Quarvel.h"
 
 #include <QCloseEvent>
@@ -66,7 +67,7 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *preview, QW
     m_link = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
     setWindowTitle(tr("阵列"));
 
-    allmap = m_facade->getArrayItems(m_item);
+    m_grid = m_facade->getArrayGrid(m_item);
     const s_arrayParam param = m_facade->getItemArrayParam(m_item);
     xoffset_v = param.xOffsets;
     yoffset_v = param.yOffsets;
@@ -197,7 +198,6 @@ void ItemArrayDialog::buildForm()
 void ItemArrayDialog::updateWidget()
 {
     const s_arrayParam p = m_facade->getItemArrayParam(m_item);
-    qDebug() << "allmap大小" << m_facade->getArrayItems(m_item).size();
     m_columns->setValue(p.cols);
     m_rows->setValue(p.rows);
     m_columnDistance->setValue(p.colMargin);
@@ -246,8 +246,9 @@ void ItemArrayDialog::editOffset(bool alongX, double value)
     if (m_facade->selectedItems().isEmpty())
         return;
     const int written = ArrayOffsets::write(alongX ? xoffset_v : yoffset_v, m_selectedCells, value);
-    // The preview moves the cells selected in it; once per written cell.
-    for (int i = 0; i < written; ++i) {
+    // The preview moves every cell selected in it to that offset at once:
+    // once is enough however many cells were written.
+    if (written > 0) {
         if (alongX)
             m_facade->setItemArrayCMOffset(m_item, value);
         else
@@ -284,14 +285,13 @@ void ItemArrayDialog::applyTyping()
     if ((m_columnsTyped || m_rowsTyped) && GraphicsBaseShape::arrayCellsAllowed(columns, rows)) {
         // Fewer rows first: the preview refuses a grid past its limit, which
         // more columns over the old rows could reach on the way.
-        const bool rowsFirst = m_rowsTyped && rows < m_facade->getArrayItems(m_item).value(0).size();
+        const bool rowsFirst = m_rowsTyped && m_grid && rows < m_grid->rows();
         if (rowsFirst)
             m_facade->setItemArrayRows(m_item, rows);
         if (m_columnsTyped)
             m_facade->setItemArrayCols(m_item, columns);
         if (m_rowsTyped && !rowsFirst)
             m_facade->setItemArrayRows(m_item, rows);
-        allmap = m_facade->getArrayItems(m_item);
         showCells();
         m_columnsTyped = false;
         m_rowsTyped = false;
@@ -340,19 +340,6 @@ void ItemArrayDialog::on_SaveBtn_clicked()
     emit m_facade->itemSelected();
 }
 
-QGraphicsItem *ItemArrayDialog::GetArrayItem(int row, int column) const
-{
-    if (column < 0 || column >= allmap.size()) {
-        qDebug() << "错误：列索引" << column << "超出范围（总列数:" << allmap.size() << ")";
-        return nullptr;
-    }
-    if (row < 0 || row >= allmap.at(column).size()) {
-        qDebug() << "错误：行索引" << row << "超出范围（当前列总行数:" << allmap.at(column).size() << ")";
-        return nullptr;
-    }
-    return allmap.at(column).at(row);
-}
-
 void ItemArrayDialog::on_RLGuideBtn_clicked()
 {
     // The pointer traces the cells: a preview job, checked as Start checks
@@ -368,10 +355,13 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
     }
     param.diam = SystemSwitches::diameter;
     param.cycle = SystemSwitches::cycle;
+    // The preview's grid stands for the cells selected in it.
     QList<QGraphicsItem *> items;
+    bool anyCell = false;
     for (const ArrayOffsets::Cell &cell : std::as_const(m_selectedCells))
-        items.append(GetArrayItem(cell.second, cell.first));
-    items.removeAll(nullptr);
+        anyCell = anyCell || (m_grid && m_grid->holds(cell.first, cell.second));
+    if (anyCell)
+        items.append(m_grid);
     qDebug() << "列表大小" << items.size();
     // The preview's cells are pictures of the object: its codes and fonts
     // are what the checks read.
@@ -394,15 +384,7 @@ void ItemArrayDialog::showCells()
 {
     if (!m_preview)
         return;
-    // The corner cells frame the grid closely enough; tens of thousands of
-    // cells need not be asked each.
-    QRectF cells;
-    for (const QList<QGraphicsItem *> &column : {allmap.value(0), allmap.value(allmap.size() - 1)}) {
-        for (QGraphicsItem *cell : {column.value(0), column.value(column.size() - 1)}) {
-            if (cell)
-                cells |= cell->sceneBoundingRect();
-        }
-    }
+    const QRectF cells = m_grid ? m_grid->cellsRect() : QRectF();
     // The preview's scene is far larger than the array: open on the cells.
     if (cells.isValid())
         m_preview->centerOn(cells.center());

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class ArrayPreviewGrid;
 class ComNetwork;
 class TypingPause;
 class QGraphicsItem;
@@ -39,8 +40,6 @@ public:
     // Distances and offsets, mm either way.
     static constexpr double maximumDistance = 10000;
 
-    // The preview's cell at that place, or none.
-    QGraphicsItem *GetArrayItem(int row, int column) const;
     ArrayOffsets::Table xOffsets() const { return xoffset_v; }
     ArrayOffsets::Table yOffsets() const { return yoffset_v; }
     // Hands the preview the counts and distances committed since the last
@@ -76,7 +75,8 @@ private:
     ComNetwork *m_link = nullptr;
     ArrayOffsets::Table xoffset_v;
     ArrayOffsets::Table yoffset_v;
-    QList<QList<QGraphicsItem *>> allmap; // [column][row]
+    // The preview's cells, by column and row.
+    ArrayPreviewGrid *m_grid = nullptr;
     QList<ArrayOffsets::Cell> m_selectedCells;
     TypingPause *m_typingPause = nullptr;
     bool m_columnsTyped = false;

@@ -1,7 +1,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include "Device/ConfigSettings.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
 #include "SystemSwitches.h"

@@ -1,6 +1,6 @@
 #include "TopCommonWindows/OutlineParamWidget.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/DialogButtons.h"
@@ -14,7 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QLineEdit>
 #include <QPushButton>

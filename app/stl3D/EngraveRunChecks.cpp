@@ -1,6 +1,5 @@
 #include "stl3D/EngraveRunChecks.h"
 
-#include "stl3D/LaserParamRanges.h"
 #include "stl3D/ZMotorParams.h"
 
 #include <QCoreApplication>
@@ -15,15 +14,6 @@ struct EngraveRunTexts
 
 const char *const EngraveRunLiftCodes[] = {"$M201", "$M207", "$M212", "$M213", "$M204"};
 
-// A laser field's text against its range; the refusal names the field.
-bool engraveRunInRange(const QString &text, const LaserParamRange &range, const QString &caption,
-                       QString &refusal)
-{
-    if (LaserParamRanges::accepts(text, range.minimum, range.maximum))
-        return true;
-    refusal = LaserParamRanges::refusal(caption, range.minimum, range.maximum);
-    return false;
-}
 } // namespace
 
 QStringList EngraveRunChecks::missingLiftCodes(const QVariantMap &deviceParams)
@@ -60,10 +50,5 @@ EngraveRunChecks::Refusal EngraveRunChecks::check(const EngraveRunState &state, 
     }
     if (!state.modelLoaded)
         return {NoModel, EngraveRunTexts::tr("请先加载模型")};
-    QString refusal;
-    if (!engraveRunInRange(state.frequency, LaserParamRanges::frequency, state.frequencyCaption, refusal)
-        || !engraveRunInRange(state.power, LaserParamRanges::power, state.powerCaption, refusal)
-        || !engraveRunInRange(state.dotDelay, LaserParamRanges::dotDelay, state.dotDelayCaption, refusal))
-        return {ParamOutOfRange, refusal};
     return {};
 }

@@ -11,22 +11,15 @@ struct EngraveRunState
     QString linkRefusal;      // the link's own words when it does not; empty: never connected
     QVariantMap deviceParams; // what the controller reported ("$M201", ...)
     bool modelLoaded = false;
-    // The laser fields as typed, with the captions the form shows for them.
-    QString frequency;
-    QString frequencyCaption;
-    QString power;
-    QString powerCaption;
-    QString dotDelay;
-    QString dotDelayCaption;
 };
 
-// Every reason the engraving page refuses a run, checked before any
-// extraction starts, in the order an operator has to put them right: the
-// link, the lift's parameters, a model, then the values typed.
+// The reasons the engraving page refuses a run before its values are
+// read, in the order an operator has to put them right: the link, the
+// lift's parameters, a model. The values are their fields' (NumberField).
 class EngraveRunChecks
 {
 public:
-    enum Cause { None, NoLink, NoLiftParams, NoModel, ParamOutOfRange };
+    enum Cause { None, NoLink, NoLiftParams, NoModel };
 
     struct Refusal
     {

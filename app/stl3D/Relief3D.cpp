@@ -1,6 +1,6 @@
 #include "stl3D/Relief3D.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include "Device/ConfigSettings.h"
 #include "Device/DeviceState.h"

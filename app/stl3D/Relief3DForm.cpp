@@ -1,6 +1,6 @@
 #include "stl3D/Relief3DForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ZAxisCommand.h"
 

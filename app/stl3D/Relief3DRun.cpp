@@ -25,7 +25,7 @@
 #include "stl3D/ReliefScaleRules.h"
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ZAxisCommand.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "window/Domain.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "stl3D/Stl3DModelForm.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
+#include "stl3D/EngraveFieldRules.h"
 #include "stl3D/ZAxisCommand.h"
 
 #include <QCheckBox>
@@ -89,6 +90,15 @@ QDoubleSpinBox *doubleBox(QWidget *parent, const char *name, double minimum, dou
     box->setSingleStep(step);
     box->setValue(value);
     return box;
+}
+
+// A value field; the page gives it its rule once the labels are set.
+NumberField *valueField(QWidget *parent, const char *name, double value, bool trimZeros = false)
+{
+    auto *field = tall<NumberField>(parent, name, 28);
+    field->setTrimZeros(trimZeros);
+    field->setValue(value);
+    return field;
 }
 
 // A section title with its sunken rule; the rule takes the rest of the row.
@@ -199,8 +209,8 @@ void Stl3DModelForm::setupUi(QWidget *host)
     // Rotation, translation, scale and size.
     gridLayout = gridNamed("gridLayout");
     QDoubleSpinBox *rotation[3] = {};
-    QDoubleSpinBox *translation[3] = {};
-    QDoubleSpinBox *size[3] = {};
+    NumberField *translation[3] = {};
+    NumberField *size[3] = {};
     const char *rotationNames[] = {"doubleSpinBox_spinX", "doubleSpinBox_spinY", "doubleSpinBox_spinZ"};
     const char *translationNames[] = {"doubleSpinBox_skewX", "doubleSpinBox_skewY", "doubleSpinBox_skewZ"};
     const char *sizeNames[] = {"doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize", "doubleSpinBox_ModelZSize"};
@@ -210,8 +220,8 @@ void Stl3DModelForm::setupUi(QWidget *host)
     label_21 = modelFormNamed<QLabel>(page, "label_21");
     for (int i = 0; i < 3; ++i) {
         rotation[i] = doubleBox(page, rotationNames[i], -3600, 3600, 2, 1, 0);
-        translation[i] = doubleBox(page, translationNames[i], -500, 500, 2, 1, 0);
-        size[i] = doubleBox(page, sizeNames[i], 0, 300, 3, 1, 0);
+        translation[i] = valueField(page, translationNames[i], 0);
+        size[i] = valueField(page, sizeNames[i], 0);
         gridLayout->addWidget(rotation[i], 0, i + 1);
         gridLayout->addWidget(translation[i], 1, i + 1);
         gridLayout->addWidget(size[i], 3, i + 1);
@@ -225,7 +235,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
     doubleSpinBox_ModelXSize = size[0];
     doubleSpinBox_ModelYSize = size[1];
     doubleSpinBox_ModelZSize = size[2];
-    doubleSpinBox_ScaleModel = doubleBox(page, "doubleSpinBox_ScaleModel", 0, 500, 3, 1, 1.0);
+    doubleSpinBox_ScaleModel = valueField(page, "doubleSpinBox_ScaleModel", 1.0);
     gridLayout->addWidget(label_18, 0, 0);
     gridLayout->addWidget(label_19, 1, 0);
     gridLayout->addWidget(label_20, 2, 0);
@@ -271,7 +281,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
     doubleSpinBox_ditherCoefficient =
         doubleBox(page, "doubleSpinBox_ditherCoefficient", 0.0001, 5, 4, 0.0001, 0.01);
     label_23 = modelFormNamed<QLabel>(page, "label_23");
-    doubleSpinBox_refractiveIndex = doubleBox(page, "doubleSpinBox_refractiveIndex", 0, 1, 2, 0.01, 0.65);
+    doubleSpinBox_refractiveIndex = valueField(page, "doubleSpinBox_refractiveIndex", 0.65);
     doubleSpinBox_refractiveIndex->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label_25 = modelFormNamed<QLabel>(page, "label_25");
     doubleSpinBox_mergeCoefficient =
@@ -345,7 +355,7 @@ void Stl3DModelForm::setupUi(QWidget *host)
         QSlider *&slider;
         const char *sliderName;
         int minimum, maximum, value;
-        QLineEdit *&field;
+        NumberField *&field;
         const char *fieldName;
     };
     const LaserRow laserRows[] = {
@@ -365,9 +375,8 @@ void Stl3DModelForm::setupUi(QWidget *host)
         r.slider->setRange(r.minimum, r.maximum);
         r.slider->setValue(r.value);
         gridLayout_7->addWidget(r.slider, row, 0);
-        r.field = tall<QLineEdit>(page, r.fieldName, 28);
+        r.field = valueField(page, r.fieldName, r.value, true);
         r.field->setMaximumWidth(101);
-        r.field->setText(QString::number(r.value));
         gridLayout_7->addWidget(r.field, row, 1);
         ++row;
     }
@@ -461,4 +470,19 @@ void Stl3DModelForm::retranslateUi(QWidget *host)
     markBtn->setText(ModelFormTexts::tr("标刻"));
     stopBtn->setText(ModelFormTexts::tr("停止"));
     focusBtn->setText(ModelFormTexts::tr("对焦"));
+
+    // The fields' captions are their labels. Without a model a side has no
+    // length but 0; the page gives each its range when a model is opened.
+    NumberField *const translations[] = {doubleSpinBox_skewX, doubleSpinBox_skewY, doubleSpinBox_skewZ};
+    NumberField *const sides[] = {doubleSpinBox_ModelXSize, doubleSpinBox_ModelYSize, doubleSpinBox_ModelZSize};
+    for (int axis = 0; axis < 3; ++axis) {
+        translations[axis]->setRule(EngraveFieldRules::translation(EngraveFieldRules::axisCaption(label_19->text(), axis)));
+        sides[axis]->setRule(EngraveFieldRules::side(EngraveFieldRules::axisCaption(label_21->text(), axis), 0));
+    }
+    doubleSpinBox_ScaleModel->setRule(EngraveFieldRules::scale(EngraveFieldRules::captionOf(label_20->text())));
+    doubleSpinBox_refractiveIndex->setRule(
+        EngraveFieldRules::refractiveIndex(EngraveFieldRules::captionOf(label_23->text())));
+    lineEdit_frequency->setRule(EngraveFieldRules::frequency(EngraveFieldRules::captionOf(label_9->text())));
+    lineEdit_power->setRule(EngraveFieldRules::power(EngraveFieldRules::captionOf(label_8->text())));
+    lineEdit_dotDelay->setRule(EngraveFieldRules::dotDelay(EngraveFieldRules::captionOf(label_22->text())));
 }

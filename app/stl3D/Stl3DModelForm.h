@@ -59,15 +59,15 @@ struct Stl3DModelForm
     QDoubleSpinBox *doubleSpinBox_spinY = nullptr;
     QDoubleSpinBox *doubleSpinBox_spinZ = nullptr;
     QLabel *label_19 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_skewX = nullptr;
-    QDoubleSpinBox *doubleSpinBox_skewY = nullptr;
-    QDoubleSpinBox *doubleSpinBox_skewZ = nullptr;
+    NumberField *doubleSpinBox_skewX = nullptr;
+    NumberField *doubleSpinBox_skewY = nullptr;
+    NumberField *doubleSpinBox_skewZ = nullptr;
     QLabel *label_20 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_ScaleModel = nullptr;
+    NumberField *doubleSpinBox_ScaleModel = nullptr;
     QLabel *label_21 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_ModelXSize = nullptr;
-    QDoubleSpinBox *doubleSpinBox_ModelYSize = nullptr;
-    QDoubleSpinBox *doubleSpinBox_ModelZSize = nullptr;
+    NumberField *doubleSpinBox_ModelXSize = nullptr;
+    NumberField *doubleSpinBox_ModelYSize = nullptr;
+    NumberField *doubleSpinBox_ModelZSize = nullptr;
 
     QHBoxLayout *horizontalLayout_3 = nullptr;
     QLabel *label_12 = nullptr;
@@ -90,7 +90,7 @@ struct Stl3DModelForm
     QLabel *label_24 = nullptr;
     QDoubleSpinBox *doubleSpinBox_ditherCoefficient = nullptr;
     QLabel *label_23 = nullptr;
-    QDoubleSpinBox *doubleSpinBox_refractiveIndex = nullptr;
+    NumberField *doubleSpinBox_refractiveIndex = nullptr;
     QLabel *label_25 = nullptr;
     QDoubleSpinBox *doubleSpinBox_mergeCoefficient = nullptr;
     QLabel *label_26 = nullptr;
@@ -130,11 +130,11 @@ struct Stl3DModelForm
     QLabel *label_22 = nullptr;
     QGridLayout *gridLayout_7 = nullptr;
     QSlider *frequency_Slider = nullptr;
-    QLineEdit *lineEdit_frequency = nullptr;
+    NumberField *lineEdit_frequency = nullptr;
     QSlider *power_Slider = nullptr;
-    QLineEdit *lineEdit_power = nullptr;
+    NumberField *lineEdit_power = nullptr;
     QSlider *dotDelay_Slider = nullptr;
-    QLineEdit *lineEdit_dotDelay = nullptr;
+    NumberField *lineEdit_dotDelay = nullptr;
 
     QHBoxLayout *horizontalLayout = nullptr;
     QPushButton *previewBtn = nullptr;

@@ -1,7 +1,7 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "Device/ComNetwork.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "Device/ConfigSettings.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
@@ -11,6 +11,7 @@
 #include "stl3D/DensityBoxSettings.h"
 #include "stl3D/DomainTurn.h"
 #include "stl3D/EngraveDefaults.h"
+#include "stl3D/EngraveFieldRules.h"
 #include "stl3D/LaserParamRanges.h"
 #include "stl3D/LaserSourceList.h"
 #include "stl3D/ModelExtentRules.h"
@@ -77,6 +78,7 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     , ui(std::make_unique<Stl3DModelForm>())
 {
     ui->setupUi(this);
+    initValueFields();
 
     m_laserLib = ObjectRegistry::find<Quarvel>(QStringLiteral("Quarvel"));
     m_comNetwork = ObjectRegistry::find<ComNetwork>(QStringLiteral("ComNetwork"));
@@ -150,12 +152,11 @@ void stl3DModelWidget::hideUnofferedControls()
 void stl3DModelWidget::init3DView()
 {
     m_domain = new Domain(this);
-    // A model no scale the scale box takes can make markable never
-    // replaces the one shown; the box's least step is its smallest scale.
+    // A model no scale the scale field takes can make markable never
+    // replaces the one shown.
     m_domain->setModelCheck([this](const QVector3D &unitSize) {
-        const QDoubleSpinBox *scale = ui->doubleSpinBox_ScaleModel;
-        const double smallest = std::max(scale->minimum(), std::pow(10.0, -scale->decimals()));
-        return ModelExtentRules::refusal(unitSize, smallest, m_laserLib ? m_laserLib->galvoFieldWidth() : 0.0);
+        return ModelExtentRules::refusal(unitSize, ui->doubleSpinBox_ScaleModel->rule().low,
+                                         m_laserLib ? m_laserLib->galvoFieldWidth() : 0.0);
     });
     // A main window of its own, embedded as a plain child.
     m_domain->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
@@ -245,14 +246,15 @@ void stl3DModelWidget::resetEngraveControls()
         const QSignalBlocker blocker(box);
         box->setValue(0);
     }
-    // Live: the view's translation follows the boxes back to 0.
-    for (QDoubleSpinBox *box : {ui->doubleSpinBox_skewX, ui->doubleSpinBox_skewY, ui->doubleSpinBox_skewZ})
-        box->setValue(0);
+    // The view's translation follows the fields back to 0.
+    for (int axis = 0; axis < 3; ++axis)
+        translationBox(axis)->setValue(0);
+    applyTranslation();
 
     ui->doubleSpinBox_ScaleModel->setValue(EngraveDefaults::scale);
-    for (QDoubleSpinBox *box : {ui->doubleSpinBox_ModelXSize, ui->doubleSpinBox_ModelYSize,
-                                ui->doubleSpinBox_ModelZSize, ui->doubleSpinBox_XYSpacing,
-                                ui->doubleSpinBox_XYMaxSpacing, ui->doubleSpinBox_ZSpacing})
+    for (int axis = 0; axis < 3; ++axis)
+        sizeBox(axis)->setValue(0);
+    for (QDoubleSpinBox *box : {ui->doubleSpinBox_XYSpacing, ui->doubleSpinBox_XYMaxSpacing, ui->doubleSpinBox_ZSpacing})
         box->setValue(0);
     ui->spinBox_plieNumber->setValue(0);
     ui->spinBox_markNumber->setValue(0);
@@ -278,9 +280,17 @@ void stl3DModelWidget::resetEngraveControls()
     ui->doubleSpinBox_axisDepth->setValue(0);
     ui->doubleSpinBox_correctDepth->setValue(0);
 
-    ui->frequency_Slider->setValue(LaserParamRanges::frequency.defaultValue);
-    ui->power_Slider->setValue(LaserParamRanges::power.defaultValue);
-    ui->dotDelay_Slider->setValue(LaserParamRanges::dotDelay.defaultValue);
+    // Field and slider both: a slider already at its default would leave
+    // a typed fraction in the field.
+    const QList<QPair<QSlider *, NumberField *>> laser = {{ui->frequency_Slider, ui->lineEdit_frequency},
+                                                           {ui->power_Slider, ui->lineEdit_power},
+                                                           {ui->dotDelay_Slider, ui->lineEdit_dotDelay}};
+    const int defaults[] = {LaserParamRanges::frequency.defaultValue, LaserParamRanges::power.defaultValue,
+                            LaserParamRanges::dotDelay.defaultValue};
+    for (int i = 0; i < laser.size(); ++i) {
+        laser.at(i).first->setValue(defaults[i]);
+        laser.at(i).second->setValue(defaults[i]);
+    }
 
     hideAll({ui->label_26, ui->doubleSpinBox_stlDensity, ui->label_27, ui->spinBox_stlLayer, ui->label_28,
              ui->doubleSpinBox_objDensity, ui->label_29, ui->doubleSpinBox_objSparse});
@@ -300,33 +310,24 @@ void stl3DModelWidget::initLaserParamControls()
     coupleSliderAndField(ui->dotDelay_Slider, ui->lineEdit_dotDelay);
 }
 
-void stl3DModelWidget::coupleSliderAndField(QSlider *slider, QLineEdit *field)
+void stl3DModelWidget::coupleSliderAndField(QSlider *slider, NumberField *field)
 {
-    connect(slider, &QSlider::valueChanged, field, [field](int value) { field->setText(QString::number(value)); });
-    // A number out of the slider's range stays in the field as typed, for
-    // the run's check to refuse with the range: clamped, it would mark at a
-    // value the operator never chose. The slider still goes to its end.
-    const auto outOfRange = [slider](const QString &text) {
-        return finiteNumber(text) && !LaserParamRanges::accepts(text, slider->minimum(), slider->maximum());
-    };
-    connect(field, &QLineEdit::textEdited, slider, [slider, outOfRange](const QString &text) {
-        const std::optional<int> value = LaserParamRanges::sliderValueFromText(text);
-        if (!value)
-            return;
-        const QSignalBlocker keepText(outOfRange(text) ? slider : nullptr);
-        slider->setValue(*value);
+    connect(slider, &QSlider::valueChanged, field, [field](int value) { field->setValue(value); });
+    // An accepted value moves the slider to its whole part; the field keeps
+    // the value, which is the one marked.
+    connect(field, &NumberField::valueCommitted, slider, [slider](double value) {
+        const QSignalBlocker keepValue(slider);
+        slider->setValue(truncateToInt(value));
     });
-    // Once the edit is done the field shows what the slider holds when the
-    // text was a fraction the slider truncated. Text that is no number
-    // stays as typed for the run to refuse: the slider may stand at the
-    // end it was pushed to by a value refused before, which nobody chose.
-    connect(field, &QLineEdit::editingFinished, slider, [slider, field, outOfRange] {
-        if (!finiteNumber(field->text()) || outOfRange(field->text()))
-            return;
-        const QString shown = QString::number(slider->value());
-        if (field->text() != shown)
-            field->setText(shown);
-    });
+}
+
+void stl3DModelWidget::initValueFields()
+{
+    connect(ui->doubleSpinBox_ScaleModel, &NumberField::valueCommitted, this, [this] { applyScale(); });
+    for (int axis = 0; axis < 3; ++axis) {
+        connect(sizeBox(axis), &NumberField::valueCommitted, this, [this, axis] { resizeFromAxis(axis); });
+        connect(translationBox(axis), &NumberField::valueCommitted, this, [this] { applyTranslation(); });
+    }
 }
 
 void stl3DModelWidget::initDensityToolTips()
@@ -380,9 +381,12 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
     placeOperationBar();
 
     const QVector3D size = m_domain->getModelSize(1.0f);
+    // Each side takes the lengths the scale's range gives it.
+    for (int axis = 0; axis < 3; ++axis)
+        sizeBox(axis)->setRule(EngraveFieldRules::side(EngraveFieldRules::axisCaption(ui->label_21->text(), axis),
+                                                       double(size[axis])));
     showModelSize(size);
     {
-        const QSignalBlocker scale(ui->doubleSpinBox_ScaleModel);
         const QSignalBlocker x(ui->doubleSpinBox_CrystalXSize);
         const QSignalBlocker y(ui->doubleSpinBox_CrystalYSize);
         const QSignalBlocker z(ui->doubleSpinBox_CrystalZSize);
@@ -413,10 +417,8 @@ bool stl3DModelWidget::openModel(const QString &path)
 
 void stl3DModelWidget::showModelSize(const QVector3D &size)
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        const QSignalBlocker blocker(sizeBox(axis));
+    for (int axis = 0; axis < 3; ++axis)
         sizeBox(axis)->setValue(size[axis]);
-    }
 }
 
 void stl3DModelWidget::applyScale()
@@ -431,10 +433,7 @@ void stl3DModelWidget::applyScale()
 void stl3DModelWidget::resizeFromAxis(int axis)
 {
     static const char *const labels[] = {"修改模型长：", "修改模型宽：", "修改模型高："};
-    QDoubleSpinBox *edited = sizeBox(axis);
-    const QSignalBlocker x(sizeBox(0));
-    const QSignalBlocker y(sizeBox(1));
-    const QSignalBlocker z(sizeBox(2));
+    NumberField *edited = sizeBox(axis);
     const double wanted = edited->value();
     const QVector3D unit = m_domain->getModelSize(1.0f);
     qDebug() << labels[axis] << wanted;
@@ -447,28 +446,7 @@ void stl3DModelWidget::resizeFromAxis(int axis)
         // A flat axis has no scale for a size: the boxes show the model as it is.
         showModelSize(m_domain->getModelSize(float(ui->doubleSpinBox_ScaleModel->value())));
     }
-    // Taken while blocked, so losing the focus does not finish the edit twice.
     edited->clearFocus();
-}
-
-void stl3DModelWidget::on_doubleSpinBox_ScaleModel_editingFinished()
-{
-    applyScale();
-}
-
-void stl3DModelWidget::on_doubleSpinBox_ModelXSize_editingFinished()
-{
-    resizeFromAxis(0);
-}
-
-void stl3DModelWidget::on_doubleSpinBox_ModelYSize_editingFinished()
-{
-    resizeFromAxis(1);
-}
-
-void stl3DModelWidget::on_doubleSpinBox_ModelZSize_editingFinished()
-{
-    resizeFromAxis(2);
 }
 
 void stl3DModelWidget::onViewChanged()
@@ -500,33 +478,11 @@ void stl3DModelWidget::on_doubleSpinBox_spinZ_valueChanged(double value)
                         float(value));
 }
 
-void stl3DModelWidget::translateAxis(int axis, const QString &text)
+void stl3DModelWidget::applyTranslation()
 {
-    // The box writes its text in its own locale (a decimal comma in many).
-    bool ok = false;
-    const double value = translationBox(axis)->locale().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return;
-    float xyz[3];
-    for (int i = 0; i < 3; ++i)
-        xyz[i] = float(i == axis ? value : translationBox(i)->value());
-    m_domain->translateXYZ(xyz[0], xyz[1], xyz[2]);
+    m_domain->translateXYZ(float(translationBox(0)->value()), float(translationBox(1)->value()),
+                           float(translationBox(2)->value()));
     m_operationBar->resetModelOffset();
-}
-
-void stl3DModelWidget::on_doubleSpinBox_skewX_textChanged(const QString &text)
-{
-    translateAxis(0, text);
-}
-
-void stl3DModelWidget::on_doubleSpinBox_skewY_textChanged(const QString &text)
-{
-    translateAxis(1, text);
-}
-
-void stl3DModelWidget::on_doubleSpinBox_skewZ_textChanged(const QString &text)
-{
-    translateAxis(2, text);
 }
 
 void stl3DModelWidget::modelmove(double offsetX, double offsetZ, double offsetY)
@@ -579,16 +535,16 @@ void stl3DModelWidget::showEngravingPage()
     ui->stackedWidget->setCurrentIndex(0);
 }
 
-QDoubleSpinBox *stl3DModelWidget::sizeBox(int axis) const
+NumberField *stl3DModelWidget::sizeBox(int axis) const
 {
-    QDoubleSpinBox *const boxes[] = {ui->doubleSpinBox_ModelXSize, ui->doubleSpinBox_ModelYSize,
+    NumberField *const boxes[] = {ui->doubleSpinBox_ModelXSize, ui->doubleSpinBox_ModelYSize,
                                      ui->doubleSpinBox_ModelZSize};
     return boxes[axis];
 }
 
-QDoubleSpinBox *stl3DModelWidget::translationBox(int axis) const
+NumberField *stl3DModelWidget::translationBox(int axis) const
 {
-    QDoubleSpinBox *const boxes[] = {ui->doubleSpinBox_skewX, ui->doubleSpinBox_skewY, ui->doubleSpinBox_skewZ};
+    NumberField *const boxes[] = {ui->doubleSpinBox_skewX, ui->doubleSpinBox_skewY, ui->doubleSpinBox_skewZ};
     return boxes[axis];
 }
 

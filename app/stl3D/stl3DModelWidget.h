@@ -15,6 +15,7 @@ class LaserProgressDialog;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class NumberField;
 class QSlider;
 class QVector3D;
 class Quarvel;
@@ -74,16 +75,9 @@ protected:
 
 private slots:
     void on_openReliefFileBtn_clicked();
-    void on_doubleSpinBox_ScaleModel_editingFinished();
-    void on_doubleSpinBox_ModelXSize_editingFinished();
-    void on_doubleSpinBox_ModelYSize_editingFinished();
-    void on_doubleSpinBox_ModelZSize_editingFinished();
     void on_doubleSpinBox_spinX_valueChanged(double value);
     void on_doubleSpinBox_spinY_valueChanged(double value);
     void on_doubleSpinBox_spinZ_valueChanged(double value);
-    void on_doubleSpinBox_skewX_textChanged(const QString &text);
-    void on_doubleSpinBox_skewY_textChanged(const QString &text);
-    void on_doubleSpinBox_skewZ_textChanged(const QString &text);
     void on_doubleSpinBox_CrystalXSize_valueChanged(double value);
     void on_doubleSpinBox_CrystalYSize_valueChanged(double value);
     void on_doubleSpinBox_CrystalZSize_valueChanged(double value);
@@ -105,7 +99,9 @@ private:
     void initQuick3DOperationBar();
     void resetEngraveControls();
     void initLaserParamControls();
-    void coupleSliderAndField(QSlider *slider, QLineEdit *field);
+    void coupleSliderAndField(QSlider *slider, NumberField *field);
+    // Scale, sizes and translation act on the view once a value is accepted.
+    void initValueFields();
     void initDensityToolTips();
     void initRuns();
 
@@ -130,6 +126,9 @@ private:
     EngraveRunState runState() const;
     void showMarkOrientation();
     bool refused(const QString &refusal);
+    // Commits what is typed and checks every value a run reads; false after
+    // a box that named the field.
+    bool valuesInForce();
     void failRun(const QString &title, const QString &reason = QString());
     void startMarkingTip();
     void setItemParam();
@@ -156,12 +155,12 @@ private:
     void applyScale();
     void resizeFromAxis(int axis);
     void showModelSize(const QVector3D &size);
-    void translateAxis(int axis, const QString &text);
+    void applyTranslation();
     void placeOperationBar();
     void toggleMaximize();
 
-    QDoubleSpinBox *sizeBox(int axis) const;
-    QDoubleSpinBox *translationBox(int axis) const;
+    NumberField *sizeBox(int axis) const;
+    NumberField *translationBox(int axis) const;
 
     std::unique_ptr<Stl3DModelForm> ui;
     Quarvel *m_laserLib = nullptr;

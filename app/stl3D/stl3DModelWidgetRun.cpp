@@ -24,7 +24,7 @@
 #include "stl3D/TruncateToInt.h"
 #include "stl3D/ViewPlane.h"
 #include "stl3D/ZAxisCommand.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/ZMotorParams.h"
 #include "window/Domain.h"
 
@@ -136,12 +136,6 @@ EngraveRunState stl3DModelWidget::runState() const
         state.linkRefusal = m_comNetwork->linkState().refusalText();
     state.deviceParams = CommonApi::GlobaDevParam;
     state.modelLoaded = m_modelLoaded;
-    state.frequency = ui->lineEdit_frequency->text();
-    state.frequencyCaption = ui->label_9->text();
-    state.power = ui->lineEdit_power->text();
-    state.powerCaption = ui->label_8->text();
-    state.dotDelay = ui->lineEdit_dotDelay->text();
-    state.dotDelayCaption = ui->label_22->text();
     return state;
 }
 
@@ -155,11 +149,27 @@ bool stl3DModelWidget::refused(const QString &refusal)
     return true;
 }
 
+bool stl3DModelWidget::valuesInForce()
+{
+    // The sides are shown from the scale, which is the value a run reads.
+    NumberField *const read[] = {ui->doubleSpinBox_ScaleModel, ui->doubleSpinBox_skewX, ui->doubleSpinBox_skewY,
+                                 ui->doubleSpinBox_skewZ, ui->doubleSpinBox_refractiveIndex, ui->lineEdit_frequency,
+                                 ui->lineEdit_power, ui->lineEdit_dotDelay};
+    for (NumberField *field : read) {
+        if (!field->checkHeld())
+            return false;
+    }
+    return true;
+}
+
 void stl3DModelWidget::on_markBtn_clicked()
 {
     // Everything that can stop the run is settled before the extraction,
-    // which takes seconds on a large model.
-    if (refused(EngraveRunChecks::forMark(runState()).text))
+    // which takes seconds on a large model: what is typed first, so that
+    // the run is made from what the page shows.
+    if (!NumberField::commitPending(this))
+        return;
+    if (refused(EngraveRunChecks::forMark(runState()).text) || !valuesInForce())
         return;
     // Checked as Start checks a job, before the extraction too: the model's
     // box in the view plane at the page's scale, centred where the mark
@@ -168,8 +178,18 @@ void stl3DModelWidget::on_markBtn_clicked()
     const QSizeF size = ViewPlane::size(m_operationBar->getCurrentDirection(), m_domain->getModelSize(1.0f)) * scale;
     const QPointF centre(ui->doubleSpinBox_skewX->value(), ui->doubleSpinBox_skewY->value());
     const QRectF footprint(centre - QPointF(size.width() / 2, size.height() / 2), size);
-    if (JobChecks(m_laserLib, this)
-            .refusedForModel(footprint, ui->comboBox_LayserSource->currentData().toInt(), true, false))
+    const int source = ui->comboBox_LayserSource->currentData().toInt();
+    const JobChecks checks(m_laserLib, this);
+    // The frequency the chosen source takes, which may be less than the
+    // field's own range.
+    if (const std::optional<JobChecks::Limits> limits = checks.frequencyLimits(source, 0)) {
+        const double frequency = ui->lineEdit_frequency->value();
+        if (frequency < limits->minimum || frequency > limits->maximum) {
+            refused(JobChecks::outOfRange(ui->lineEdit_frequency->rule().caption, *limits));
+            return;
+        }
+    }
+    if (checks.refusedForModel(footprint, source, true, false))
         return;
     // A run ended by the marking panel's stop or the start key left its
     // buffers; they go before the extraction takes its own.
@@ -206,7 +226,9 @@ void stl3DModelWidget::on_markBtn_clicked()
 
 void stl3DModelWidget::on_previewBtn_clicked()
 {
-    if (refused(EngraveRunChecks::forPreview(runState()).text) || !m_laserLib)
+    if (!NumberField::commitPending(this))
+        return;
+    if (refused(EngraveRunChecks::forPreview(runState()).text) || !valuesInForce() || !m_laserLib)
         return;
     releaseRunMemory();
     MarkingFlags::engraving3DActive = true;
@@ -238,11 +260,10 @@ void stl3DModelWidget::on_previewBtn_clicked()
     qDebug() << "设置后的对象长：" << extent.width() << " 宽：" << extent.height()
              << "高：" << m_laserLib->get3DModelParam(item).zheight;
 
-    // Text that is no number reads 0.
     MARK_PARAM param = m_laserLib->getBaseParam(item);
-    param.FREQ = finiteNumber(ui->lineEdit_frequency->text()).value_or(0.0);
-    param.POWER_MIN = finiteNumber(ui->lineEdit_power->text()).value_or(0.0);
-    param.DDELAY = finiteNumber(ui->lineEdit_dotDelay->text()).value_or(0.0);
+    param.FREQ = ui->lineEdit_frequency->value();
+    param.POWER_MIN = ui->lineEdit_power->value();
+    param.DDELAY = ui->lineEdit_dotDelay->value();
     item->moveBy(SceneUnitsPerMm * origin.x(), SceneUnitsPerMm * origin.y());
     m_laserLib->setBaseParam(item, param);
     if (JobChecks(m_laserLib, this).refused({item}, false, true)) {
@@ -358,14 +379,11 @@ void stl3DModelWidget::setItemParam()
     m_laserLib->setItemXY(item, 0, 0, true, true, 0);
     m_laserLib->setItemXY(item, ui->doubleSpinBox_skewX->value(), ui->doubleSpinBox_skewY->value(), true, true, 0);
 
-    // Text that is no number leaves the field as it is.
-    const auto setLaserField = [this, item](const QLineEdit *field, const char *log, double MARK_PARAM::*member) {
-        const std::optional<double> value = finiteNumber(field->text());
-        if (!value)
-            return;
+    // The values in force, checked before the extraction.
+    const auto setLaserField = [this, item](const NumberField *field, const char *log, double MARK_PARAM::*member) {
         MARK_PARAM param = m_laserLib->getItemPropety(item).markParam;
-        qDebug() << log << *value;
-        param.*member = *value;
+        qDebug() << log << field->value();
+        param.*member = field->value();
         m_laserLib->setBaseParam(item, param);
     };
     setLaserField(ui->lineEdit_frequency, "频率改变:", &MARK_PARAM::FREQ);

@@ -27,7 +27,7 @@
 //
 // Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GenerationFeedback.h"
 #include "PeakMemory.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -37,6 +37,7 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
+#include "facade/ArrayPreviewGrid.h"
 #include "facade/Quarvel.h"
 #include "text/TextParam.h"
 
@@ -319,8 +320,8 @@ struct ArrayBench
         window.canvasView()->viewport()->installEventFilter(&canvas);
         PaintWatch preview(
             [&] {
-                const auto cells = facade->getArrayItems(item);
-                return cells.size() == wantColumns && cells.value(0).size() == wantRows;
+                const ArrayPreviewGrid *grid = facade->getArrayGrid(item);
+                return grid && grid->columns() == wantColumns && grid->rows() == wantRows;
             },
             clock);
         std::unique_ptr<Poster> poster;

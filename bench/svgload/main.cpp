@@ -4,12 +4,24 @@
 // main window: placed on the user-interface thread as the facade does it
 // ("on the ui thread"), and through the draw tool bar's import, read off
 // that thread behind its progress box ("imported"), and that import
-// cancelled a tenth of a second after its box shows: per run the time to the
-// canvas, the longest stall of the user-interface thread and, cancelled,
-// the time from the cancel to the canvas being free again.
+// cancelled from a tenth of a second to a second and a half after its box
+// shows: per run the time to the canvas, the longest stall of the
+// user-interface thread and, cancelled, the time from the cancel to the
+// canvas being free again. Before them, the reading's stages timed alone:
+// Qt Svg's parsing is the one that cannot be stopped.
+//
+// Last, a hatch of 0.05 mm and of 0.01 mm set on the placed drawing.
+//
+// Argument: the number of paths (10,000 unless given).
 
 #include "PeakMemory.h"
 #include "WindowImport.h"
+#include "GenerationFeedback.h"
+#include "imported/PathRecordingDevice.h"
+#include "imported/SVGModel.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +79,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.svg"));
     QFile file(path);
-    const int paths = 10000;
+    const int paths = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10000;
     const QByteArray bytes = generated(paths);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return 1;
@@ -96,9 +108,75 @@ int main(int argc, char *argv[])
     if (polygons.size() != paths)
         return 2;
 
+    // The stages alone: copying the document (stops on a cancel), Qt Svg's
+    // parsing (cannot be stopped), its painting (keeps nothing once
+    // cancelled, but walks on), sampling the outlines (stops).
+    QElapsedTimer stage;
+    stage.start();
+    const QString document = flattenNestedSVGs(QString::fromUtf8(bytes));
+    const double copied = stage.nsecsElapsed() / 1e6;
+    stage.restart();
+    QSvgRenderer renderer;
+    renderer.load(document.toUtf8());
+    const double parsed = stage.nsecsElapsed() / 1e6;
+    stage.restart();
+    {
+        PathRecordingDevice device;
+        QPainter painter(&device);
+        renderer.render(&painter, renderer.viewBoxF());
+    }
+    const double painted = stage.nsecsElapsed() / 1e6;
+    GenerationFeedback cancelled;
+    cancelled.cancel();
+    stage.restart();
+    {
+        PathRecordingDevice device(&cancelled);
+        QPainter painter(&device);
+        renderer.render(&painter, renderer.viewBoxF());
+    }
+    const double paintedCancelled = stage.nsecsElapsed() / 1e6;
+    SVGModel model;
+    model.loadData(bytes);
+    stage.restart();
+    const qsizetype sampled = model.getPolygons().size();
+    const double sampling = stage.nsecsElapsed() / 1e6;
+    std::printf("stages   copy %.1f ms  Qt Svg parse %.1f ms (not stoppable)  paint %.1f ms (%.1f ms once cancelled)  "
+                "sample %lld outlines %.1f ms\n",
+                copied, parsed, painted, paintedCancelled, qlonglong(sampled), sampling);
+
     printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
     printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
-    printWindowFigures("cancelled", WindowImport::run(
-                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
+    // Cancelled at several moments, so that each stage of the reading
+    // meets a cancel: the slowest answer is the longest stage that cannot
+    // be stopped.
+    for (const int after : {100, 300, 600, 1000, 1500}) {
+        const QByteArray label = "cancelled +" + QByteArray::number(after) + " ms";
+        printWindowFigures(label.constData(), WindowImport::run(
+                                                  window, [&] { window.drawToolBar()->addFileToScene(path); }, after));
+    }
+
+    // A hatch set on the placed drawing, as the layer's fill setting sets
+    // it: written on the user-interface thread, which waits for it whole.
+    QGraphicsItem *placed = nullptr;
+    const QMetaObject::Connection added =
+        QObject::connect(facade, &Quarvel::itemAdded, [&placed](QGraphicsItem *one) { placed = one; });
+    facade->addShapeToScene(path);
+    QObject::disconnect(added);
+    if (!placed)
+        return 3;
+    for (const float spacing : {2.5f, 0.5f}) {
+        fillParam fill = facade->getFillParam(placed).value(0);
+        fill.enableFill = true;
+        fill.enableOutline = true;
+        fill.dist = spacing; // scene units, 50 to the millimetre
+        fill.angle = 0;
+        timer.restart();
+        facade->setFillParam(placed, fill, true, 1);
+        const double filled = timer.nsecsElapsed() / 1e6;
+        std::printf("fill     hatch of %.2f mm on the drawing: %lld hatch points, written in %.1f ms on the ui thread\n",
+                    spacing / 50.0, qlonglong(facade->getItemFillPoints(placed).size()), filled);
+        std::fflush(stdout);
+    }
+    facade->removeSceneItem(placed);
     return 0;
 }

@@ -5,13 +5,19 @@
 // PostScript file imported as an Illustrator file in the real main window:
 // placed on the user-interface thread as the facade does it ("on the ui
 // thread"), through the draw tool bar's import, read off that thread behind
-// its progress box ("imported"), and that import cancelled a tenth of a second
-// after its box shows: per run the time to the canvas, the longest stall
-// of the user-interface thread and, cancelled, the time from the cancel to
-// the canvas being free again.
+// its progress box ("imported"), and that import cancelled from a tenth of
+// a second to a second and a half after its box shows: per run the time to
+// the canvas, the longest stall of the user-interface thread and, cancelled,
+// the time from the cancel to the canvas being free again. Then the same
+// runs on a generated HPGL plot file (pen moves of small squares and
+// zigzags, tens of megabytes).
+//
+// Arguments: the PostScript file's size and the plot file's size in
+// megabytes (40 and 30 unless given; 0 leaves that file out).
 
 #include "PeakMemory.h"
 #include "WindowImport.h"
+#include "imported/HpglReader.h"
 #include "imported/VectorFileImporter.h"
 
 #include <QApplication>
@@ -75,14 +81,45 @@ Generated pdf(qint64 operators)
     return g;
 }
 
-void run(const char *label, const Generated &g, const QString &path)
+// Squares of four pen-down moves, every third one drawn as a zigzag of
+// eight moves in one part, in parts ended by ";" as plotters write them.
+Generated plot(qint64 targetBytes)
+{
+    Generated g;
+    g.bytes = "IN;SP1;\n";
+    for (int k = 0; g.bytes.size() < targetBytes; ++k) {
+        const int x = k % 1000 * 40;
+        const int y = k / 1000 % 1000 * 40;
+        g.bytes += "PU" + QByteArray::number(x) + ',' + QByteArray::number(y) + ';';
+        if (k % 3 == 0) {
+            g.bytes += "PD";
+            for (int j = 1; j <= 8; ++j)
+                g.bytes += (j > 1 ? "," : "") + QByteArray::number(x + 4 * j) + ',' + QByteArray::number(y + j % 2 * 20);
+            g.bytes += ";\n";
+            g.pathOperators += 9;
+            continue;
+        }
+        g.bytes += "PD" + QByteArray::number(x + 30) + ',' + QByteArray::number(y) + ";PD" + QByteArray::number(x + 30)
+                   + ',' + QByteArray::number(y + 30) + ";PD" + QByteArray::number(x) + ',' + QByteArray::number(y + 30)
+                   + ";PD" + QByteArray::number(x) + ',' + QByteArray::number(y) + ";\n";
+        g.pathOperators += 5;
+    }
+    g.bytes += "PU0,0;SP0;\n";
+    return g;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(g.bytes) != g.bytes.size()) {
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+void run(const char *label, const Generated &g, const QString &path)
+{
+    if (!writeFile(path, g.bytes)) {
         std::printf("%s: cannot write %s\n", label, qPrintable(path));
         return;
     }
-    file.close();
     VectorFileImporter importer;
     QElapsedTimer timer;
     timer.start();
@@ -105,6 +142,21 @@ void printWindowFigures(const char *label, const WindowImportFigures &f)
     std::fflush(stdout);
 }
 
+void runInWindow(TolvicWidget &window, const QString &path)
+{
+    Quarvel *facade = window.quarvel();
+    printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
+    printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
+    // Cancelled at several moments, so that each stage of the reading
+    // meets a cancel: the slowest answer is the longest stage that cannot
+    // be stopped.
+    for (const int after : {100, 300, 600, 1000, 1500}) {
+        const QByteArray label = "cancelled +" + QByteArray::number(after) + " ms";
+        printWindowFigures(label.constData(), WindowImport::run(
+                                                  window, [&] { window.drawToolBar()->addFileToScene(path); }, after));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,25 +166,41 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 40;
+    const qint64 plotMegabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 30;
     QTemporaryDir folder;
-    const Generated drawing = postScript(megabytes * 1000 * 1000);
-    run("PostScript", drawing, folder.filePath(QStringLiteral("drawing.eps")));
-    run("PDF", pdf(100000), folder.filePath(QStringLiteral("page.pdf")));
-
-    const QString path = folder.filePath(QStringLiteral("drawing.ai"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(drawing.bytes) != drawing.bytes.size())
-        return 1;
-    file.close();
     TolvicWidget window;
     window.resize(1600, 1000);
     window.show();
     WindowImport::settle(500);
-    Quarvel *facade = window.quarvel();
-    std::printf("%.2f MB PostScript as drawing.ai in the main window:\n", drawing.bytes.size() / 1e6);
-    printWindowFigures("on the ui thread", WindowImport::run(window, [&] { facade->addShapeToScene(path); }));
-    printWindowFigures("imported", WindowImport::run(window, [&] { window.drawToolBar()->addFileToScene(path); }));
-    printWindowFigures("cancelled", WindowImport::run(
-                                        window, [&] { window.drawToolBar()->addFileToScene(path); }, 100));
+
+    if (megabytes > 0) {
+        const Generated drawing = postScript(megabytes * 1000 * 1000);
+        run("PostScript", drawing, folder.filePath(QStringLiteral("drawing.eps")));
+        run("PDF", pdf(100000), folder.filePath(QStringLiteral("page.pdf")));
+        const QString path = folder.filePath(QStringLiteral("drawing.ai"));
+        if (!writeFile(path, drawing.bytes))
+            return 1;
+        std::printf("%.2f MB PostScript as drawing.ai in the main window:\n", drawing.bytes.size() / 1e6);
+        runInWindow(window, path);
+    }
+
+    if (plotMegabytes > 0) {
+        const Generated drawing = plot(plotMegabytes * 1000 * 1000);
+        const QString path = folder.filePath(QStringLiteral("plot.plt"));
+        if (!writeFile(path, drawing.bytes))
+            return 1;
+        HpglReader reader;
+        QElapsedTimer timer;
+        timer.start();
+        if (!reader.readFile(path))
+            return 1;
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        std::printf("%-10s %8.2f MB  %9lld pen moves  %8lld parts  %7.3f s  %7.1f MB/s  %10.0f moves/s  peak %.0f MB\n",
+                    "HPGL", drawing.bytes.size() / 1e6, static_cast<long long>(drawing.pathOperators),
+                    static_cast<long long>(reader.commands().size()), seconds, drawing.bytes.size() / 1e6 / seconds,
+                    drawing.pathOperators / seconds, peakMemoryMB());
+        std::printf("%.2f MB HPGL as plot.plt in the main window:\n", drawing.bytes.size() / 1e6);
+        runInWindow(window, path);
+    }
     return 0;
 }

@@ -5,10 +5,14 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawView.h"
-#include "facade/ArrayPreviewCell.h"
+#include "facade/ArrayPreviewCellLook.h"
+#include "facade/ArrayPreviewGrid.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 
 ItemArrayDialog::ItemArrayDialog(GraphicsItem *shape, QWidget *parent)
     : QWidget(parent), m_shape(shape), m_scene(new DrawScene(this)), m_view(new DrawView(m_scene))
@@ -36,7 +40,9 @@ ItemArrayDialog::ItemArrayDialog(GraphicsItem *shape, QWidget *parent)
     m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
     m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    connect(m_scene, &DrawScene::mouseRelease, this, &ItemArrayDialog::collectSelection);
+    m_view->viewport()->installEventFilter(this);
+    m_grid = new ArrayPreviewGrid(nullptr);
+    m_scene->addItem(m_grid);
     m_view->show();
 
     m_built = true;
@@ -49,16 +55,23 @@ ItemArrayDialog::~ItemArrayDialog()
     // scene that goes with this preview.
     if (!m_view)
         return;
+    m_view->viewport()->removeEventFilter(this);
     if (!m_view->parent())
         delete m_view;
     else
         m_view->setScene(nullptr);
 }
 
+QList<QPair<int, int>> ItemArrayDialog::selectedCells() const
+{
+    return m_grid->selectedCells();
+}
+
 void ItemArrayDialog::resizeOffsets(int columns, int rows)
 {
     auto resized = [columns, rows](const QList<QList<double>> &old) {
         QList<QList<double>> table;
+        table.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             QList<double> column(rows, 0.0);
             for (int r = 0; r < rows; ++r) {
@@ -96,73 +109,103 @@ void ItemArrayDialog::rebuild()
             single->updateHandles();
         }
         m_look = std::make_shared<ArrayPreviewCellLook>(std::move(copy));
-        for (const QList<ArrayPreviewCell *> &column : std::as_const(m_pool)) {
-            for (ArrayPreviewCell *cell : column)
-                cell->setLook(m_look);
-        }
     }
+    m_grid->setLook(m_look);
     layOut();
 }
 
 void ItemArrayDialog::layOut()
 {
-    m_cells.clear();
-    m_selected.clear();
-    m_scene->clearSelection();
     const bool shown = m_shape && gridAllowed(m_columns, m_rows);
     if (m_shape && !shown)
         qWarning() << "Array preview of" << m_columns << "x" << m_rows << "cells not built: more than"
                    << GraphicsBaseShape::maxArrayCells;
-    const int columns = shown ? m_columns : 0;
-    const int rows = shown ? m_rows : 0;
-    // The pool keeps a cell per place ever shown: a count going down and up
-    // again hides and shows cells that stay where they were.
-    while (m_pool.size() < columns)
-        m_pool.append(QList<ArrayPreviewCell *>());
-    m_cells.reserve(columns);
-    for (int c = 0; c < m_pool.size(); ++c) {
-        QList<ArrayPreviewCell *> &column = m_pool[c];
-        while (c < columns && column.size() < rows) {
-            // Placed before it joins the scene, where every move is noted.
-            auto *cell = new ArrayPreviewCell(m_look);
-            const int r = int(column.size());
-            cell->setPos(m_shape->pos()
-                         + QPointF(m_columnMargin * c + m_xOffsets[c][r], m_rowMargin * r + m_yOffsets[c][r]));
-            m_scene->addItem(cell);
-            column.append(cell);
-        }
-        QList<QGraphicsItem *> placed;
-        placed.reserve(c < columns ? rows : 0);
-        for (int r = 0; r < column.size(); ++r) {
-            ArrayPreviewCell *cell = column.at(r);
-            if (c >= columns || r >= rows) {
-                cell->hide();
-                continue;
-            }
-            cell->setPos(m_shape->pos()
-                         + QPointF(m_columnMargin * c + m_xOffsets[c][r], m_rowMargin * r + m_yOffsets[c][r]));
-            cell->show();
-            placed.append(cell);
-        }
-        if (c < columns)
-            m_cells.append(placed);
-    }
+    m_grid->layOut(m_shape ? m_shape->pos() : QPointF(), shown ? m_columns : 0, shown ? m_rows : 0, m_columnMargin,
+                   m_rowMargin, m_xOffsets, m_yOffsets);
     if (m_view)
         m_view->viewport()->update();
 }
 
-void ItemArrayDialog::collectSelection()
+bool ItemArrayDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    m_selected.clear();
-    if (!m_scene->selectedItems().isEmpty()) {
-        for (int c = 0; c < m_cells.size(); ++c) {
-            for (int r = 0; r < m_cells[c].size(); ++r) {
-                if (m_cells[c][r]->isSelected())
-                    m_selected.append({c, r});
-            }
-        }
+    if (!m_view || watched != m_view->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        pressed(mouse->position().toPoint(), mouse->modifiers());
+        return true;
     }
-    emit arrayItemSelectd(m_selected);
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pressing)
+            return false;
+        dragged(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !m_pressing)
+            return false;
+        released(mouse->position().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void ItemArrayDialog::pressed(const QPoint &at, Qt::KeyboardModifiers modifiers)
+{
+    m_pressing = true;
+    m_banding = false;
+    m_pressAt = at;
+    m_adding = modifiers & Qt::ControlModifier;
+    m_selectedBefore = m_adding ? m_grid->selectedCells() : QList<QPair<int, int>>();
+    const std::optional<ArrayPreviewGrid::Cell> cell = m_grid->cellAt(m_view->mapToScene(at));
+    QList<QPair<int, int>> now = m_selectedBefore;
+    if (cell) {
+        if (m_adding && now.contains(*cell))
+            now.removeAll(*cell);
+        else
+            now.append(*cell);
+    }
+    m_grid->setSelectedCells(now);
+    m_view->viewport()->update();
+}
+
+void ItemArrayDialog::dragged(const QPoint &at)
+{
+    if (!m_banding && (at - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_banding = true;
+    if (!m_band)
+        m_band = new QRubberBand(QRubberBand::Rectangle, m_view->viewport());
+    const QRect band = QRect(m_pressAt, at).normalized();
+    m_band->setGeometry(band);
+    m_band->show();
+    QList<QPair<int, int>> now = m_selectedBefore;
+    const QList<QPair<int, int>> met = m_grid->cellsIn(m_view->mapToScene(band).boundingRect());
+    for (const auto &cell : met) {
+        if (!m_adding || !now.contains(cell))
+            now.append(cell);
+    }
+    m_grid->setSelectedCells(now);
+    m_view->viewport()->update();
+}
+
+void ItemArrayDialog::released(const QPoint &at)
+{
+    if (m_banding)
+        dragged(at);
+    m_pressing = false;
+    m_banding = false;
+    if (m_band)
+        m_band->hide();
+    emit arrayItemSelectd(m_grid->selectedCells());
 }
 
 void ItemArrayDialog::on_lineEdit_cols_textChanged(const QString &text)
@@ -211,25 +254,15 @@ void ItemArrayDialog::moveSelected(const QString &text, bool alongX)
     const double value = text.toDouble(&ok);
     if (!ok)
         return;
-    QList<QPair<int, int>> selected;
-    for (int c = 0; c < m_cells.size(); ++c) {
-        for (int r = 0; r < m_cells[c].size(); ++r) {
-            if (m_cells[c][r]->isSelected())
-                selected.append({c, r});
-        }
-    }
+    const QList<QPair<int, int>> selected = m_grid->selectedCells();
     if (selected.isEmpty())
         return;
     const double units = value * 50;
     if (!alongX && selected.size() == 1 && m_yOffsets[selected[0].first][selected[0].second] == units)
         return;
-    for (const auto &cell : std::as_const(selected)) {
-        double &offset = alongX ? m_xOffsets[cell.first][cell.second] : m_yOffsets[cell.first][cell.second];
-        QGraphicsItem *item = m_cells[cell.first][cell.second];
-        const double step = units - offset;
-        item->moveBy(alongX ? step : 0.0, alongX ? 0.0 : step);
-        offset = units;
-    }
+    for (const auto &cell : selected)
+        (alongX ? m_xOffsets : m_yOffsets)[cell.first][cell.second] = units;
+    m_grid->setOffsets(m_xOffsets, m_yOffsets);
     if (m_view)
         m_view->viewport()->update();
 }

@@ -2,24 +2,28 @@
 
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
-class ArrayPreviewCell;
 class ArrayPreviewCellLook;
+class ArrayPreviewGrid;
 class DrawScene;
 class DrawView;
 class GraphicsItem;
 class QGraphicsItem;
+class QRubberBand;
 
 // Preview of one shape's array: the array's cells in a scene and view of
 // their own, which the host embeds in its array dialog. The user clicks
-// cells; the host moves the selected ones and changes counts and margins
-// through the facade. The shape itself is never changed here. Every cell
-// shows one shared copy of the shape, so a preview of tens of thousands of
-// cells is made and changed at once. Lengths in scene units.
+// cells, or drags a band over them; the host moves the selected ones and
+// changes counts and margins through the facade. The shape itself is never
+// changed here. The whole grid is one item showing one shared copy of the
+// shape per cell, its cells known by column and row, so a preview of tens
+// of thousands of cells is made, changed and painted at once. Lengths in
+// scene units.
 class ItemArrayDialog : public QWidget
 {
     Q_OBJECT
@@ -29,8 +33,9 @@ public:
 
     DrawView *view() const { return m_view; }
     DrawScene *scene() const { return m_scene; }
-    QList<QList<QGraphicsItem *>> cells() const { return m_cells; }
-    QList<QPair<int, int>> selectedCells() const { return m_selected; }
+    // The grid the preview shows; its counts are those laid out.
+    ArrayPreviewGrid *grid() const { return m_grid; }
+    QList<QPair<int, int>> selectedCells() const;
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
@@ -53,8 +58,13 @@ public slots:
 signals:
     void arrayItemSelectd(QList<QPair<int, int>> cells);
 
+protected:
+    // The left button selects cells in the view: a click takes the cell
+    // under it (Ctrl adds or removes it), a drag takes the cells its band
+    // meets. The canvas's own tools never see those presses.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void collectSelection();
     void resizeOffsets(int columns, int rows);
     void moveSelected(const QString &text, bool alongX);
     // Whether a grid of that many columns and rows can be shown.
@@ -62,6 +72,9 @@ private:
     // Places the cells of the grid as the counts, margins and offsets say,
     // all showing the copy the last rebuild took.
     void layOut();
+    void pressed(const QPoint &at, Qt::KeyboardModifiers modifiers);
+    void dragged(const QPoint &at);
+    void released(const QPoint &at);
 
     GraphicsItem *m_shape;
     int m_columns = 1;
@@ -74,12 +87,14 @@ private:
     DrawScene *m_scene;
     // The host may take the view into its dialog and delete it there.
     QPointer<DrawView> m_view;
-    QList<QList<QGraphicsItem *>> m_cells; // [column][row]
-    // Every cell item made so far, [column][row], in the scene; those
-    // beyond the grid are hidden. A smaller grid hides cells rather than
-    // deleting them, and a larger one shows them again where they were.
-    QList<QList<ArrayPreviewCell *>> m_pool;
+    ArrayPreviewGrid *m_grid = nullptr;
     std::shared_ptr<ArrayPreviewCellLook> m_look;
-    QList<QPair<int, int>> m_selected; // (column, row)
+    // A drag's band, from where the left button went down.
+    QPointer<QRubberBand> m_band;
+    QPoint m_pressAt;
+    bool m_pressing = false;
+    bool m_banding = false;
+    QList<QPair<int, int>> m_selectedBefore;
+    bool m_adding = false;
     bool m_built = false;
 };

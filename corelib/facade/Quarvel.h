@@ -34,6 +34,7 @@
 
 class DrawScene;
 class DrawView;
+class ArrayPreviewGrid;
 class ItemArrayDialog;
 class QGraphicsItem;
 class QPainterPath;
@@ -384,7 +385,9 @@ public:
     // --- Item arrays ------------------------------------------------------------
     QGraphicsView *CreateItemArray(QGraphicsItem *item);
     void DeleteItemArray(QGraphicsItem *item);
-    QList<QList<QGraphicsItem *>> getArrayItems(QGraphicsItem *item);
+    // The cells of the item's array preview, by column and row; none for
+    // anything but a shape.
+    ArrayPreviewGrid *getArrayGrid(QGraphicsItem *item);
     QList<QPair<int, int>> getArraySubIndx(QGraphicsItem *item);
     s_arrayParam getItemArrayParam(QGraphicsItem *item);
     void setItemArrayParam(QGraphicsItem *item, s_arrayParam param);

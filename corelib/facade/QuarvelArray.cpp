@@ -4,6 +4,7 @@
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/scene/DrawView.h"
 #include "canvas/items/GraphicsItem.h"
+#include "facade/ArrayPreviewGrid.h"
 #include "facade/ItemArrayDialog.h"
 #include "facade/SetItemArrayParamCommand.h"
 
@@ -78,10 +79,10 @@ void Quarvel::DeleteItemArray(QGraphicsItem *item)
     dropUnusedPreviews();
 }
 
-QList<QList<QGraphicsItem *>> Quarvel::getArrayItems(QGraphicsItem *item)
+ArrayPreviewGrid *Quarvel::getArrayGrid(QGraphicsItem *item)
 {
     ItemArrayDialog *preview = arrayPreview(item);
-    return preview ? preview->cells() : QList<QList<QGraphicsItem *>>();
+    return preview ? preview->grid() : nullptr;
 }
 
 QList<QPair<int, int>> Quarvel::getArraySubIndx(QGraphicsItem *item)

@@ -1,5 +1,7 @@
 #include "imported/HpglReader.h"
 
+#include "GenerationFeedback.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -11,6 +13,10 @@ namespace {
 // Plotters hold a number in a 24-character buffer; anything longer is no
 // number the file could mean.
 constexpr qsizetype maxNumberLength = 23;
+
+// A file is read and its parts taken this much at a time, so that a cancel
+// is heard and the progress moves while it is read.
+constexpr qint64 readChunkBytes = 64 * 1024;
 
 bool startsNumber(QChar c)
 {
@@ -59,11 +65,9 @@ std::optional<QStringView> nextNumber(QStringView text, qsizetype &from)
 
 } // namespace
 
-bool HpglReader::readFile(const QString &fileName)
+bool HpglReader::readFile(const QString &fileName, GenerationFeedback *feedback)
 {
-    m_commands.clear();
-    m_drawing = QPainterPath();
-    m_error.clear();
+    clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning().noquote() << "HPGL file" << fileName << "cannot be opened:" << file.errorString();
@@ -74,22 +78,94 @@ bool HpglReader::readFile(const QString &fileName)
         m_error = tr("文件大于 %1 MiB").arg(maxFileBytes / (1024 * 1024));
         return false;
     }
-    readText(QString::fromUtf8(file.readAll()));
+    if (read(file, feedback))
+        return true;
+    if (!m_cancelled)
+        qWarning().noquote() << "HPGL file" << fileName << "cannot be read:" << file.errorString();
+    return false;
+}
+
+bool HpglReader::read(QIODevice &device, GenerationFeedback *feedback)
+{
+    clear();
+    m_feedback = feedback;
+    const qint64 total = device.size();
+    qint64 done = 0;
+    // The bytes of the part not yet ended by a ";". A ";" byte is never
+    // inside a UTF-8 sequence, so the text up to the last one of a chunk is
+    // decoded as the whole file would be; no byte is searched twice, so a
+    // file of one long part is not scanned again with every chunk.
+    QByteArray pending;
+    for (;;) {
+        const QByteArray chunk = device.read(readChunkBytes);
+        if (chunk.isEmpty() && !device.atEnd()) {
+            clear();
+            m_error = tr("无法读取该文件");
+            return false;
+        }
+        const bool ended = chunk.isEmpty();
+        done += chunk.size();
+        const qsizetype searchFrom = pending.size();
+        pending += chunk;
+        qsizetype start = 0;
+        const qsizetype last = QByteArrayView(pending).sliced(searchFrom).lastIndexOf(';');
+        if (last >= 0) {
+            start = searchFrom + last + 1;
+            const QString text = QString::fromUtf8(QByteArrayView(pending).first(start));
+            for (qsizetype from = 0, end = text.indexOf(QLatin1Char(';')); end >= 0 && !stopHere();
+                 from = end + 1, end = text.indexOf(QLatin1Char(';'), from))
+                takePart(QStringView(text).sliced(from, end - from));
+        }
+        if (ended && !m_cancelled)
+            takePart(QString::fromUtf8(QByteArrayView(pending).sliced(start)));
+        if (m_cancelled || stopRequested(m_feedback)) {
+            clear();
+            m_cancelled = true;
+            return false;
+        }
+        if (ended)
+            break;
+        pending.remove(0, start);
+        if (m_feedback && total > 0) {
+            const int percent = 10 + int(70 * qMin(done, total) / total);
+            if (percent > m_feedback->progress())
+                m_feedback->setProgress(percent);
+        }
+    }
+    m_feedback = nullptr;
     return true;
 }
 
 void HpglReader::readText(const QString &text)
 {
+    clear();
+    for (QStringView part : QStringView(text).split(QLatin1Char(';')))
+        takePart(part);
+}
+
+void HpglReader::clear()
+{
     m_commands.clear();
     m_drawing = QPainterPath();
     m_previous = QPointF(0, 0);
-    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(';'));
-    m_commands.reserve(parts.size());
-    for (QStringView part : parts) {
-        const QStringView trimmed = part.trimmed();
-        m_commands.append(trimmed.toString());
-        readPart(trimmed);
-    }
+    m_error.clear();
+    m_feedback = nullptr;
+    m_polls = 0;
+    m_cancelled = false;
+}
+
+void HpglReader::takePart(QStringView part)
+{
+    const QStringView trimmed = part.trimmed();
+    m_commands.append(trimmed.toString());
+    readPart(trimmed);
+}
+
+bool HpglReader::stopHere()
+{
+    if (!m_cancelled && stopRequestedAt(m_feedback, ++m_polls))
+        m_cancelled = true;
+    return m_cancelled;
 }
 
 void HpglReader::readPart(QStringView part)
@@ -113,6 +189,9 @@ void HpglReader::readPart(QStringView part)
             end = part.size();
         penMove(pen, part.mid(i + 2, end - i - 2));
         i = end;
+        // A file may hold all its moves in one part.
+        if (stopHere())
+            return;
     }
 }
 

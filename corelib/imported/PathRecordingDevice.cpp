@@ -1,11 +1,18 @@
 #include "imported/PathRecordingDevice.h"
 
+#include "GenerationFeedback.h"
+
 #include <QPaintEngine>
 
 class PathRecordingEngine : public QPaintEngine
 {
 public:
-    PathRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    PathRecordingEngine(GenerationFeedback *feedback, qsizetype expected)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_feedback(feedback)
+        , m_expected(expected)
+    {
+    }
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -26,6 +33,8 @@ public:
     // is the same outline. Another element on the same outline is kept.
     void drawPath(const QPainterPath &path) override
     {
+        if (stopped())
+            return;
         QPainterPath mapped = m_transform.map(path);
         const bool strokePass = !m_penless && m_brushless;
         const bool secondPass = strokePass && m_lastWasFillPass && !m_paths.isEmpty() && m_paths.constLast() == mapped;
@@ -53,13 +62,30 @@ public:
     QList<QPainterPath> m_paths;
 
 private:
+    bool stopped()
+    {
+        if (m_stopped || !m_feedback || ++m_drawn % FeedbackPollInterval != 0)
+            return m_stopped;
+        m_stopped = m_feedback->stopped();
+        if (m_expected > 0)
+            m_feedback->setProgress(40 + int(20 * qMin<qint64>(m_drawn, m_expected) / m_expected));
+        return m_stopped;
+    }
+
+    GenerationFeedback *m_feedback = nullptr;
+    qint64 m_expected = 0;
+    qint64 m_drawn = 0;
+    bool m_stopped = false;
     QTransform m_transform;
     bool m_penless = false;
     bool m_brushless = false;
     bool m_lastWasFillPass = false;
 };
 
-PathRecordingDevice::PathRecordingDevice() : m_engine(std::make_unique<PathRecordingEngine>()) {}
+PathRecordingDevice::PathRecordingDevice(GenerationFeedback *feedback, qsizetype expected)
+    : m_engine(std::make_unique<PathRecordingEngine>(feedback, expected))
+{
+}
 
 PathRecordingDevice::~PathRecordingDevice() = default;
 

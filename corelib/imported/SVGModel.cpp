@@ -166,8 +166,11 @@ bool isFinite(const QPolygonF &polygon)
 // The document copied with nested svg elements turned into scaled groups;
 // withoutText also leaves out text, which Qt Svg would paint as glyph
 // outlines but which is no drawing to mark. error, when given, says why the
-// copy stopped short of the document's end.
-QString copyDocument(const QString &document, bool withoutText, QString *error = nullptr)
+// copy stopped short of the document's end. feedback is polled per token
+// and hears the progress up to 20 percent; cancelled, the copy is empty.
+// elements, when given, counts the elements copied.
+QString copyDocument(const QString &document, bool withoutText, QString *error = nullptr,
+                     GenerationFeedback *feedback = nullptr, qsizetype *elements = nullptr)
 {
     QXmlStreamReader reader(document);
     QBuffer buffer;
@@ -176,7 +179,13 @@ QString copyDocument(const QString &document, bool withoutText, QString *error =
     bool seenSvg = false;
     int depth = 0;
     int textDepth = 0; // depth of the text element being left out, if any
+    qint64 tokens = 0;
     while (!reader.atEnd()) {
+        if (feedback && ++tokens % FeedbackPollInterval == 0) {
+            if (feedback->stopped())
+                return {};
+            feedback->setProgress(int(20 * reader.characterOffset() / qMax<qsizetype>(1, document.size())));
+        }
         reader.readNext();
         if (reader.hasError())
             break;
@@ -206,6 +215,8 @@ QString copyDocument(const QString &document, bool withoutText, QString *error =
                 break;
             }
             seenSvg = seenSvg || isSvg(reader.name());
+            if (elements)
+                ++*elements;
             writer.writeStartElement(reader.name().toString());
             for (const QXmlStreamAttribute &a : attributes)
                 writer.writeAttribute(a.name().toString(), a.value().toString());
@@ -271,14 +282,17 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
 {
     m_paths.clear();
     m_error.clear();
-    // Cancel is heard between the stages: each takes a fraction of a second
-    // even on the largest files the size bound lets through.
+    // Qt Svg's own parsing cannot be stopped, nor its painting, which
+    // the recording device only makes cheap once cancelled: a cancel is
+    // heard within the copy of the document, after the parsing, within and
+    // after the painting, and within the sampling.
     const auto stage = [feedback](int percent) {
         if (feedback)
             feedback->setProgress(percent);
         return !stopRequested(feedback);
     };
-    const QString document = copyDocument(QString::fromUtf8(data), true, &m_error);
+    qsizetype elements = 0;
+    const QString document = copyDocument(QString::fromUtf8(data), true, &m_error, feedback, &elements);
     if (!stage(20))
         return false;
     QSvgRenderer renderer;
@@ -289,7 +303,8 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
     }
     if (!stage(40))
         return false;
-    PathRecordingDevice device;
+    // Qt Svg paints most shapes twice, their fill and their stroke.
+    PathRecordingDevice device(feedback, 2 * elements);
     QPainter painter(&device);
     renderer.render(&painter, targetRect(document, renderer));
     painter.end();
@@ -299,12 +314,15 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
     return true;
 }
 
-QList<QPolygonF> SVGModel::getPolygons() const
+QList<QPolygonF> SVGModel::getPolygons(GenerationFeedback *feedback) const
 {
     QList<QPolygonF> polygons;
     qsizetype points = 0;
+    qint64 sampledPaths = 0;
     for (const QPainterPath &path : m_paths) {
         for (int element = 0; element < path.elementCount();) {
+            if (feedback && ++sampledPaths % FeedbackPollInterval == 0 && feedback->stopped())
+                return {};
             const QList<QPointF> control = cubicPoints(path, element);
             // A path without one whole cubic segment draws nothing.
             if (control.size() < 4)

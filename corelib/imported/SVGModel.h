@@ -38,8 +38,9 @@ public:
     QString lastError() const { return m_error; }
     // Every painted sub-path sampled as cubic segments (31 points each, a
     // straight segment being a cubic with its control points at the thirds)
-    // and thinned at 0.01 pixel; a closed path ends on its start.
-    QList<QPolygonF> getPolygons() const;
+    // and thinned at 0.01 pixel; a closed path ends on its start. feedback
+    // is polled as the paths are sampled; cancelled, the list is empty.
+    QList<QPolygonF> getPolygons(GenerationFeedback *feedback = nullptr) const;
 
 private:
     QList<QPainterPath> m_paths;

@@ -47,6 +47,17 @@ int ReliefLayers::levelInterval(int maxGrey, int layers)
     return qMin(256, int(interval));
 }
 
+double ReliefLayers::hatchPitch(double dpi)
+{
+    // The hatch is laid over each layer's outlines, not along the pixel
+    // grid, so it keeps the pitch the resolution asks for (the picture has
+    // 1270 pixels an inch) rather than a whole number of pixels: 300 dots
+    // per inch mark at 300, not at the 317.5 of four pixels.
+    if (!(dpi > 0.0))
+        return 1.0;
+    return qBound(1.0, 1270.0 / dpi, 1e6);
+}
+
 QList<int> ReliefLayers::startLevels(int maxGrey, int minGrey, int layers)
 {
     QList<int> levels;
@@ -148,7 +159,7 @@ void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &esti
     ReliefTask task;
     task.interval = interval;
     task.maxGrey = m_maxGrey;
-    task.pixelStep = m_scan.pixelStep;
+    task.pixelStep = hatchPitch(m_item.dpi);
     task.bidirectional = m_scan.bidirectional ? 1 : 0;
     task.galvoRange = m_scan.galvoRange;
     task.fieldWidth = m_scan.fieldWidth;

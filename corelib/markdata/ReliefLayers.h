@@ -25,6 +25,9 @@ public:
 
     // Grey levels per layer for the wanted number of layers.
     static int levelInterval(int maxGrey, int layers);
+    // The distance of the hatch lines in pixels of the grey image at the
+    // item's dots per inch, fractions kept.
+    static double hatchPitch(double dpi);
     // Start levels of the layers, in marking order.
     static QList<int> startLevels(int maxGrey, int minGrey, int layers);
     // One layer's words (on a pool thread).

@@ -19,7 +19,7 @@ struct ReliefTask
     int interval = 1;   // grey levels per layer
     int maxGrey = 255;  // brightest grey of the image
     int startLevel = 1; // this layer marks grey <= maxGrey - startLevel
-    int pixelStep = 1;
+    double pixelStep = 1.0; // hatch pitch in pixels of the grey image
     int bidirectional = 0;
     double galvoRange = 65535.0;
     double fieldWidth = 100.0;

@@ -1,11 +1,11 @@
 #include "correctionwindow/MirrorParamWidget.h"
 
+#include "NumberField.h"
 #include "correctionwindow/PatternPicture.h"
 #include "widgets/VisionPrompt.h"
 
 #include "ui_MirrorParamWidget.h"
 
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 MirrorParamWidget::MirrorParamWidget(QWidget *parent)
@@ -16,7 +16,10 @@ MirrorParamWidget::MirrorParamWidget(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog);
     setWindowTitle(tr("设置振镜参数"));
-    ui->lineEdit->setValidator(new QRegularExpressionValidator(PatternPicture::sizePattern(), ui->lineEdit));
+    // The test figure's size in the field, as the controller takes a field
+    // size; whole millimetres, as the figure is built from them.
+    ui->lineEdit->setRule(NumberRule::aboveLow(tr("标刻图形大小"), QStringLiteral("mm"), 0, 2000, 0));
+    ui->lineEdit->setValue(100);
 }
 
 MirrorParamWidget::~MirrorParamWidget()
@@ -51,13 +54,11 @@ void MirrorParamWidget::showPatternPicture()
 
 void MirrorParamWidget::on_MarkTestBtn_clicked()
 {
-    bool ok = false;
-    const int size = ui->lineEdit->text().toInt(&ok, 10);
-    if (!ok) {
-        VisionPrompt::message(this, tr("场镜大小格式有误"));
+    // What is typed is what is marked: committed first, and a refused text
+    // (named in a message) marks nothing.
+    if (!NumberField::commitPending(this) || !ui->lineEdit->checkHeld())
         return;
-    }
-    emit sendMarkTestImg(size);
+    emit sendMarkTestImg(int(ui->lineEdit->value()));
 }
 
 void MirrorParamWidget::on_OKBtn_clicked()

@@ -20,7 +20,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QDoubleValidator>
-#include <QRegularExpressionValidator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <opencv2/imgproc.hpp>
@@ -118,8 +117,10 @@ void VisualCorrection::initValidators()
                 edit->setValidator(numbers);
         }
     }
-    ui->lineEdit_FieldOfView->setValidator(
-        new QRegularExpressionValidator(PatternPicture::sizePattern(), ui->lineEdit_FieldOfView));
+    // The field the correction grid spans, as the controller takes a field
+    // size; whole millimetres, as the grids are built from them.
+    ui->lineEdit_FieldOfView->setRule(NumberRule::aboveLow(tr("校正范围"), QStringLiteral("mm"), 0, 2000, 0));
+    ui->lineEdit_FieldOfView->setValue(100);
 }
 
 void VisualCorrection::finishModeSwitch()
@@ -162,7 +163,7 @@ void VisualCorrection::setXYScale(double x, double y)
 
 void VisualCorrection::showFieldMirrorSize()
 {
-    ui->lineEdit_FieldOfView->setText(QString::number(SceneSize));
+    ui->lineEdit_FieldOfView->setValue(SceneSize);
     if (m_ninePoints)
         m_ninePoints->setMirrorSize(SceneSize);
 }
@@ -266,11 +267,9 @@ GalvoCorrectionModel::SecondCorrectionResult VisualCorrection::computeSecondCorr
 {
     using Result = GalvoCorrectionModel::SecondCorrectionResult;
     int S = 0;
-    // A size of 0 parses but would divide the galvo scale by zero.
-    if (!GalvoCorrectionModel::parseFieldSize(ui->lineEdit_FieldOfView->text(), &S)) {
-        tell(tr("场镜大小格式有误"));
+    // A size of 0 would divide the galvo scale by zero: the field refuses it.
+    if (!readFieldSize(&S))
         return Result::BadFieldSize;
-    }
     const Result result = m_model.computeSecondCorrection(S, theoretical, measured, b_x2, b_y2);
     if (result == Result::NoFirstCorrection)
         tell(tr("还未进行初次校正"));
@@ -426,12 +425,10 @@ void VisualCorrection::on_xTestBtn_2_clicked()
     ui->stackedWidget_2->setCurrentIndex(0);
 }
 
-void VisualCorrection::on_lineEdit_FieldOfView_textChanged(const QString &text)
+void VisualCorrection::on_lineEdit_FieldOfView_valueCommitted(double value)
 {
-    bool ok = false;
-    const double size = text.toDouble(&ok);
-    if (ok && m_ninePoints)
-        m_ninePoints->setMirrorSize(size);
+    if (m_ninePoints)
+        m_ninePoints->setMirrorSize(value);
 }
 
 void VisualCorrection::on_lineEdit_circleRadius_textChanged(const QString &text)

@@ -147,7 +147,7 @@ private slots:
     void on_SetParametersMirrorBtn_clicked();
     void on_xTestBtn_clicked();
     void on_xTestBtn_2_clicked();
-    void on_lineEdit_FieldOfView_textChanged(const QString &text);
+    void on_lineEdit_FieldOfView_valueCommitted(double value);
     void on_radioButton_rotate_clicked();
     void on_CheckCorrectResultBtn_clicked();
     void on_ManuallyClickRBtn_clicked();

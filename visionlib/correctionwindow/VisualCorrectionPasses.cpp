@@ -2,6 +2,7 @@
 // imported points, the parameter-file buttons and the coefficient page.
 #include "correctionwindow/VisualCorrection.h"
 
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "calibration/NinePointsCorrection.h"
 #include "correction/CorrectionGrid.h"
@@ -23,10 +24,14 @@
 
 bool VisualCorrection::readFieldSize(int *S)
 {
-    if (GalvoCorrectionModel::parseFieldSize(ui->lineEdit_FieldOfView->text(), S))
-        return true;
-    tell(tr("场镜大小格式有误"));
-    return false;
+    // A size typed and not yet confirmed is committed first; a refused one
+    // (or one held outside the range) is named with the range, and the pass
+    // builds nothing.
+    NumberField *field = ui->lineEdit_FieldOfView;
+    if (!field->commit() || !field->checkHeld())
+        return false;
+    *S = int(field->value());
+    return true;
 }
 
 bool VisualCorrection::checkCameraScales()

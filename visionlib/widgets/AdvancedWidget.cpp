@@ -1,5 +1,6 @@
 #include "widgets/AdvancedWidget.h"
 
+#include "NumberField.h"
 #include "preprocess/ChannelThreshold.h"
 #include "widgets/VisionPrompt.h"
 #include "widgets/VisionStyles.h"
@@ -10,11 +11,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -50,8 +49,6 @@ AdvancedWidget::AdvancedWidget(QWidget *parent, cv::Mat image, int channel, int 
     graySlider->setValue(threshold);
 
     setWindowTitle(tr("高级"));
-    lineEdit_gray->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), lineEdit_gray));
     label_BinaryThreshold->setToolTip(tr(
         "【通道选择说明】\n1. R通道（红色）：提取图像中的红色分量，适用于识别红色目标/背景分离；\n2. G通道（绿色）：提取图像中的绿色分量，适用于识别绿色目标/背景分离；\n3. B通道（蓝色）：提取图像中的蓝色分量，适用于识别蓝色目标/背景分离；\n4. H通道（色调）：HSV颜色空间的色调分量，代表颜色种类（0-179），不受亮度影响，适合颜色精准匹配；\n5. S通道（饱和度）：HSV颜色空间的饱和度分量（0-255），值越高颜色越鲜艳，适合区分纯色/淡色目标；\n6. V通道（明度）：HSV颜色空间的明度分量（0-255），代表亮度，适合明暗对比强烈的目标识别；\n\n【二值化阈值作用】\n阈值范围：0-255，对选中通道的像素值进行二值化处理：\n- 像素值 ≥ 阈值 → 设为255（白色）；\n- 像素值 ＜ 阈值 → 设为0（黑色）；\n\n【视觉识别】\n1. 降噪：过滤通道内无关的低/高亮度像素，突出目标轮廓；\n2. 增强对比度：将目标与背景转化为黑白二值，提升模板匹配的准确率；\n3. 简化计算：二值图像数据量小，可略微提升识别速度；\n4. 适配场景：不同通道+阈值组合可适配不同光照/背景的识别场景（如H通道阈值适配颜色识别，V通道阈值适配明暗识别）。"));
 }
@@ -102,7 +99,10 @@ void AdvancedWidget::buildForm()
     graySlider->setObjectName(QStringLiteral("graySlider"));
     graySlider->setRange(0, 255);
     graySlider->setValue(128);
-    lineEdit_gray = new QLineEdit(QStringLiteral("128"), this);
+    // The threshold the channel's pixels are compared with, stored with the
+    // template model: a byte.
+    lineEdit_gray = new NumberField(NumberRule::closed(tr("二值化阈值"), QString(), 0, 255, 0), this);
+    lineEdit_gray->setValue(128);
     lineEdit_gray->setObjectName(QStringLiteral("lineEdit_gray"));
     lineEdit_gray->setMinimumHeight(25);
     lineEdit_gray->setMaximumWidth(55);
@@ -174,13 +174,13 @@ void AdvancedWidget::setThreshold(int value)
     thresholdValue = ChannelThreshold::clampThreshold(value);
     const QSignalBlocker blocker(graySlider);
     graySlider->setValue(thresholdValue);
-    lineEdit_gray->setText(QString::number(thresholdValue));
+    lineEdit_gray->setValue(thresholdValue);
     updatePreview();
 }
 
 void AdvancedWidget::on_graySlider_valueChanged(int value)
 {
-    lineEdit_gray->setText(QString::number(value));
+    lineEdit_gray->setValue(value);
     // A drag previews once, when it is released.
     if (graySlider->isSliderDown())
         return;
@@ -193,34 +193,17 @@ void AdvancedWidget::on_graySlider_sliderReleased()
     setThreshold(graySlider->value());
 }
 
-void AdvancedWidget::on_lineEdit_gray_textChanged(const QString &arg1)
+void AdvancedWidget::on_lineEdit_gray_valueCommitted(double value)
 {
-    bool ok = false;
-    const int value = arg1.toInt(&ok);
-    if (!ok) {
-        const QSignalBlocker blocker(lineEdit_gray);
-        lineEdit_gray->setText(QString::number(thresholdValue));
-        return;
-    }
-    // The slider limits the value and writes it back into the field.
-    if (graySlider->value() != ChannelThreshold::clampThreshold(value))
-        graySlider->setValue(value);
-    else if (value != graySlider->value())
-        lineEdit_gray->setText(QString::number(graySlider->value()));
-}
-
-void AdvancedWidget::on_lineEdit_gray_editingFinished()
-{
-    bool ok = false;
-    const int value = lineEdit_gray->text().toInt(&ok);
-    if (ok)
-        setThreshold(value);
-    else
-        lineEdit_gray->setText(QString::number(thresholdValue));
+    setThreshold(int(value));
 }
 
 void AdvancedWidget::on_OKBtn_clicked()
 {
+    // What is typed is the threshold confirmed: a refused text keeps the
+    // dialog open.
+    if (!NumberField::commitPending(this))
+        return;
     emit ReturnResult(true, channelIndex, thresholdValue);
     close();
 }

@@ -5,7 +5,7 @@
 #include <opencv2/core.hpp>
 
 class QLabel;
-class QLineEdit;
+class NumberField;
 class QRadioButton;
 class QSlider;
 
@@ -34,8 +34,7 @@ signals:
 private slots:
     void on_OKBtn_clicked();
     void on_CancleBtn_clicked();
-    void on_lineEdit_gray_textChanged(const QString &arg1);
-    void on_lineEdit_gray_editingFinished();
+    void on_lineEdit_gray_valueCommitted(double value);
     void on_graySlider_valueChanged(int value);
     void on_graySlider_sliderReleased();
     void on_RedRBtn_clicked() { chooseChannel(0); }
@@ -58,6 +57,6 @@ private:
 
     QRadioButton *channelButtons[6] = {};
     QSlider *graySlider = nullptr;
-    QLineEdit *lineEdit_gray = nullptr;
+    NumberField *lineEdit_gray = nullptr;
     QLabel *label_BinaryThreshold = nullptr;
 };

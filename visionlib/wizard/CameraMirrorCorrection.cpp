@@ -17,12 +17,12 @@
 #include "wizard/CameraMirrorCorrectionForm.h"
 #include "wizard/CaptureGuide.h"
 #include "wizard/CharucoBoardDetector.h"
+#include "wizard/WizardFieldRules.h"
 
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFutureWatcher>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -43,12 +43,7 @@ QPushButton { background-color: rgb(30, 120, 220); color: white; border: none; b
               padding: 6px 14px; }
 QPushButton:disabled { background-color: rgb(170, 190, 215); }
 QPushButton:pressed { background-color: rgb(20, 90, 170); }
-QSpinBox { padding-right: 16px; min-height: 22px; }
-QSpinBox::up-button, QSpinBox::down-button { width: 16px; border: none; }
-QSpinBox[upIcon="normal"]::up-arrow { image: url(:/image/upArrow_black.png); }
-QSpinBox[upIcon="disabled"]::up-arrow { image: url(:/image/upArrow_gray.png); }
-QSpinBox[downIcon="normal"]::down-arrow { image: url(:/image/downArrow_black.png); }
-QSpinBox[downIcon="disabled"]::down-arrow { image: url(:/image/downArrow_gray.png); }
+QLineEdit { min-height: 22px; }
 )";
 
 } // namespace
@@ -78,7 +73,9 @@ CameraMirrorCorrection::CameraMirrorCorrection(QString calibFilePath, QWidget *p
     videoThread = ObjectRegistry::find<VideoThread>(QStringLiteral("VideoThread"));
     connect(videoThread, &VideoThread::frameReady, this, &CameraMirrorCorrection::updateFrame);
 
-    prepareSpinBoxes();
+    applyFieldRules();
+    ui->spinBox_power->setValue(90);
+    ui->spinBox_speed->setValue(1000);
 
     connect(this, &CameraMirrorCorrection::updateTextHint, this, &CameraMirrorCorrection::showCaptureProgress);
     connect(this, &CameraMirrorCorrection::calCorrectionParam, this, &CameraMirrorCorrection::showWaitDialog);
@@ -102,17 +99,10 @@ CameraMirrorCorrection::CameraMirrorCorrection(QString calibFilePath, QWidget *p
         const QSignalBlocker blocker(ui->ExposureSlider);
         ui->ExposureSlider->setValue(exposure);
     }
-    ui->lineEdit_Exposure->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]$|^-?[0-9]+\\.?$")), ui->lineEdit_Exposure));
-    ui->lineEdit_Exposure->setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(ui->ExposureSlider, &QSlider::valueChanged, this, [this](int value) {
-        const QSignalBlocker blocker(ui->lineEdit_Exposure);
-        ui->lineEdit_Exposure->setText(QString::number(value));
-    });
-    {
-        const QSignalBlocker blocker(ui->lineEdit_Exposure);
-        ui->lineEdit_Exposure->setText(QString::number(exposure));
-    }
+    connect(ui->ExposureSlider, &QSlider::valueChanged, ui->lineEdit_Exposure, &NumberField::setValue);
+    // A stored exposure outside the camera's steps is shown as it is: the
+    // slider cannot show it, and the field names it when it is next used.
+    ui->lineEdit_Exposure->setValue(exposure);
     ui->PreviousPageBtn->setEnabled(false);
 
     connectCorrectionWindow();
@@ -153,35 +143,11 @@ void CameraMirrorCorrection::connectCorrectionWindow()
     connect(visualCorrection, &VisualCorrection::sendFocus, this, &CameraMirrorCorrection::sendFocus);
 }
 
-void CameraMirrorCorrection::prepareSpinBoxes()
+void CameraMirrorCorrection::applyFieldRules()
 {
-    int unnamed = 0;
-    for (QSpinBox *spinBox : findChildren<QSpinBox *>()) {
-        if (spinBox->objectName().isEmpty())
-            spinBox->setObjectName(QStringLiteral("spinBox_%1").arg(unnamed++));
-        refreshArrows(spinBox);
-        connect(spinBox, &QSpinBox::valueChanged, this, [spinBox] { refreshArrows(spinBox); });
-    }
-}
-
-void CameraMirrorCorrection::refreshArrows(QSpinBox *spinBox)
-{
-    const QString up = spinBox->value() < spinBox->maximum() ? QStringLiteral("normal") : QStringLiteral("disabled");
-    const QString down = spinBox->minimum() < spinBox->value() ? QStringLiteral("normal") : QStringLiteral("disabled");
-    bool changed = false;
-    if (spinBox->property("upIcon").toString() != up) {
-        spinBox->setProperty("upIcon", up);
-        changed = true;
-    }
-    if (spinBox->property("downIcon").toString() != down) {
-        spinBox->setProperty("downIcon", down);
-        changed = true;
-    }
-    if (changed) {
-        spinBox->style()->unpolish(spinBox);
-        spinBox->style()->polish(spinBox);
-        spinBox->update();
-    }
+    ui->lineEdit_Exposure->setRule(WizardFieldRules::exposure());
+    ui->spinBox_power->setRule(WizardFieldRules::markPower());
+    ui->spinBox_speed->setRule(WizardFieldRules::markSpeed());
 }
 
 // ---- operations of the vision window
@@ -419,21 +385,12 @@ void CameraMirrorCorrection::on_ExposureSlider_sliderReleased()
     startCameraThread();
 }
 
-void CameraMirrorCorrection::on_lineEdit_Exposure_textChanged(const QString &arg1)
+void CameraMirrorCorrection::on_lineEdit_Exposure_valueCommitted(double value)
 {
-    bool ok = false;
-    const int typed = arg1.toInt(&ok);
-    if (arg1.isEmpty() || !ok)
-        return;
-    const int value = std::clamp(typed, ui->ExposureSlider->minimum(), ui->ExposureSlider->maximum());
-    if (value != typed) {
-        const QSignalBlocker blocker(ui->lineEdit_Exposure);
-        ui->lineEdit_Exposure->setText(QString::number(value));
-    }
     // The slider's own value change applies the exposure; applying it a
     // second time here would only repeat the no-camera message.
-    if (value != ui->ExposureSlider->value())
-        ui->ExposureSlider->setValue(value);
+    if (int(value) != ui->ExposureSlider->value())
+        ui->ExposureSlider->setValue(int(value));
 }
 
 void CameraMirrorCorrection::on_FillLightSlider_sliderReleased()
@@ -458,7 +415,11 @@ void CameraMirrorCorrection::on_FocusBtn_clicked()
 
 void CameraMirrorCorrection::on_sendNineCircle_clicked()
 {
-    emit sendRNinePointSignal(1, ui->spinBox_power->value(), ui->spinBox_speed->value());
+    // The circles are marked with what the fields show: a typed text is
+    // committed first, and a refused one sends nothing.
+    if (!NumberField::commitPending(this) || !ui->spinBox_power->checkHeld() || !ui->spinBox_speed->checkHeld())
+        return;
+    emit sendRNinePointSignal(1, int(ui->spinBox_power->value()), int(ui->spinBox_speed->value()));
 }
 
 void CameraMirrorCorrection::on_grab4Dot_clicked()

@@ -16,7 +16,6 @@ class ICalibrator;
 class MessageDialog;
 class NinePointsCorrection;
 class QLabel;
-class QSpinBox;
 class VideoThread;
 class VisualCorrection;
 
@@ -101,7 +100,7 @@ private slots:
     void on_ManualCorBtn_clicked();
     void on_VisualCorBtn_clicked();
     void on_PreviousPageBtn_clicked();
-    void on_lineEdit_Exposure_textChanged(const QString &arg1);
+    void on_lineEdit_Exposure_valueCommitted(double value);
 
     void updateFrame(const cv::Mat &frame);
     void showCaptureProgress();
@@ -122,8 +121,8 @@ private:
     void finishDetection(int task, int generation, cv::Mat frame, bool found);
     void updatePageControls();
     void connectCorrectionWindow();
-    void prepareSpinBoxes();
-    static void refreshArrows(QSpinBox *spinBox);
+    // The fields' rules, captions in the current language.
+    void applyFieldRules();
     // Camera modes of the capture thread.
     void singleFrameMode();
     void liveCorrectedMode();

@@ -78,7 +78,7 @@ void CameraMirrorCorrection::setupUi(QWidget *form)
     ExposureSlider->setRange(-13, -1);
     ExposureSlider->setPageStep(1);
     ExposureSlider->setValue(-3);
-    lineEdit_Exposure = named<QLineEdit>(form, "lineEdit_Exposure");
+    lineEdit_Exposure = named<NumberField>(form, "lineEdit_Exposure");
     lineEdit_Exposure->setMaximumWidth(50);
     label_6 = named<QLabel>(form, "label_6");
     FillLightSlider = named<QSlider>(form, "FillLightSlider");
@@ -91,16 +91,12 @@ void CameraMirrorCorrection::setupUi(QWidget *form)
 
     auto *marking = new QHBoxLayout;
     label_10 = named<QLabel>(form, "label_10");
-    spinBox_power = named<QSpinBox>(form, "spinBox_power");
-    spinBox_power->setRange(0, 100);
-    spinBox_power->setValue(90);
+    spinBox_power = named<NumberField>(form, "spinBox_power");
+    spinBox_power->setMaximumWidth(70);
     label_11 = named<QLabel>(form, "label_11");
     label_9 = named<QLabel>(form, "label_9");
-    spinBox_speed = named<QSpinBox>(form, "spinBox_speed");
-    spinBox_speed->setRange(1, 10000);
-    spinBox_speed->setSingleStep(500);
-    spinBox_speed->setValue(1000);
-    spinBox_speed->setDisplayIntegerBase(10);
+    spinBox_speed = named<NumberField>(form, "spinBox_speed");
+    spinBox_speed->setMaximumWidth(70);
     label_12 = named<QLabel>(form, "label_12");
     for (QWidget *widget :
          std::initializer_list<QWidget *> {label_10, spinBox_power, label_11, label_9, spinBox_speed, label_12})

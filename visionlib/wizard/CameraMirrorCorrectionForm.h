@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QWidget>
+
+#include "NumberField.h"
 
 class ImageViewer;
 
@@ -29,14 +30,14 @@ public:
     QCheckBox *checkBox_Open;
     QLabel *label_5;
     QSlider *ExposureSlider;
-    QLineEdit *lineEdit_Exposure;
+    NumberField *lineEdit_Exposure;
     QLabel *label_6;
     QSlider *FillLightSlider;
     QLabel *label_10;
-    QSpinBox *spinBox_power;
+    NumberField *spinBox_power;
     QLabel *label_11;
     QLabel *label_9;
-    QSpinBox *spinBox_speed;
+    NumberField *spinBox_speed;
     QLabel *label_12;
     ImageViewer *imageView;
     QLabel *label_4;

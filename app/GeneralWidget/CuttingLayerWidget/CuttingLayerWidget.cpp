@@ -4,13 +4,14 @@
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "FileWriter.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
+#include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -23,11 +24,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -119,11 +121,10 @@ CuttingLayerWidget::CuttingLayerWidget(QWidget *parent)
             &CuttingLayerWidget::onTableSelectionChanged);
     connect(m_table, &QTableWidget::doubleClicked, this, &CuttingLayerWidget::onTableDoubleClicked);
     connect(m_source, &QComboBox::currentIndexChanged, this, &CuttingLayerWidget::onControlValueChanged);
-    connect(m_speed, &QDoubleSpinBox::valueChanged, this, &CuttingLayerWidget::onControlValueChanged);
-    connect(m_markTimes, &QSpinBox::valueChanged, this, &CuttingLayerWidget::onControlValueChanged);
-    connect(m_power, &QDoubleSpinBox::valueChanged, this, &CuttingLayerWidget::onControlValueChanged);
-    connect(m_pulse, &QSpinBox::valueChanged, this, &CuttingLayerWidget::onControlValueChanged);
-    connect(m_frequence, &QDoubleSpinBox::valueChanged, this, &CuttingLayerWidget::onControlValueChanged);
+    connect(m_source, &QComboBox::currentIndexChanged, this, &CuttingLayerWidget::updateFrequencyRule);
+    connect(m_pulse, &NumberField::valueCommitted, this, &CuttingLayerWidget::updateFrequencyRule);
+    for (NumberField *field : {m_speed, m_markTimes, m_power, m_pulse, m_frequence})
+        connect(field, &NumberField::valueCommitted, this, &CuttingLayerWidget::onControlValueChanged);
     m_table->installEventFilter(this);
 }
 
@@ -190,11 +191,19 @@ void CuttingLayerWidget::buildForm()
         editors->addWidget(editor, row, column + 1);
     };
     addEditor(0, 1, tr("光源"), m_source = new QComboBox(m_editorGroup), "comboBox_source");
-    addEditor(0, 3, tr("速度(mm/s)"), m_speed = new QDoubleSpinBox(m_editorGroup), "doubleSpinBox_speed");
-    addEditor(1, 1, tr("通过计数"), m_markTimes = new QSpinBox(m_editorGroup), "spinBox_markTimes");
-    addEditor(1, 3, tr("最大功率(%)"), m_power = new QDoubleSpinBox(m_editorGroup), "doubleSpinBox_power");
-    addEditor(2, 1, tr("Q脉冲宽度(ns)"), m_pulse = new QSpinBox(m_editorGroup), "spinBox_pulse");
-    addEditor(2, 3, tr("频率(kHz)"), m_frequence = new QDoubleSpinBox(m_editorGroup), "doubleSpinBox_frequence");
+    // The rules of the parameter editor, which edits the same files.
+    const auto field = [this](const char *key, const QString &caption) {
+        NumberRule rule = MaterialEntryRules::keyRule(QLatin1String(key));
+        rule.caption = caption;
+        return new NumberField(rule, m_editorGroup);
+    };
+    addEditor(0, 3, tr("速度(mm/s)"), m_speed = field("Speed", tr("速度(mm/s)")), "doubleSpinBox_speed");
+    addEditor(1, 1, tr("通过计数"), m_markTimes = field("LinePassTimes", tr("通过计数")), "spinBox_markTimes");
+    addEditor(1, 3, tr("最大功率(%)"), m_power = field("Power", tr("最大功率(%)")), "doubleSpinBox_power");
+    addEditor(2, 1, tr("Q脉冲宽度(ns)"), m_pulse = field("Pulse", tr("Q脉冲宽度(ns)")), "spinBox_pulse");
+    addEditor(2, 3, tr("频率(kHz)"), m_frequence = field("Frequence", tr("频率(kHz)")), "doubleSpinBox_frequence");
+    for (NumberField *f : {m_speed, m_power, m_frequence})
+        f->setTrimZeros(true);
     const int stretches[] = {3, 5, 8, 1, 8};
     for (int column = 0; column < 5; ++column)
         editors->setColumnStretch(column, stretches[column]);
@@ -213,24 +222,12 @@ void CuttingLayerWidget::initEditors()
         for (int i = 0; i < 7; ++i)
             m_source->addItem(QIcon(), texts[i], kSourceOrder[i]);
     }
-    m_speed->setRange(1.2, 900000);
-    m_speed->setSingleStep(300);
-    m_speed->setDecimals(1);
     m_speed->setValue(3600);
-    m_markTimes->setRange(1, 999);
-    m_markTimes->setSingleStep(1);
     m_markTimes->setValue(1);
-    m_power->setRange(0, 100);
-    m_power->setSingleStep(2.5);
-    m_power->setDecimals(2);
     m_power->setValue(25);
-    m_pulse->setRange(1, 1000);
-    m_pulse->setSingleStep(10);
     m_pulse->setValue(1);
-    m_frequence->setRange(1, 5000);
-    m_frequence->setSingleStep(40);
-    m_frequence->setDecimals(0);
     m_frequence->setValue(30);
+    updateFrequencyRule();
 }
 
 void CuttingLayerWidget::initTable()
@@ -362,27 +359,31 @@ void CuttingLayerWidget::applyRowTextColors(int row, bool selected)
 void CuttingLayerWidget::loadEditorsFromFile(const QString &path)
 {
     const QSettings file(path, QSettings::IniFormat);
-    const auto blockedSet = [](QWidget *editor, auto apply) {
-        const QSignalBlocker blocker(editor);
-        apply();
-    };
-    blockedSet(m_source, [&] {
+    {
+        const QSignalBlocker blocker(m_source);
         const int index = m_source->findData(file.value(QStringLiteral("Parameter/Source"), 1).toInt());
         if (index >= 0)
             m_source->setCurrentIndex(index);
-    });
-    blockedSet(m_speed, [&] { m_speed->setValue(file.value(QStringLiteral("Parameter/CodingSpeed"), 3600).toDouble()); });
-    blockedSet(m_markTimes,
-               [&] { m_markTimes->setValue(file.value(QStringLiteral("Parameter/NumberMachining"), 1).toInt()); });
-    blockedSet(m_power, [&] { m_power->setValue(file.value(QStringLiteral("Parameter/PowerSpeed"), 25).toDouble()); });
-    blockedSet(m_pulse, [&] { m_pulse->setValue(file.value(QStringLiteral("Parameter/PulseWidth"), 100).toInt()); });
-    blockedSet(m_frequence,
-               [&] { m_frequence->setValue(file.value(QStringLiteral("Parameter/Frequence"), 30).toDouble()); });
-    // A value set with its signals blocked leaves the arrows as they were.
-    for (QSpinBox *box : {m_markTimes, m_pulse})
-        updateSpinBoxBtnIcon(box);
-    for (QDoubleSpinBox *box : {m_speed, m_power, m_frequence})
-        updateDoubleSpinBoxBtnIcon(box);
+    }
+    // Shown as the file holds them (setValue sends no signal); a value
+    // outside its rule stays as it is until the operator types another.
+    const auto number = [&file](const char *key, double fallback) {
+        return file.value(QStringLiteral("Parameter/") + QLatin1String(key), fallback).toDouble();
+    };
+    m_speed->setValue(number("CodingSpeed", 3600));
+    m_markTimes->setValue(number("NumberMachining", 1));
+    m_power->setValue(number("PowerSpeed", 25));
+    m_pulse->setValue(number("PulseWidth", 100));
+    m_frequence->setValue(number("Frequence", 30));
+    updateFrequencyRule();
+}
+
+void CuttingLayerWidget::updateFrequencyRule()
+{
+    NumberRule rule = MaterialEntryRules::keyRule(QStringLiteral("Frequence"), m_source->currentData().toInt(),
+                                                  int(std::lround(m_pulse->value())));
+    rule.caption = m_frequence->rule().caption;
+    m_frequence->setRule(rule);
 }
 
 void CuttingLayerWidget::onTableSelectionChanged()

@@ -7,17 +7,17 @@
 #include <functional>
 
 class QComboBox;
-class QDoubleSpinBox;
+class NumberField;
 class QGroupBox;
 class QModelIndex;
 class QPushButton;
 class QSettings;
-class QSpinBox;
 class QTableWidget;
 
 // The marking layers of "LayerConfig/*.ini" as a table, with an editor group
 // that writes each change of the selected layer's source, speed, power,
-// passes, pulse width and frequency straight into its file. A double click
+// passes, pulse width and frequency straight into its file, each value
+// once its field accepts it. A double click
 // opens the cutting settings editor on the file. It never creates a layer
 // file; nothing in the program shows the page yet.
 class CuttingLayerWidget : public QWidget
@@ -56,6 +56,8 @@ private:
     void initTable();
     void applyRowTextColors(int row, bool selected);
     void loadEditorsFromFile(const QString &path);
+    // The frequency's range is that of the source at the pulse width.
+    void updateFrequencyRule();
     void swapRows(int row, int otherRow);
     int selectedRow() const;
     // File of a listed layer name: the name plus ".ini" in the layer folder;
@@ -69,10 +71,13 @@ private:
     QTableWidget *m_table = nullptr;
     QGroupBox *m_editorGroup = nullptr;
     QComboBox *m_source = nullptr;
-    QDoubleSpinBox *m_speed = nullptr;
-    QSpinBox *m_markTimes = nullptr;
-    QDoubleSpinBox *m_power = nullptr;
-    QSpinBox *m_pulse = nullptr;
-    QDoubleSpinBox *m_frequence = nullptr;
+    // Number fields with the parameter editor's rules: a value is written
+    // to the file once it is accepted, and one read from a file is shown
+    // and written back as it is.
+    NumberField *m_speed = nullptr;
+    NumberField *m_markTimes = nullptr;
+    NumberField *m_power = nullptr;
+    NumberField *m_pulse = nullptr;
+    NumberField *m_frequence = nullptr;
     QString m_writeFailure;
 };

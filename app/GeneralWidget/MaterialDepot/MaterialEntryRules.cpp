@@ -51,7 +51,8 @@ NumberRule keyRule(const QString &key, int sourceType, int pulseWidth)
         return MarkParamRules::speed(EntryTexts::tr("速度(毫米/秒)"));
     if (key == QLatin1String("Power")) {
         NumberRule rule = MarkParamRules::power(EntryTexts::tr("最大功率(%)"));
-        // A library's 12.5 % shows as it is held.
+        // A library's 12.5 % shows as it is held, and is then refused
+        // naming the step (powerStepRefusal) rather than read as 13.
         rule.decimals = 2;
         return rule;
     }
@@ -76,6 +77,16 @@ NumberRule keyRule(const QString &key, int sourceType, int pulseWidth)
     if (key == QLatin1String("Indentation"))
         return NumberRule::closed(EntryTexts::tr("缩进"), QStringLiteral("mm"), 0, entryMaximumFill, 3);
     return {};
+}
+
+QString powerStepRefusal(double percent, const QString &caption)
+{
+    if (!std::isfinite(percent) || percent == std::round(percent))
+        return {};
+    const NumberRule rule = keyRule(QStringLiteral("Power"));
+    const QString shown = QLocale().toString(percent, 'f', QLocale::FloatingPointShortest);
+    return EntryTexts::tr("%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）")
+        .arg(caption.isEmpty() ? rule.caption : caption, shown, rule.rangeText());
 }
 
 QStringList usedKeys(const QVariantMap &map)
@@ -118,6 +129,8 @@ QStringList refusedValues(const QVariantMap &map, const QStringList &skip)
         }
         if (!rule.contains(value))
             lines << rule.heldRefusal(value);
+        else if (key == QLatin1String("Power") && !powerStepRefusal(value).isEmpty())
+            lines << powerStepRefusal(value);
     }
     return lines;
 }

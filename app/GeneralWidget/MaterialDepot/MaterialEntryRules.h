@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GeneralWidget/MaterialDepot/CuttingParams.h"
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <QString>
 
@@ -39,6 +39,12 @@ CuttingParams takeDescription(QStandardItem *description);
 // laser source type at the pulse width. The parameter editor's fields are
 // built from these, so that the editor and the library's use agree.
 NumberRule keyRule(const QString &key, int sourceType = 1, int pulseWidth = 0);
+// A job marks power in whole percent (the power map's steps; the
+// controller's power byte cannot tell 12.5 % from 12.51 %): a percentage
+// between two steps, typed in the editor or held by a library, is refused
+// naming the step and the field (`caption`, else the editor's label);
+// empty for a whole percent.
+QString powerStepRefusal(double percent, const QString &caption = {});
 // The keys of a description that reach a job: frequency and pulse by the
 // source, the line or the fill values by the mode.
 QStringList usedKeys(const QVariantMap &map);

@@ -3,7 +3,7 @@
 // library entry's map (C) and a layer file (D).
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"
@@ -162,6 +162,7 @@ CuttingSettingsWidget::Page CuttingSettingsWidget::buildPage(int target)
            p.frequency = field(cuttingRule("Frequence"), n.frequency));
     addRow(new QLabel(tr("速度(毫米/秒)")), p.speed = field(cuttingRule("Speed"), n.speed));
     addRow(new QLabel(tr("最大功率(%)")), p.power = field(cuttingRule("Power"), n.power));
+    p.power->setCheck([](double percent) { return MaterialEntryRules::powerStepRefusal(percent); });
     addRow(p.pulseLabel = named(new QLabel(tr("脉宽(ns)")), n.pulseLabel),
            p.pulse = field(cuttingRule("Pulse"), n.pulse));
     addRow(new QLabel(tr("模式")), p.mode = named(new QComboBox, n.mode));
@@ -518,7 +519,16 @@ QList<NumberField *> CuttingSettingsWidget::usedFields(int target) const
 
 bool CuttingSettingsWidget::heldAccepted(NumberField *field)
 {
-    return field->checkHeld();
+    if (!field->checkHeld())
+        return false;
+    // A value a library put there meets the field's further rule too: a
+    // held 12.5 % would be marked at 12 %.
+    const QString refusal = field->checkRefusal(field->value());
+    if (refusal.isEmpty())
+        return true;
+    qWarning().noquote() << "held value refused:" << field->objectName() << refusal;
+    Prompt::message(field, QMessageBox::Warning, NumberField::tr("提示"), refusal, QMessageBox::Ok);
+    return false;
 }
 
 bool CuttingSettingsWidget::valuesAccepted(const QList<int> &targets)

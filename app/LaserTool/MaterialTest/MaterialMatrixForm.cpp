@@ -1,7 +1,7 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

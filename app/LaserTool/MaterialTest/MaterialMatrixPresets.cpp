@@ -3,7 +3,7 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 
 #include "GeneralWidget/GeneralSettingWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/BuiltInMaterialPresets.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"

@@ -3,7 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "ObjectRegistry.h"

@@ -58,12 +58,15 @@ QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QStri
         return {};
     }
     QPainterPath drawing;
-    const QList<QPolygonF> polygons = model.getPolygons();
+    const QList<QPolygonF> polygons = model.getPolygons(feedback);
     for (qsizetype i = 0; i < polygons.size(); ++i) {
         if (stopRequestedAt(feedback, i))
             return {};
         drawing.addPolygon(polygons.at(i));
     }
+    // Each pass over the whole outline takes its time on a large drawing.
+    if (stopRequested(feedback))
+        return {};
     return sourceScaled(drawing);
 }
 
@@ -159,13 +162,17 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
     QPainterPath drawing;
     if (suffix.contains(QLatin1String("plt"))) {
         HpglReader reader;
-        if (!reader.readFile(fileName)) {
+        if (!reader.readFile(fileName, feedback)) {
+            if (reader.cancelled())
+                return;
             qWarning().noquote() << "plt file error :" << reader.errorString();
             m_readError = reader.errorString();
             return;
         }
         m_commands = reader.commands();
         drawing = reader.drawing();
+        if (stopRequested(feedback))
+            return;
         m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
         // Read from the project's own copy, which a save packs.
@@ -179,6 +186,10 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         drawing = mirroredY(path);
         m_sourcePolygons = drawing.toSubpathPolygons();
     }
+    // The outline is built in one go below: a cancel heard in the reading
+    // ends here.
+    if (stopRequested(feedback))
+        return;
     if (feedback)
         feedback->setProgress(80);
     const bool fromFile = !fileName.isEmpty();
@@ -194,15 +205,22 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         return;
     }
     m_readError.clear();
-    buildFromDrawing(drawing);
+    buildFromDrawing(drawing, feedback);
 }
 
-void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing)
+void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing, GenerationFeedback *feedback)
 {
     const QRectF r = drawing.boundingRect();
     width = r.width();
     height = r.height();
-    setPath(mirroredY(drawing));
+    // Each pass over the whole outline takes its time on a large drawing:
+    // a cancel is heard between them, and the shape is then dropped.
+    const QPainterPath turned = mirroredY(drawing);
+    if (stopRequested(feedback))
+        return;
+    setPath(turned);
+    if (stopRequested(feedback))
+        return;
     rebuild();
     m_hasOutline = true;
 }

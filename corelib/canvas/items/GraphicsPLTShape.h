@@ -69,8 +69,9 @@ private:
     // keepCopy: read from the project's copy of the file, made here.
     void buildFromFile(const QString &fileName, const QPainterPath &path, bool keepCopy,
                        GenerationFeedback *feedback = nullptr);
-    // drawing: the outline in source orientation (y up).
-    void buildFromDrawing(const QPainterPath &drawing);
+    // drawing: the outline in source orientation (y up). A cancel through
+    // feedback leaves the shape unfinished, for its reader to drop.
+    void buildFromDrawing(const QPainterPath &drawing, GenerationFeedback *feedback = nullptr);
     void writeElementBody(QXmlStreamWriter *xml) const;
     void readParam(QXmlStreamReader *xml);
 

@@ -1690,6 +1690,10 @@ Um die Markierung sofort zu stoppen, drücken Sie den Not-Halt an der Maschine.<
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: Die Leistung wird in Schritten von 1 % eingestellt; %2 ist keine ganze Zahl (zulässiger Bereich %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <translation>Öffnen Sie zuerst eine Datendatei.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Geben Sie hier eine ganze Zahl ein.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Die niedrigste Nummer %1 ist größer als die höchste Nummer %2</translation>
     </message>
 </context>
 <context>

@@ -1690,6 +1690,10 @@ To stop marking at once, press the emergency stop on the machine.</translation>
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: &quot;%2&quot; is not a number (allowed range %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: power is set in steps of 1%; %2 is not a whole number (allowed range %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <translation>Open a data file first.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Enter a whole number here.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Minimum number %1 is greater than maximum number %2</translation>
     </message>
 </context>
 <context>

@@ -1690,6 +1690,10 @@ Para detener el marcado de inmediato, pulse la parada de emergencia de la máqui
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: «%2» no es un número (rango permitido %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: la potencia se ajusta en pasos del 1%; %2 no es un número entero (rango permitido %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <translation>Abra primero un archivo de datos.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Introduzca aquí un número entero.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>El número mínimo %1 es mayor que el número máximo %2</translation>
     </message>
 </context>
 <context>

@@ -1690,6 +1690,10 @@ Pour arrêter le marquage immédiatement, appuyez sur l&apos;arrêt d&apos;urgen
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1 : « %2 » n&apos;est pas un nombre (plage autorisée %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1 : la puissance se règle par pas de 1 % ; %2 n&apos;est pas un nombre entier (plage autorisée %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <translation>Ouvrez d&apos;abord un fichier de données.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Saisissez un nombre entier ici.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Le numéro minimal %1 est supérieur au numéro maximal %2</translation>
     </message>
 </context>
 <context>

@@ -1690,6 +1690,10 @@ Per fermare subito la marcatura, premere l&apos;arresto di emergenza sulla macch
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: «%2» non è un numero (intervallo consentito %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: la potenza si imposta a passi dell&apos;1%; %2 non è un numero intero (intervallo consentito %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <translation>Aprire prima un file di dati.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Inserire qui un numero intero.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>Il numero minimo %1 è maggiore del numero massimo %2</translation>
     </message>
 </context>
 <context>

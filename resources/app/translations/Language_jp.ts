@@ -1690,6 +1690,10 @@
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1：出力は 1% 単位で設定します。%2 は整数ではありません（許容範囲 %3）</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@
         <translation>先にデータファイルを開いてください。</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>ここには有効な整数を入力してください。</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>最小番号 %1 が最大番号 %2 より大きくなっています</translation>
     </message>
 </context>
 <context>

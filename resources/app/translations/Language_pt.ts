@@ -1690,6 +1690,10 @@ Para parar a marcação imediatamente, pressione a parada de emergência da máq
         <source>%1：“%2”不是数值（允许范围 %3）</source>
         <translation>%1: &quot;%2&quot; não é um número (intervalo permitido %3)</translation>
     </message>
+    <message>
+        <source>%1：功率以 1% 为单位，%2 不是整数（允许范围 %3）</source>
+        <translation>%1: a potência é definida em passos de 1%; %2 não é um número inteiro (intervalo permitido %3)</translation>
+    </message>
 </context>
 <context>
     <name>DateMappingTableWidget</name>
@@ -6700,8 +6704,8 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <translation>Abra primeiro um arquivo de dados.</translation>
     </message>
     <message>
-        <source>请在此处输入有效的整数。</source>
-        <translation>Digite um número inteiro aqui.</translation>
+        <source>最小序号 %1 大于最大序号 %2</source>
+        <translation>O número mínimo %1 é maior que o número máximo %2</translation>
     </message>
 </context>
 <context>

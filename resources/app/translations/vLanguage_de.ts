@@ -928,6 +928,25 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Anzahl der Treffer</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Übereinstimmungswert</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Überlappungsverhältnis</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Abweichungsverhältnis</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
         <translation>Mustergröße</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Testmuster markieren</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>Die Größe der Feldlinse ist ungültig</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>Noch kein Kalibrierbild geladen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: Geben Sie zwei Werte als „Minimum-Maximum“ ein, z. B. %2 (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: das Minimum %2 ist größer als das Maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: kein Wert eingegeben (zulässiger Bereich %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: „%2“ ist nicht eindeutig: Verwenden Sie „%3“ als Dezimaltrennzeichen und keine Tausendertrennzeichen (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: „%2“ muss eine ganze Zahl sein (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: „%2“ darf höchstens %3 Nachkommastellen haben (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Korrekturbereich:</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Neue Korrekturparameter senden?</translation>
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>Die Datei enthält %1 gültige Punkte; 25, 49 oder 81 sind nötig.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Korrekturbereich</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Bearbeitungsleistung</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Bearbeitungsgeschwindigkeit</translation>
     </message>
 </context>
 </TS>

@@ -928,6 +928,25 @@ Drag with the right button to erase (black)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Match count</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Match score</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Overlap ratio</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Difference ratio</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Drag with the right button to erase (black)</translation>
         <translation>Pattern size</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Mark test pattern</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>The field lens size is not valid</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Drag with the right button to erase (black)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>No calibration image loaded yet</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: enter two values as “minimum-maximum”, for example %2 (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: the minimum %2 is greater than the maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no value entered (allowed range %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: “%2” is not a number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: “%2” is ambiguous: use “%3” as the decimal separator and no thousands separators (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: “%2” must be a whole number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: “%2” may have at most %3 decimal places (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: “%2” is outside the allowed range %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: the current value %2 is outside the allowed range %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Drag with the right button to erase (black)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Correction range:</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Send the new correction parameters?</translation>
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>The file holds %1 valid points; 25, 49 or 81 are needed.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Correction range</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Marking power</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Marking speed</translation>
     </message>
 </context>
 </TS>

@@ -928,6 +928,25 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Nombre de correspondances</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Score de correspondance</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Taux de recouvrement</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Taux de différence</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
         <translation>Taille du motif</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Marquer le motif de test</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>Taille de lentille non valide</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>Aucune image d&apos;étalonnage chargée</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1 : saisissez deux valeurs sous la forme « minimum-maximum », par exemple %2 (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1 : le minimum %2 est supérieur au maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1 : aucune valeur saisie (plage autorisée %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1 : « %2 » est ambigu : utilisez « %3 » comme séparateur décimal, sans séparateur de milliers (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1 : « %2 » doit être un nombre entier (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1 : « %2 » ne peut pas avoir plus de %3 décimales (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1 : « %2 » est en dehors de la plage autorisée %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1 : la valeur actuelle %2 est en dehors de la plage autorisée %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Plage de correction :</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Envoyer les nouveaux paramètres de correction ?</translation>
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>Le fichier contient %1 points valides ; il en faut 25, 49 ou 81.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Plage de correction</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Puissance de marquage</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Vitesse de marquage</translation>
     </message>
 </context>
 </TS>

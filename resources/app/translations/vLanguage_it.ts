@@ -928,6 +928,25 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Numero di corrispondenze</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Punteggio di corrispondenza</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Rapporto di sovrapposizione</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Rapporto di differenza</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
         <translation>Dimensione schema</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Marca schema di prova</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>La dimensione della lente di campo non è valida</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>Nessuna immagine di calibrazione caricata</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: inserire due valori nella forma «minimo-massimo», per esempio %2 (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: il minimo %2 è maggiore del massimo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: nessun valore inserito (intervallo consentito %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» non è un numero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» è ambiguo: usare «%3» come separatore decimale, senza separatori delle migliaia (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» deve essere un numero intero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» può avere al massimo %3 decimali (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» è fuori dall’intervallo consentito %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: il valore attuale %2 è fuori dall’intervallo consentito %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Intervallo di correzione:</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Inviare i nuovi parametri di correzione?</translation>
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>Il file contiene %1 punti validi; ne servono 25, 49 o 81.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Intervallo di correzione</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Potenza di marcatura</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Velocità di marcatura</translation>
     </message>
 </context>
 </TS>

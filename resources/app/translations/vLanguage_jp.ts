@@ -928,6 +928,25 @@
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>マッチ数</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>マッチスコア</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>重なり率</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>差異率</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@
         <translation>図形サイズ</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>テストパターンをマーキング</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>fθレンズのサイズが無効です</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@
     <message>
         <source>还未加载标定图像</source>
         <translation>キャリブレーション画像が読み込まれていません</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1：「最小-最大」の形で 2 つの値を入力してください。例：%2（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1：最小値 %2 が最大値 %3 より大きくなっています</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1：値が入力されていません（許容範囲 %2）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1：「%2」の書き方はあいまいです。小数点には「%3」を使い、桁区切りは使わないでください（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1：「%2」は整数でなければなりません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1：「%2」の小数は %3 桁までです（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1：「%2」は許容範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1：現在の値 %2 は許容範囲 %3 の外です</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@
     <message>
         <source>校正范围：</source>
         <translation>補正範囲：</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>ファイル内の有効な点は %1 個です。25、49 または 81 個必要です。</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>補正範囲</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>加工パワー</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>加工速度</translation>
     </message>
 </context>
 </TS>

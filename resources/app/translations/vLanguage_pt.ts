@@ -928,6 +928,25 @@ Arraste com o botão direito para apagar (preto)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Número de correspondências</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Pontuação de correspondência</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Taxa de sobreposição</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Taxa de diferença</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Arraste com o botão direito para apagar (preto)</translation>
         <translation>Tamanho do padrão</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Marcar padrão de teste</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>O tamanho da lente de campo não é válido</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Arraste com o botão direito para apagar (preto)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>Nenhuma imagem de calibração carregada</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: informe dois valores como “mínimo-máximo”, por exemplo %2 (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: o mínimo %2 é maior que o máximo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: nenhum valor informado (intervalo permitido %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: “%2” não é um número (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: “%2” é ambíguo: use “%3” como separador decimal e nenhum separador de milhares (intervalo permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: “%2” deve ser um número inteiro (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: “%2” pode ter no máximo %3 casas decimais (intervalo permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: “%2” está fora do intervalo permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: o valor atual %2 está fora do intervalo permitido %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Arraste com o botão direito para apagar (preto)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Faixa de correção:</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Enviar os novos parâmetros de correção?</translation>
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>O arquivo contém %1 pontos válidos; são necessários 25, 49 ou 81.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Faixa de correção</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Potência de marcação</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Velocidade de marcação</translation>
     </message>
 </context>
 </TS>

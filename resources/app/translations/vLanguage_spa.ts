@@ -928,6 +928,25 @@ Arrastre con el botón derecho para borrar (negro)</translation>
     </message>
 </context>
 <context>
+    <name>MatchFieldRules</name>
+    <message>
+        <source>匹配个数</source>
+        <translation>Número de coincidencias</translation>
+    </message>
+    <message>
+        <source>匹配分数</source>
+        <translation>Puntuación de coincidencia</translation>
+    </message>
+    <message>
+        <source>重叠比率</source>
+        <translation>Relación de solapamiento</translation>
+    </message>
+    <message>
+        <source>差异比率</source>
+        <translation>Relación de diferencia</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -977,20 +996,12 @@ Arrastre con el botón derecho para borrar (negro)</translation>
         <translation>Tamaño del patrón</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>标刻测试图形</source>
         <translation>Marcar patrón de prueba</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>场镜大小格式有误</source>
-        <translation>El tamaño de la lente de campo no es válido</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1020,52 @@ Arrastre con el botón derecho para borrar (negro)</translation>
     <message>
         <source>还未加载标定图像</source>
         <translation>Aún no se ha cargado ninguna imagen de calibración</translation>
+    </message>
+</context>
+<context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: introduzca dos valores como «mínimo-máximo», por ejemplo %2 (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: el mínimo %2 es mayor que el máximo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no se ha introducido ningún valor (rango permitido %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» no es un número (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» es ambiguo: use «%3» como separador decimal y ningún separador de miles (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» debe ser un número entero (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» admite como máximo %3 decimales (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» está fuera del rango permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: el valor actual %2 está fuera del rango permitido %3</translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1183,6 @@ Arrastre con el botón derecho para borrar (negro)</translation>
     <message>
         <source>校正范围：</source>
         <translation>Rango de corrección:</translation>
-    </message>
-    <message>
-        <source>100</source>
-        <translation>100</translation>
     </message>
     <message>
         <source>点数：</source>
@@ -1628,6 +1681,25 @@ Compruebe que los puntos medidos tienen el mismo orden y la misma dirección que
     <message>
         <source>文件中有效点数为 %1，需要 25、49 或 81 个点。</source>
         <translation>El archivo contiene %1 puntos válidos; se necesitan 25, 49 u 81.</translation>
+    </message>
+    <message>
+        <source>校正范围</source>
+        <translation>Rango de corrección</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Potencia de marcado</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Velocidad de marcado</translation>
     </message>
 </context>
 </TS>

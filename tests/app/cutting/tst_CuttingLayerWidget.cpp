@@ -1,26 +1,29 @@
 #include "GeneralWidget/CuttingLayerWidget/CuttingLayerWidget.h"
 
+#include "AppTranslation.h"
 #include "CommonPropertyBar/LayerFiles.h"
-#include "GeneralWidget/NumberField.h"
+#include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <limits>
 
 #include "CuttingFixture.h"
 #include "TestRegistry.h"
@@ -98,11 +101,11 @@ struct Page
     CuttingLayerWidget widget;
     QTableWidget *table = child<QTableWidget>(&widget, "tableWidget");
     QComboBox *source = child<QComboBox>(&widget, "comboBox_source");
-    QDoubleSpinBox *speed = child<QDoubleSpinBox>(&widget, "doubleSpinBox_speed");
-    QSpinBox *passes = child<QSpinBox>(&widget, "spinBox_markTimes");
-    QDoubleSpinBox *power = child<QDoubleSpinBox>(&widget, "doubleSpinBox_power");
-    QSpinBox *pulse = child<QSpinBox>(&widget, "spinBox_pulse");
-    QDoubleSpinBox *frequence = child<QDoubleSpinBox>(&widget, "doubleSpinBox_frequence");
+    NumberField *speed = child<NumberField>(&widget, "doubleSpinBox_speed");
+    NumberField *passes = child<NumberField>(&widget, "spinBox_markTimes");
+    NumberField *power = child<NumberField>(&widget, "doubleSpinBox_power");
+    NumberField *pulse = child<NumberField>(&widget, "spinBox_pulse");
+    NumberField *frequence = child<NumberField>(&widget, "doubleSpinBox_frequence");
 
     void select(const QString &name)
     {
@@ -113,8 +116,20 @@ struct Page
     void click(const char *button) { child<QPushButton>(&widget, button)->click(); }
     QVariantList editorValues() const
     {
-        return {source->currentData().toInt(), speed->value(), passes->value(),
-                power->value(),                pulse->value(), frequence->value()};
+        return {source->currentData().toInt(), speed->value(),        int(passes->value()),
+                power->value(),                int(pulse->value()), frequence->value()};
+    }
+    // Typed with keys and committed with Return, as the operator does; the
+    // boxes it raised.
+    QList<Prompt::Request> type(NumberField *field, const QString &text)
+    {
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        return boxes.requests();
     }
 };
 
@@ -208,8 +223,9 @@ private slots:
         QTest::newRow("full file") << "L1" << QVariantList{2, 3600.0, 2, 12.75, 150, 40.0};
         QTest::newRow("no keys but the number") << "Missing" << QVariantList{1, 3600.0, 1, 25.0, 100, 30.0};
         // Unknown source id 9 keeps the entry before; the first row selected
-        // leaves the combo on its first entry (blue, id 0).
-        QTest::newRow("unknown source") << "L0" << QVariantList{0, 900000.0, 999, 50.0, 100, 30.0};
+        // leaves the combo on its first entry (blue, id 0). Values past the
+        // fields' rules are shown as the file holds them, not clamped.
+        QTest::newRow("unknown source") << "L0" << QVariantList{0, 900000.0, 1200, 50.0, 100, 30.0};
     }
 
     void selectionFillsEditorsWithDefaults()
@@ -229,7 +245,7 @@ private slots:
         Page page;
         page.select("Missing");
         const QVariantMap before = readLayer("Missing.ini");
-        page.power->setValue(40);
+        QVERIFY(page.type(page.power, QStringLiteral("40")).isEmpty());
         const QVariantMap after = readLayer("Missing.ini");
         QCOMPARE(after.size(), before.size() + 6);
         QCOMPARE(after.value("Source").toInt(), 1);
@@ -245,6 +261,60 @@ private slots:
         page.source->setCurrentIndex(page.source->findData(3));
         QCOMPARE(readLayer("Missing.ini").value("Source").toInt(), 3);
         QCOMPARE(page.table->item(row, 5)->text(), QStringLiteral("CO₂(二氧化碳)"));
+    }
+
+    // A typed value reaches the layer file only once its field accepts it,
+    // read in the program's language; a refusal names the field and its
+    // range and leaves the file as it was. A value the file held past a
+    // rule is written back as it is when another field changes.
+    void typedValuesReachTheFileOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<int>("language"); // 0 Chinese, 4 French
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("stored"); // NaN: refused, the file unchanged
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("power French comma") << 4 << "doubleSpinBox_power" << "12,5" << "PowerSpeed" << 12.5;
+        QTest::newRow("power Chinese") << 0 << "doubleSpinBox_power" << "100" << "PowerSpeed" << 100.0;
+        QTest::newRow("power past 100") << 0 << "doubleSpinBox_power" << "150" << "PowerSpeed" << refused;
+        QTest::newRow("speed French") << 4 << "doubleSpinBox_speed" << "1200,5" << "CodingSpeed" << 1200.5;
+        QTest::newRow("speed 0") << 0 << "doubleSpinBox_speed" << "0" << "CodingSpeed" << refused;
+        QTest::newRow("speed empty") << 0 << "doubleSpinBox_speed" << "" << "CodingSpeed" << refused;
+        QTest::newRow("passes") << 0 << "spinBox_markTimes" << "3" << "NumberMachining" << 3.0;
+        QTest::newRow("passes fraction") << 4 << "spinBox_markTimes" << "1,5" << "NumberMachining" << refused;
+        QTest::newRow("pulse") << 0 << "spinBox_pulse" << "250" << "PulseWidth" << 250.0;
+        QTest::newRow("pulse not a number") << 0 << "spinBox_pulse" << "abc" << "PulseWidth" << refused;
+        QTest::newRow("frequency not a number") << 0 << "doubleSpinBox_frequence" << "1e3" << "Frequence" << refused;
+    }
+    void typedValuesReachTheFileOnlyWhenAccepted()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(double, stored);
+        Page page;
+        page.select("L0"); // speed 900000 and 1200 passes, past the rules
+        const QByteArray before = fileBytes("L0.ini");
+        auto *edit = child<NumberField>(&page.widget, qPrintable(field));
+        applyLanguageLocale(language);
+        const QList<Prompt::Request> boxes = page.type(edit, typed);
+        applyLanguageLocale(0);
+        if (std::isnan(stored)) {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.contains(edit->rule().caption), qPrintable(boxes.first().text));
+            QVERIFY2(boxes.first().text.contains(edit->rule().rangeText()), qPrintable(boxes.first().text));
+            QCOMPARE(fileBytes("L0.ini"), before);
+            return;
+        }
+        QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+        const QVariantMap after = readLayer("L0.ini");
+        QCOMPARE(after.value(key).toDouble(), stored);
+        if (key != QLatin1String("CodingSpeed"))
+            QCOMPARE(after.value("CodingSpeed").toDouble(), 900000.0);
+        if (key != QLatin1String("NumberMachining"))
+            QCOMPARE(after.value("NumberMachining").toInt(), 1200);
     }
 
     void copyAndPasteKeepNumberAndColour()
@@ -302,7 +372,7 @@ private slots:
         const QString expectedPath = LayerFiles::folder() + QStringLiteral("/plain.ini");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning + QStringLiteral(" \"") + expectedPath + "\""));
         if (operation == "edit")
-            page.speed->setValue(500);
+            page.type(page.speed, QStringLiteral("500"));
         else if (operation == "paste")
             page.click("pasteBtn");
         else
@@ -318,7 +388,7 @@ private slots:
         page.select("L1");
         QCOMPARE(page.editorValues(), (QVariantList{1, 3600.0, 1, 25.0, 100, 30.0}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^文件不存在，无法保存: .*/L1\\.ini\"$"));
-        page.pulse->setValue(200);
+        page.type(page.pulse, QStringLiteral("200"));
         QVERIFY(!QFile::exists(layerPath("L1.ini")));
     }
 
@@ -434,6 +504,8 @@ private slots:
             QCOMPARE(dialog->getSpeed(0), 3600.0);
             QCOMPARE(dialog->getPassTimes(0), 2);
             child<NumberField>(dialog, "doubleSpinBox_speed")->setValue(4800);
+            // The file's 12.75 % is refused on OK (a job marks whole percent).
+            child<NumberField>(dialog, "doubleSpinBox_power")->setValue(13);
             child<QPushButton>(dialog, accept ? "OKBtn" : "CancleBtn")->click();
         });
         page.widget.onTableDoubleClicked(page.table->model()->index(rowOf(page.table, "L1"), 0));
@@ -450,6 +522,40 @@ private slots:
         QCOMPARE(after.value("LightDelay").toInt(), 7);
         QCOMPARE(after.size(), 18); // the editor's 15, and SerialNumber, Color, LightDelay kept
         QCOMPARE(page.table->item(rowOf(page.table, "L1"), 3)->text(), QStringLiteral("4,800 / 13"));
+    }
+
+    // The layer's 12.75 % shows as the file holds it, but a job marks whole
+    // percent: OK names the step and keeps the editor open, and the file is
+    // written only once the operator has given a whole percent.
+    void editorRefusesAHeldFractionOfPower()
+    {
+        Page page;
+        const QByteArray before = fileBytes("L1.ini");
+        QStringList said;
+        bool openAfterRefusal = false;
+        bool fileKept = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<CuttingSettingsWidget *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            {
+                Prompt::Answers answers({int(QMessageBox::Ok)});
+                child<QPushButton>(dialog, "OKBtn")->click();
+                for (const Prompt::Request &request : answers.requests())
+                    said << request.text;
+            }
+            openAfterRefusal = dialog->isVisible();
+            fileKept = fileBytes("L1.ini") == before;
+            QTest::keyClick(child<NumberField>(dialog, "doubleSpinBox_power"), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(child<NumberField>(dialog, "doubleSpinBox_power"), QStringLiteral("12"));
+            child<QPushButton>(dialog, "OKBtn")->click();
+        });
+        page.widget.onTableDoubleClicked(page.table->model()->index(rowOf(page.table, "L1"), 0));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("功率以 1% 为单位")) && said.first().contains(QStringLiteral("12.75")),
+                 qPrintable(said.first()));
+        QVERIFY(openAfterRefusal);
+        QVERIFY(fileKept);
+        QCOMPARE(readLayer("L1.ini").value("PowerSpeed").toDouble(), 12.0);
     }
 
     void paintedColours()

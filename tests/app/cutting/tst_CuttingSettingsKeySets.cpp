@@ -1,6 +1,6 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "DeviceInfo/VisionConfig.h"
 #include "FakeVideoTree.h"
 #include "GeneralWidget/ImagePreviewWindow.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 
 #include <QCheckBox>

@@ -96,6 +96,8 @@ QAction *actionNamed(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+constexpr int pathsInManyPathSvg = 40000;
+
 // An SVG of many short paths in groups of a hundred: lines, cubics and
 // rectangles, one path each; big enough that reading it takes seconds.
 QByteArray manyPathSvg(int paths)
@@ -115,6 +117,20 @@ QByteArray manyPathSvg(int paths)
             svg += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"5\" height=\"4\"/>\n";
     }
     return svg + "</g></svg>\n";
+}
+
+// A plot of small squares, tens of megabytes: reading it takes well over
+// the pause before the progress box shows, on any machine.
+QByteArray bigPlot(qsizetype bytes)
+{
+    QByteArray plot = "IN;SP1;\n";
+    plot.reserve(bytes + 64);
+    for (int k = 0; plot.size() < bytes; ++k) {
+        const QByteArray x = QByteArray::number(k % 1000 * 40);
+        const QByteArray y = QByteArray::number(k / 1000 % 1000 * 40);
+        plot += "PU" + x + ',' + y + ";PD" + x + ",30;PD30,30;PD" + x + ',' + y + ";\n";
+    }
+    return plot + "PU;";
 }
 
 int itemCount(Quarvel *facade)
@@ -754,17 +770,28 @@ private slots:
     // left to its end places the drawing in one undo step.
     void bigVectorFileImportCancelsOrPlaces_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("how");
-        QTest::newRow("Cancel button") << QStringLiteral("button");
-        QTest::newRow("Escape") << QStringLiteral("escape");
-        QTest::newRow("to its end") << QStringLiteral("end");
+        QTest::newRow("SVG, Cancel button") << QStringLiteral("many-paths.svg") << QStringLiteral("button");
+        QTest::newRow("SVG, Escape") << QStringLiteral("many-paths.svg") << QStringLiteral("escape");
+        QTest::newRow("SVG, to its end") << QStringLiteral("many-paths.svg") << QStringLiteral("end");
+        // A plot file hears the cancel as it reads; placing one whole is
+        // the SVG's road and the facade's test.
+        QTest::newRow("plot, Cancel button") << QStringLiteral("big-plot.plt") << QStringLiteral("button");
+        QTest::newRow("plot, Escape") << QStringLiteral("big-plot.plt") << QStringLiteral("escape");
     }
     void bigVectorFileImportCancelsOrPlaces()
     {
+        QFETCH(QString, name);
         QFETCH(QString, how);
-        const QString path = m_files.filePath(QStringLiteral("many-paths.svg"));
-        if (!QFileInfo::exists(path))
-            writeText(QStringLiteral("many-paths.svg"), manyPathSvg(10000));
+        const QString path = m_files.filePath(name);
+        if (!QFileInfo::exists(path)) {
+            // Either takes well over the box's pause to read on any machine.
+            if (name.endsWith(QLatin1String(".svg")))
+                writeText(name, manyPathSvg(pathsInManyPathSvg));
+            else
+                writeText(name, bigPlot(40 * 1000 * 1000));
+        }
         TolvicWidget window;
         window.resize(1600, 900);
         window.show();
@@ -808,7 +835,7 @@ private slots:
         QCOMPARE(announced.count(), 1);
         QCOMPARE(facade->getUndoStack()->count(), 1);
         QVERIFY(facade->isProjectModified());
-        QCOMPARE(facade->getItemPolygons(addedItem(announced)).size(), 10000);
+        QCOMPARE(facade->getItemPolygons(addedItem(announced)).size(), pathsInManyPathSvg);
         facade->getUndoStack()->undo();
         QCOMPARE(itemCount(facade), 0);
     }

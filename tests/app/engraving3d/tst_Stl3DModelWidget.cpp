@@ -4,7 +4,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/Stl3DModelForm.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "view/ModelDisplayer.h"
 #include "window/Domain.h"
@@ -70,7 +70,7 @@ QString sizes(stl3DModelWidget &page)
 {
     QStringList out;
     for (const char *name : {"doubleSpinBox_ModelXSize", "doubleSpinBox_ModelYSize", "doubleSpinBox_ModelZSize"})
-        out << child<QDoubleSpinBox>(&page, QLatin1String(name))->text();
+        out << child<QLineEdit>(&page, QLatin1String(name))->text();
     return out.join(QLatin1Char(' '));
 }
 
@@ -173,11 +173,7 @@ private slots:
         QTest::newRow("stride") << "doubleSpinBox_stride" << 0.0001 << 0.1 << 4 << 0.001;
         QTest::newRow("dither") << "doubleSpinBox_ditherCoefficient" << 0.0001 << 5.0 << 4 << 0.0001;
         QTest::newRow("merge") << "doubleSpinBox_mergeCoefficient" << 0.000001 << 5.0 << 6 << 0.0001;
-        QTest::newRow("refractive index") << "doubleSpinBox_refractiveIndex" << 0.0 << 1.0 << 2 << 0.01;
         QTest::newRow("rotation") << "doubleSpinBox_spinY" << -3600.0 << 3600.0 << 2 << 1.0;
-        QTest::newRow("translation") << "doubleSpinBox_skewZ" << -500.0 << 500.0 << 2 << 1.0;
-        QTest::newRow("scale") << "doubleSpinBox_ScaleModel" << 0.0 << 500.0 << 3 << 1.0;
-        QTest::newRow("model size") << "doubleSpinBox_ModelXSize" << 0.0 << 300.0 << 3 << 1.0;
         QTest::newRow("crystal size") << "doubleSpinBox_CrystalZSize" << 0.0 << 500.0 << 3 << 1.0;
         // A whole-number box: decimals -1.
         QTest::newRow("thickening layers") << "spinBox_stlLayer" << 1.0 << 3.0 << -1 << 1.0;
@@ -324,12 +320,15 @@ private slots:
         QCOMPARE(page.domain()->getCrystalSize(), QVector3D(10, 5, 2));
         QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_CrystalYSize")->value(), 5.0);
 
-        typeInto(child<QDoubleSpinBox>(&page, box), typed);
+        typeInto(child<QLineEdit>(&page, box), typed);
 
-        QCOMPARE(child<QDoubleSpinBox>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
+        QCOMPARE(child<QLineEdit>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
         QCOMPARE(sizes(page), expected);
     }
 
+    // An accepted value moves the slider to its whole part and stays in the
+    // field as typed; a refused one leaves field and slider as they were,
+    // after a box that names the field and its range.
     void laserFieldsDriveSliders_data()
     {
         QTest::addColumn<QString>("field");
@@ -337,32 +336,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fraction truncates") << "lineEdit_power"
-                                            << "power_Slider"
-                                            << "45.7" << 45 << "45";
-        // Letters stay as typed for the run to refuse; shown as the slider's
-        // value they would be marked at whatever end a refused value had
-        // pushed the slider to.
-        QTest::newRow("letters leave the slider") << "lineEdit_power"
-                                                  << "power_Slider"
-                                                  << "abc" << 60 << "abc";
-        // Out of range the slider goes to its end, but the field keeps what
-        // was typed: the run refuses it rather than mark a clamped value.
-        QTest::newRow("power above the range") << "lineEdit_power"
-                                               << "power_Slider"
-                                               << "150" << 100 << "150";
-        QTest::newRow("frequency above the range") << "lineEdit_frequency"
-                                                   << "frequency_Slider"
-                                                   << "5000" << 2000 << "5000";
-        QTest::newRow("frequency below the range") << "lineEdit_frequency"
-                                                   << "frequency_Slider"
-                                                   << "0" << 1 << "0";
-        QTest::newRow("fraction past the top") << "lineEdit_frequency"
-                                               << "frequency_Slider"
-                                               << "2000.5" << 2000 << "2000.5";
-        QTest::newRow("dot delay") << "lineEdit_dotDelay"
-                                   << "dotDelay_Slider"
-                                   << "1500" << 1500 << "1500";
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::newRow("power in whole percent")
+            << "lineEdit_power" << "power_Slider" << "45.7" << 60 << "60"
+            << QStringLiteral("功率：“45.7”必须是整数（允许范围 0 … 100 %）");
+        QTest::newRow("letters") << "lineEdit_power" << "power_Slider" << "abc" << 60 << "60"
+                                 << QStringLiteral("功率：“abc”不是数字（允许范围 0 … 100 %）");
+        const QString power = QStringLiteral("功率：“150”不在允许范围 0 … 100 % 内");
+        const QString frequency = QStringLiteral("频率：“%1”不在允许范围 1 … 2000 kHz 内");
+        QTest::newRow("power above the range") << "lineEdit_power" << "power_Slider" << "150" << 60 << "60" << power;
+        QTest::newRow("frequency above the range")
+            << "lineEdit_frequency" << "frequency_Slider" << "5000" << 30 << "30" << frequency.arg("5000");
+        QTest::newRow("frequency below the range")
+            << "lineEdit_frequency" << "frequency_Slider" << "0" << 30 << "30" << frequency.arg("0");
+        QTest::newRow("fraction past the top")
+            << "lineEdit_frequency" << "frequency_Slider" << "2000.5" << 30 << "30" << frequency.arg("2000.5");
+        QTest::newRow("frequency with a fraction")
+            << "lineEdit_frequency" << "frequency_Slider" << "45.5" << 45 << "45.5" << QString();
+        QTest::newRow("dot delay") << "lineEdit_dotDelay" << "dotDelay_Slider" << "1500" << 1500 << "1500" << QString();
     }
     void laserFieldsDriveSliders()
     {
@@ -371,9 +362,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, value);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         stl3DModelWidget page;
         auto *edit = child<QLineEdit>(&page, field);
+        Prompt::Answers answers({QMessageBox::Ok});
         typeInto(edit, typed);
+        if (refusal.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 0);
+        } else {
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, refusal);
+        }
         QCOMPARE(child<QSlider>(&page, slider)->value(), value);
         QCOMPARE(edit->text(), shown);
 
@@ -510,8 +509,8 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         open(page, EngravingModels::writeRedCube(QDir(m_dir->path()), 20));
-        auto *box = child<QDoubleSpinBox>(&page, boxes[axis]);
-        box->setValue(0.5);
+        auto *box = child<QLineEdit>(&page, boxes[axis]);
+        typeInto(box, QStringLiteral("0.5"));
         const QImage atHalf = viewPicture(page);
         QVERIFY(!atHalf.isNull());
 
@@ -524,7 +523,7 @@ private slots:
         QCOMPARE(bar->getModelOffset().at(axis), 1);
 
         // Typing into a box starts the bar's offsets afresh.
-        box->setValue(1.5);
+        typeInto(box, QStringLiteral("1.5"));
         QCOMPARE(bar->getModelOffset(), (QList<int>{0, 0, 0}));
         QCOMPARE(viewPicture(page), moved);
     }
@@ -564,7 +563,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         open(page, EngravingModels::writeBox(path(QStringLiteral("bar.stl")), 60, 30, 10));
-        typeInto(child<QDoubleSpinBox>(&page, "doubleSpinBox_ScaleModel"), QStringLiteral("0.5"));
+        typeInto(child<QLineEdit>(&page, "doubleSpinBox_ScaleModel"), QStringLiteral("0.5"));
         const QImage top = viewPicture(page);
         QVERIFY(!top.isNull());
         Quick3DOperationBar *bar = page.operationBar();

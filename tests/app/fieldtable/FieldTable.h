@@ -2,7 +2,7 @@
 
 #include "RoadFixture.h"
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +27,11 @@ struct FieldRow
     bool lowIncluded = true;
     int decimals = 0;
     QString unit;
+    // The step the field's values must lie on where it is coarser than its
+    // decimals (a power held with two decimals but marked in whole percent:
+    // 12.5 is refused naming the step). The cases type whole steps; where
+    // unset, the last decimal is the step.
+    std::optional<double> step;
     // A value inside the range the Chinese case types; the French case
     // types one a step above it. Where unset, a third of the way up.
     std::optional<double> inside;

@@ -156,6 +156,37 @@ QString materialRowsHeight(FieldTableWindow &w, const ControllerSimulator::Decod
                                            : QStringLiteral("grid %1 mm high, want %2").arg(marked).arg(want);
 }
 
+// The parameter editor of the grid's cells, open on the page as its
+// "edit" button opens it (shown here rather than run modal, so that the
+// table can type into it).
+NumberField *materialRowsEditorField(FieldTableWindow &w, const char *name)
+{
+    MaterialMatrixProcessWidget *page = materialRowsOpen(w);
+    if (!page)
+        return nullptr;
+    CuttingSettingsWidget *editor = page->cuttingSettings();
+    if (!editor->isVisible()) {
+        editor->setEditTarget(CuttingSettingsWidget::MaterialTarget);
+        editor->saveToParamMap();
+        editor->show();
+        if (!QTest::qWaitForWindowExposed(editor))
+            return nullptr;
+    }
+    return editor->findChild<NumberField *>(QLatin1String(name));
+}
+
+// The editor's OK as the operator clicks it (it commits what is typed and
+// checks what it holds), then the page's Start.
+void materialRowsConfirmAndStart(FieldTableWindow &w)
+{
+    if (MaterialMatrixProcessWidget *page = materialRowsPage()) {
+        CuttingSettingsWidget *editor = page->cuttingSettings();
+        if (editor->isVisible())
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    }
+    materialRowsClickStart(w);
+}
+
 using MaterialRowsCheck = std::function<QString(FieldTableWindow &, const ControllerSimulator::DecodedJob &, double)>;
 
 // Start, then the job checked for the value the screen shows.
@@ -255,6 +286,38 @@ const FieldTable::Registration materialRows("Material", [](std::vector<FieldRow>
     height.controllerHolds = materialRowsHolds([](FieldTableWindow &w, const ControllerSimulator::DecodedJob &job,
                                                   double value) { return materialRowsHeight(w, job, 2, value); });
     rows.push_back(height);
+
+    // The editor's power, which every cell takes where power is no axis of
+    // the grid (rows of speed, columns of frequency). It shows a library's
+    // 12.5 % with its fraction, but a job marks whole percent: a fraction
+    // is refused naming the step.
+    FieldRow editorPower{QStringLiteral("material test editor"),
+                         QStringLiteral("doubleSpinBox_power"),
+                         0,
+                         100,
+                         true,
+                         2,
+                         QStringLiteral("%")};
+    editorPower.step = 1;
+    editorPower.inside = 40;
+    editorPower.alsoRefused = {QStringLiteral("12.5"), QStringLiteral("99.99"), QStringLiteral("0.01")};
+    editorPower.reset = [](FieldTableWindow &w) {
+        materialRowsGrid(w, 0, 4);
+        if (NumberField *power = materialRowsEditorField(w, "doubleSpinBox_power"))
+            power->setValue(25);
+    };
+    editorPower.open = [](FieldTableWindow &w) { return materialRowsEditorField(w, "doubleSpinBox_power"); };
+    editorPower.apply = materialRowsConfirmAndStart;
+    editorPower.controllerHolds =
+        materialRowsHolds([](FieldTableWindow &, const ControllerSimulator::DecodedJob &job, double value) {
+            const QList<double> powers = materialRowsPowers(job);
+            const double want = std::trunc(value * 255.0 / 100.0);
+            return powers == QList<double>{want}
+                ? QString()
+                : QStringLiteral("%1 power bytes, first %2; want %3 only").arg(powers.size()).arg(powers.value(0)).arg(
+                      want);
+        });
+    rows.push_back(editorPower);
 });
 
 } // namespace

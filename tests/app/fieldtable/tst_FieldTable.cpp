@@ -4,6 +4,7 @@
 #include "Device/DeviceState.h"
 #include "DeviceInfo/DeviceParamFields.h"
 #include "GeneralWidget/Prompt.h"
+#include "WindowManager.h"
 
 #include <QCheckBox>
 #include <QJsonObject>
@@ -140,7 +141,14 @@ int digitsOf(const FieldRow &row)
 
 double stepOf(const FieldRow &row)
 {
-    return std::pow(10.0, -digitsOf(row));
+    return row.step ? *row.step : std::pow(10.0, -digitsOf(row));
+}
+
+// The cases type a fraction where the field keeps one, so that the
+// separator is read; a field on coarser steps gets whole steps.
+bool typesFraction(const FieldRow &row)
+{
+    return digitsOf(row) > 0 && !row.step;
 }
 
 // The rule a field reads its text by.
@@ -171,14 +179,14 @@ Typed typedFor(const FieldRow &row, Case which, int extra)
     const auto rounded = [step](double v) { return std::round(v / step) * step; };
     const auto shown = [&rule](double v, int language) { return rule.format(v, true, localeForLanguage(language)); };
     // A fraction where the field keeps one, so that the separator is read.
-    const double inside = row.inside ? *row.inside : rounded(row.low + span * 0.3) + (digitsOf(row) > 0 ? 0.25 : 0);
+    const double inside = row.inside ? *row.inside : rounded(row.low + span * 0.3) + (typesFraction(row) ? 0.25 : 0);
     Typed typed;
     switch (which) {
     case Case::Chinese:
         typed = {0, {}, true, inside};
         break;
     case Case::FrenchComma:
-        typed = {4, {}, true, inside + (digitsOf(row) > 0 ? 0.25 : 1), row.sentByJob};
+        typed = {4, {}, true, inside + (typesFraction(row) ? 0.25 : stepOf(row)), row.sentByJob};
         break;
     case Case::LowEnd:
         typed = {0, {}, true, row.lowIncluded ? row.low : row.low + step};
@@ -227,6 +235,9 @@ class TestFieldTable : public QObject
 {
     Q_OBJECT
     std::unique_ptr<FieldTableWindow> m_w;
+    // On an X server (the groups whose pages draw with OpenGL) windows are
+    // placed and focused by a window manager, as the operator meets them.
+    WindowManager m_manager;
 
 private slots:
     void initTestCase()
@@ -236,6 +247,10 @@ private slots:
         // A group named in the test's environment that holds no row is a
         // file renamed without its test, not a pass.
         QVERIFY2(!FieldTable::rowsToRun().empty(), qPrintable(qEnvironmentVariable("VELTRANE_FIELD_GROUP")));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QString why = m_manager.start();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
         resetRoadState();
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;

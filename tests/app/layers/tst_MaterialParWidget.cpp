@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include <QStackedWidget>
 #include <QAbstractItemView>
 #include <QHeaderView>

@@ -15,6 +15,7 @@
 #include "TolvicWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "facade/Quarvel.h"
+#include "widgets/VisionPrompt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,8 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGraphicsScene>
@@ -38,6 +41,7 @@
 #include <functional>
 #include <memory>
 
+#include "OperatorKeys.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -717,6 +721,67 @@ private slots:
         QCOMPARE(field, 110);
         QCOMPARE(m_window->cameraWindow()->fieldMirrorSize(), double(field));
         QCOMPARE(m_window->cameraWindow()->physicalLength(), double(field - 20));
+    }
+
+    // The same circles asked for on the wizard's page: power and speed
+    // typed with keys in the program's language and sent with its button
+    // reach the controller exactly as typed, or, refused in the library's
+    // message naming field and range, nothing reaches it.
+    void typedNineCirclesReachTheController_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("sentPower"); // -1: nothing sent
+        QTest::addColumn<int>("sentSpeed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("４５") << QStringLiteral("２５００") << 45 << 2500
+                                 << QString();
+        QTest::newRow("French, both ends") << "fr_FR" << "100" << "10000" << 100 << 10000 << QString();
+        QTest::newRow("speed 0") << "zh_CN" << "50" << "0" << -1 << -1
+                                 << QStringLiteral("加工速度：“0”不在允许范围 > 0 … 10000 mm/s 内");
+        QTest::newRow("power with a French comma") << "fr_FR" << "12,5" << "1000" << -1 << -1
+                                                   << QStringLiteral("加工功率：“12,5”必须是整数（允许范围 0 … 100 %）");
+    }
+    void typedNineCirclesReachTheController()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, power);
+        QFETCH(QString, speed);
+        QFETCH(int, sentPower);
+        QFETCH(int, sentSpeed);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        connectLink();
+        auto *wizard = qobject_cast<QWidget *>(cameraChild("CameraMirrorCorrection"));
+        QVERIFY(wizard);
+        QStringList messages;
+        const VisionPrompt::Answers answers([&messages](QDialog *dialog) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("tipLabel"));
+            messages << (label ? label->text() : QStringLiteral("<no tipLabel>"));
+            return int(QDialog::Rejected);
+        });
+        for (const auto &[name, text] : {std::pair {"spinBox_power", power}, std::pair {"spinBox_speed", speed}}) {
+            auto *field = wizard->findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY(field);
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            typeAsOperator(field, text);
+        }
+        QTest::mouseClick(wizard->findChild<QPushButton *>(QStringLiteral("sendNineCircle")), Qt::LeftButton);
+        if (sentPower < 0) {
+            QCOMPARE(messages, QStringList {refusal});
+            QVERIFY(linesAfter(500).isEmpty());
+            return;
+        }
+        QCOMPARE(messages, QStringList());
+        const QList<QByteArray> expected = programLines(
+            m_window->quarvel()->genGRBLCircle9(TestPatterns::patternMode(1), 10, sentPower, sentSpeed, 40, 200));
+        QTRY_COMPARE(linesAfter(0).size(), expected.size());
+        const QList<QByteArray> actual = linesAfter();
+        QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
     }
 
     void cameraPatternsReachTheCanvas_data()

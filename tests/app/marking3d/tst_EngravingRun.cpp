@@ -2,6 +2,7 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/LaserProgressDialog.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/SliceMotion.h"
@@ -22,6 +23,7 @@
 #include <map>
 
 #include "DotDepths.h"
+#include "GalvoExtent.h"
 #include "StdoutCapture.h"
 #include "TestRegistry.h"
 
@@ -86,18 +88,8 @@ public:
 // Width over height of the dots a job draws or frames.
 double aspectOf(const ControllerSimulator::DecodedJob &job)
 {
-    static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
-    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-    for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = point.match(line);
-        if (!m.hasMatch())
-            continue;
-        minX = std::min(minX, m.captured(1).toDouble());
-        maxX = std::max(maxX, m.captured(1).toDouble());
-        minY = std::min(minY, m.captured(2).toDouble());
-        maxY = std::max(maxY, m.captured(2).toDouble());
-    }
-    return maxY > minY ? (maxX - minX) / (maxY - minY) : 0.0;
+    const std::optional<QRectF> galvo = galvoPointExtent(job.lines);
+    return galvo && galvo->height() > 0 ? galvo->width() / galvo->height() : 0.0;
 }
 
 // The job's Z steps ("ZSTEP <pulses>", the way back marked "bit31"),
@@ -256,7 +248,7 @@ private slots:
         QTest::addColumn<bool>("model");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("typed"); // keys and Return, or text put in as a whole
+        QTest::addColumn<bool>("typed"); // keys, or text put in as a whole
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("refusal");
         const QVariantMap noSpeeds{{"$M201", "5"}, {"$M207", "51200"}, {"$M204", "10"}};
@@ -271,26 +263,29 @@ private slots:
             << "" << false << QByteArray("markBtn") << "控制器未上报Z轴升降参数（$M212, $M213），无法计算层间移动";
         QTest::newRow("no model") << true << TypicalLift << false << ""
                                   << "" << false << QByteArray("markBtn") << "请先加载模型";
+        const QString frequency = QStringLiteral("频率：“%1”不在允许范围 1 … 2000 kHz 内");
         QTest::newRow("frequency above its range")
             << true << TypicalLift << true << "lineEdit_frequency"
-            << "5000" << false << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+            << "5000" << false << QByteArray("markBtn") << frequency.arg("5000");
         QTest::newRow("power no number") << true << TypicalLift << true << "lineEdit_power"
-                                         << "abc" << false << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+                                         << "abc" << false << QByteArray("markBtn")
+                                         << "功率：“abc”不是数字（允许范围 0 … 100 %）";
         QTest::newRow("dot delay negative") << true << TypicalLift << true << "lineEdit_dotDelay"
-                                            << "-1" << false << QByteArray("markBtn") << "打点延时 应在 0 ~ 2000 之间";
-        // Typed, the field keeps the value for the check: out of range is
-        // refused, never clamped to the slider's end and marked.
+                                            << "-1" << false << QByteArray("markBtn")
+                                            << "打点延时：“-1”不在允许范围 0 … 2000 us 内";
+        // Typed and not yet confirmed, the text is what the run is asked
+        // for: refused, never clamped to the slider's end and marked.
         QTest::newRow("typed frequency above its range")
             << true << TypicalLift << true << "lineEdit_frequency"
-            << "5000" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+            << "5000" << true << QByteArray("markBtn") << frequency.arg("5000");
         QTest::newRow("typed frequency 0") << true << TypicalLift << true << "lineEdit_frequency"
-                                           << "0" << true << QByteArray("markBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+                                           << "0" << true << QByteArray("markBtn") << frequency.arg("0");
         QTest::newRow("typed power above its range")
             << true << TypicalLift << true << "lineEdit_power"
-            << "150" << true << QByteArray("markBtn") << "功率(%) 应在 0 ~ 100 之间";
+            << "150" << true << QByteArray("markBtn") << "功率：“150”不在允许范围 0 … 100 % 内";
         QTest::newRow("typed frequency, preview")
             << true << TypicalLift << true << "lineEdit_frequency"
-            << "5000" << true << QByteArray("previewBtn") << "频率(kHz) 应在 1 ~ 2000 之间";
+            << "5000" << true << QByteArray("previewBtn") << frequency.arg("5000");
         QTest::newRow("preview without a model") << true << QVariantMap{} << false << ""
                                                  << "" << false << QByteArray("previewBtn") << "请先加载模型";
         QTest::newRow("preview without a link") << false << TypicalLift << true << ""
@@ -318,7 +313,6 @@ private slots:
             if (typed) {
                 edit->selectAll();
                 QTest::keyClicks(edit, value);
-                QTest::keyClick(edit, Qt::Key_Return);
             } else {
                 edit->setText(value);
             }
@@ -341,57 +335,50 @@ private slots:
     }
 
     // What a mark sends is the value the field shows once the operator has
-    // finished typing: text that is no number stays as typed and is
-    // refused like a number out of range, even after a refused value left
-    // the slider at its end. Each entry is typed and ended with Return.
+    // finished typing: each entry is typed and ended with Return; one the
+    // field refuses says why at once and leaves the value before it in
+    // force, even after a refused value, never the slider's end.
     void typedValueIsWhatIsMarked_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("refusal"); // empty: marked at the last entry
-        const QString frequency = QStringLiteral("频率(kHz) 应在 1 ~ 2000 之间");
-        QTest::newRow("2001, then letters") << "lineEdit_frequency" << QStringList{"2001", "abc"} << frequency;
-        QTest::newRow("letters alone") << "lineEdit_frequency" << QStringList{"abc"} << frequency;
-        QTest::newRow("power 150, then letters")
-            << "lineEdit_power" << QStringList{"150", "abc"} << QStringLiteral("功率(%) 应在 0 ~ 100 之间");
-        QTest::newRow("2001, then 45 is marked at 45")
-            << "lineEdit_frequency" << QStringList{"2001", "45"} << QString();
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<double>("marked"); // kHz
+        QTest::newRow("2001, then letters") << "lineEdit_frequency" << QStringList{"2001", "abc"} << 2 << 30.0;
+        QTest::newRow("letters alone") << "lineEdit_frequency" << QStringList{"abc"} << 1 << 30.0;
+        QTest::newRow("power 150, then letters") << "lineEdit_power" << QStringList{"150", "abc"} << 2 << 30.0;
+        QTest::newRow("2001, then 45 is marked at 45") << "lineEdit_frequency" << QStringList{"2001", "45"} << 1
+                                                       << 45.0;
     }
     void typedValueIsWhatIsMarked()
     {
         QFETCH(QString, field);
         QFETCH(QStringList, typed);
-        QFETCH(QString, refusal);
+        QFETCH(int, refusals);
+        QFETCH(double, marked);
         EngravingPage e;
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
-        auto *edit = e.child<QLineEdit>(field.toLatin1().constData());
-        for (const QString &entry : std::as_const(typed)) {
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, entry);
-            QTest::keyClick(edit, Qt::Key_Return);
+        auto *edit = e.child<NumberField>(field.toLatin1().constData());
+        const QString before = edit->text();
+        {
+            Prompt::Answers answers(QList<QVariant>(refusals, QMessageBox::Ok));
+            for (const QString &entry : std::as_const(typed)) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, entry);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QCOMPARE(answers.requests().size(), refusals);
         }
-        QCOMPARE(edit->text(), typed.last());
+        QCOMPARE(edit->text(), refusals == typed.size() ? before : typed.last());
         ExchangeLog log;
-        QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
-
-        if (!refusal.isEmpty()) {
-            Prompt::Answers answers({QMessageBox::Ok});
-            e.click("markBtn");
-            QCOMPARE(answers.requests().size(), 1);
-            QCOMPARE(answers.requests().first().text, refusal);
-            QVERIFY(!MarkingFlags::engraving3DActive);
-            QVERIFY(!progress.wait(300));
-            QVERIFY(log.events.isEmpty());
-            return;
-        }
         e.click("markBtn");
         QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
         QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
         QVERIFY(job.ok);
-        QCOMPARE(periodWords(job), QList<quint64>{periodWord(typed.last().toDouble())});
+        QCOMPARE(periodWords(job), QList<quint64>{periodWord(marked)});
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         e.w.tip()->close();
     }
@@ -435,7 +422,7 @@ private slots:
             for (const QString &code : {"$CF07", "$CF08", "$CF09", "$CF10", "$CF11", "$CF12"})
                 CommonApi::GlobaDevParam.remove(code);
         } else {
-            e.child<QDoubleSpinBox>("doubleSpinBox_skewX")->setValue(60);
+            e.child<NumberField>("doubleSpinBox_skewX")->setValue(60);
         }
         ExchangeLog log;
         QSignalSpy progress(e.page()->domain(), &Domain::sendAlgoProgress);
@@ -457,19 +444,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 60000);
         QTRY_COMPARE(log.events, (QStringList{"file 2", "$SM"}));
         // The marks are centred where the footprint was: 60 mm right.
-        static const QRegularExpression point(QStringLiteral("^(?:MOVE|JUMP)\\S* (-?\\d+),(-?\\d+)"));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(log.lastFile, true);
         QVERIFY(job.ok);
-        double minX = 1e18, maxX = -1e18;
-        for (const QString &line : job.lines) {
-            const QRegularExpressionMatch m = point.match(line);
-            if (m.hasMatch()) {
-                minX = std::min(minX, m.captured(1).toDouble());
-                maxX = std::max(maxX, m.captured(1).toDouble());
-            }
-        }
-        const double field = e.w.facade()->galvoFieldWidth();
-        const double centre = ((minX + maxX) / 2 - 32767.5) * field / 65535.0;
+        const std::optional<QRectF> galvo = galvoPointExtent(job.lines);
+        QVERIFY(galvo);
+        const double centre = galvoToMm(galvo->center().x(), e.w.facade()->galvoFieldWidth());
         QVERIFY2(qAbs(centre - 60.0) < 0.5, qPrintable(QString::number(centre)));
         QTRY_VERIFY(!MarkingFlags::engraving3DActive);
         e.w.tip()->close();
@@ -915,9 +894,9 @@ private slots:
 
         EngravingPage e;
         reportLift(lift);
-        e.child<QDoubleSpinBox>("doubleSpinBox_ScaleModel")->setValue(scale);
+        e.child<NumberField>("doubleSpinBox_ScaleModel")->setValue(scale);
         // One pulse per step of depth, so the job's steps are the lift's pulses.
-        e.child<QDoubleSpinBox>("doubleSpinBox_refractiveIndex")->setValue(1.0);
+        e.child<NumberField>("doubleSpinBox_refractiveIndex")->setValue(1.0);
         // An entry without data marks with source 0.
         auto *sources = e.child<QComboBox>("comboBox_LayserSource");
         sources->addItem(QStringLiteral("no data"));
@@ -965,7 +944,7 @@ private slots:
         // 1 mm / 1000 pulses and a refractive index of 1: a gap of 0.1 mm
         // is 100 steps.
         reportLift({{"$M201", "1"}, {"$M207", "1000"}, {"$M212", "0.1"}, {"$M213", "20"}, {"$M204", "10"}});
-        e.child<QDoubleSpinBox>("doubleSpinBox_refractiveIndex")->setValue(1.0);
+        e.child<NumberField>("doubleSpinBox_refractiveIndex")->setValue(1.0);
         // Slice i is a 2 mm square 3 i mm to the right.
         Layers layers = squareLayers(4);
         for (int i = 0; i < layers.size(); ++i) {

@@ -4,7 +4,7 @@
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/PluseFrequencyMap.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"

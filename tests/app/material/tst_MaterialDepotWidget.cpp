@@ -1079,6 +1079,10 @@ private slots:
         QTest::newRow("frequency no number") << QVariantMap{{"Frequence", "abc"}} << "频率(kHz)：abc，应在 1 … 2000 之间";
         QTest::newRow("20000 mm/s") << QVariantMap{{"Speed", 20000}} << "打标速度(mm/s)：20000，应在 > 0 … 10000 之间";
         QTest::newRow("power 150 %") << QVariantMap{{"Power", 150}} << "功率(%)：150，应在 0 … 100 之间";
+        // A layer marks whole percent: 12.5 % would be marked at 12 %.
+        QTest::newRow("power 12.5 %") << QVariantMap{{"Power", 12.5}}
+                                      << "功率(%)：功率以 1% 为单位，12.5 不是整数（允许范围 0 … 100）";
+        QTest::newRow("power 12 %") << QVariantMap{{"Power", 12}} << QString();
         QTest::newRow("no line passes") << QVariantMap{{"Mode", 0}, {"LinePassTimes", 0}}
                                         << "加工次数：0，应在 1 … 1000000 之间";
     }

@@ -1,6 +1,6 @@
 #include "Device/ConfigSettings.h"
 #include "ExchangeFixture.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/ExportMaterialTestingWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"

@@ -1,6 +1,6 @@
 #include "ExchangeFixture.h"
 #include "GeneralWidget/GeneralSettingWidget.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"

@@ -5,7 +5,7 @@
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/LaserProgressDialog.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "MarkingFlags.h"

@@ -6,7 +6,7 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "Device/PowerMapping.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 

@@ -6,6 +6,7 @@
 #include "SystemSwitches.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
+#include "facade/ArrayPreviewGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -342,9 +343,9 @@ private slots:
             QVERIFY(view);
             // It opens on the array's cell, not on an empty corner.
             const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
-            const auto cells = w.facade()->getArrayItems(item);
-            QVERIFY(!cells.isEmpty() && !cells.first().isEmpty());
-            QVERIFY(shown.contains(cells.first().first()->sceneBoundingRect().center()));
+            const ArrayPreviewGrid *grid = w.facade()->getArrayGrid(item);
+            QVERIFY(grid && grid->holds(0, 0));
+            QVERIFY(shown.contains(grid->cellRect(0, 0).center()));
             QObject::connect(seen, &QDialog::finished, [&](int r) { result = r; });
             seen->close();
         });
@@ -354,6 +355,80 @@ private slots:
         QVERIFY(!seen);
         QVERIFY(!w.topBar()->findChild<ItemArrayDialog *>());
         QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
+    }
+
+    // On a 50,000-copy array the dialog opens from the menu with the whole
+    // grid in its preview; a click picks the cell under the pointer, the
+    // offset typed moves that cell alone, and Save writes it for that cell
+    // as one undo step.
+    void bigArrayCellClickedMovesAndSaves()
+    {
+        PositionBarWindow w;
+        QGraphicsItem *item = w.addRect(4, 4);
+        s_arrayParam array = w.facade()->getItemArrayParam(item);
+        array.cols = 250;
+        array.rows = 200;
+        array.xOffsets.clear();
+        array.yOffsets.clear();
+        w.facade()->setItemArrayParam(item, array);
+        const int steps = w.undoStack()->count();
+        QString failed = QStringLiteral("no dialog");
+        QPair<int, int> moved;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = w.topBar()->findChild<ItemArrayDialog *>();
+            if (!dialog)
+                return;
+            // A step that goes wrong closes the dialog and says which.
+            const auto fail = [&](const char *why) {
+                failed = QLatin1String(why);
+                dialog->reject();
+            };
+            auto *view = qobject_cast<QGraphicsView *>(in<QScrollArea>(dialog, "scrollArea")->widget());
+            const ArrayPreviewGrid *grid = w.facade()->getArrayGrid(item);
+            if (!view || !grid || !QTest::qWaitForWindowExposed(dialog))
+                return fail("no preview shown");
+            if (grid->columns() != 250 || grid->rows() != 200 || view->scene()->items().size() != 1)
+                return fail("the preview is not one grid of 250 x 200");
+            // The middle one of the cells in view, away from the grid's edges.
+            const QList<QPair<int, int>> inView =
+                grid->cellsIn(view->mapToScene(view->viewport()->rect()).boundingRect());
+            if (inView.size() < 9)
+                return fail("the preview opened on fewer than nine cells");
+            const QPair<int, int> cell = inView.at(inView.size() / 2);
+            if (cell.first == 0 || cell.second == 0)
+                return fail("the preview opened on the grid's edge");
+            const QPoint at = view->mapFromScene(grid->cellRect(cell.first, cell.second).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            if (grid->selectedCells() != QList<QPair<int, int>>{cell})
+                return fail("the click did not select the cell under it");
+            keepPicture(dialog, QStringLiteral("array-dialog-50000.png"));
+            auto *offsetX = in<NumberField>(dialog, "offsetXLineEdit");
+            const QPointF before = grid->cellPos(cell.first, cell.second);
+            QTest::keyClick(offsetX, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(offsetX, QStringLiteral("1.5"));
+            QTest::keyClick(offsetX, Qt::Key_Return);
+            if (grid->cellPos(cell.first, cell.second) != before + QPointF(75, 0)
+                || grid->cellPos(cell.first, cell.second - 1)
+                       != grid->cellPos(0, 0) + QPointF(cell.first * 400, (cell.second - 1) * 400))
+                return fail("the offset did not move the selected cell alone");
+            failed.clear();
+            moved = cell;
+            QTest::mouseClick(in<QPushButton>(dialog, "SaveBtn"), Qt::LeftButton);
+        });
+        w.action("Arrayaction")->trigger();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(!w.topBar()->findChild<ItemArrayDialog *>());
+        const s_arrayParam saved = w.facade()->getItemArrayParam(item);
+        QCOMPARE(saved.cols, 250);
+        QCOMPARE(saved.rows, 200);
+        const auto [c, r] = moved;
+        QCOMPARE(saved.xOffsets.value(c).value(r), 1.5);
+        QCOMPARE(saved.xOffsets.value(c).value(r - 1), 0.0);
+        QCOMPARE(saved.xOffsets.value(c + 1).value(r), 0.0);
+        QCOMPARE(saved.yOffsets.value(c).value(r), 0.0);
+        QVERIFY(w.undoStack()->count() > steps);
+        w.undoStack()->undo();
+        QCOMPARE(w.facade()->getItemArrayParam(item).xOffsets.value(c).value(r), 0.0);
     }
 
     void arrayOffsetsFollowTheSelectedCells()
@@ -425,7 +500,7 @@ private slots:
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, QLatin1String(typed));
             QCOMPARE(field->text(), QLatin1String(typed));
-            QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+            QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
             QTest::keyClick(field, Qt::Key_Return);
             QCOMPARE(field->value(), QString::fromLatin1(typed).toDouble());
         }
@@ -433,10 +508,10 @@ private slots:
         QVERIFY(dialog.isVisible());
         // The keys of the rows held back the committed columns: the grid of
         // 25 by 1 was never laid out on the way.
-        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
         QCOMPARE(dialog.xOffsets().size(), 25);
-        QTRY_COMPARE(w.facade()->getArrayItems(item).size(), 25);
-        QCOMPARE(w.facade()->getArrayItems(item).last().size(), 12);
+        QTRY_COMPARE(w.facade()->getArrayGrid(item)->columns(), 25);
+        QCOMPARE(w.facade()->getArrayGrid(item)->rows(), 12);
 
         const int steps = w.undoStack()->count();
         in<QPushButton>(&dialog, "SaveBtn")->click();
@@ -477,7 +552,7 @@ private slots:
         QCOMPARE(w.undoStack()->count(), steps);
         QCOMPARE(w.facade()->getItemArrayParam(item).cols, 1);
         // Neither the preview nor the offset tables took the refused grid.
-        QCOMPARE(w.facade()->getArrayItems(item).size(), 1);
+        QCOMPARE(w.facade()->getArrayGrid(item)->columns(), 1);
         QVERIFY(qint64(dialog.xOffsets().size()) * dialog.xOffsets().value(0).size() < 2000 * 600);
 
         QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);

@@ -2,7 +2,7 @@
 
 #include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/DrawToolBar.h"

@@ -1,7 +1,7 @@
 #include "PositionBarFixture.h"
 
 #include "AppTranslation.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/FontListRules.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"

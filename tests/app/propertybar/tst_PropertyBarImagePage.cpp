@@ -4,7 +4,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/DeviceState.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"

@@ -3,7 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "AppTranslation.h"
 #include "facade/CodeBuildError.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "PrivateProertyBar/PropertyBarScaling.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
@@ -141,19 +141,61 @@ private slots:
         // 0.505 would come back as 0.5 if showing wrote the shown value.
         QGraphicsItem *half = w.addRoundRect(0.505);
         QVERIFY(half);
-        QCOMPARE(w.ui().TLSpinBox->value(), 50);
+        QCOMPARE(w.ui().TLSpinBox->text(), QStringLiteral("50.5"));
         QCOMPARE(w.facade()->getRectRoundRatio(half), 0.505);
+        // A ratio past the field's range is shown as held, not clamped.
         QGraphicsItem *full = w.addRoundRect(1.0);
         QVERIFY(full);
-        QCOMPARE(w.ui().TLSpinBox->value(), 99);
+        QCOMPARE(w.ui().TLSpinBox->text(), QStringLiteral("100"));
         QCOMPARE(w.facade()->getRectRoundRatio(full), 1.0);
         QUndoStack *stack = w.facade()->getUndoStack();
         const int undoCount = stack ? stack->count() : 0;
-        w.ui().TLSpinBox->setValue(37);
+        QVERIFY(typeAndCommit(w.ui().TLSpinBox, QStringLiteral("37")).isEmpty());
         QCOMPARE(w.facade()->getRectRoundRatio(full), 0.37);
         QCOMPARE(w.facade()->getRectRoundRatio(half), 0.505);
         if (stack)
             QCOMPARE(stack->count(), undoCount);
+    }
+
+    // The corner is typed in the program's language and reaches the shape
+    // only once accepted: French "12,5" is 12.5 %, and a refusal names the
+    // field and its range while the shape keeps its corner.
+    void roundedRectangleRatioIsTyped_data()
+    {
+        QTest::addColumn<int>("language"); // 0 Chinese, 4 French
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("ratio"); // NaN: refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("French comma") << 4 << "12,5" << 0.125;
+        QTest::newRow("Chinese") << 0 << "12.5" << 0.125;
+        QTest::newRow("low end") << 0 << "0" << 0.0;
+        QTest::newRow("high end") << 0 << "99" << 0.99;
+        QTest::newRow("past the end") << 0 << "100" << refused;
+        QTest::newRow("negative") << 0 << "-1" << refused;
+        QTest::newRow("empty") << 0 << "" << refused;
+        QTest::newRow("not a number") << 0 << "abc" << refused;
+        QTest::newRow("three decimals") << 4 << "12,345" << refused;
+    }
+    void roundedRectangleRatioIsTyped()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(double, ratio);
+        Window w;
+        QGraphicsItem *item = w.addRoundRect(0.3);
+        QVERIFY(item);
+        applyLanguageLocale(language);
+        const QList<Prompt::Request> boxes = typeAndCommit(w.ui().TLSpinBox, typed);
+        applyLanguageLocale(0);
+        if (std::isnan(ratio)) {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.contains(QStringLiteral("圆角程度")), qPrintable(boxes.first().text));
+            QVERIFY2(boxes.first().text.contains(w.ui().TLSpinBox->rule().rangeText()), qPrintable(boxes.first().text));
+            QCOMPARE(w.facade()->getRectRoundRatio(item), 0.3);
+        } else {
+            QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+            QVERIFY(std::abs(w.facade()->getRectRoundRatio(item) - ratio) < 1e-12);
+        }
     }
 
     // A delay is whole milliseconds: a fraction, a negative count or a

@@ -1,5 +1,6 @@
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
@@ -499,7 +500,7 @@ private slots:
         QVERIFY(page);
         // A small mark keeps the extraction and the generation short.
         if (PageKind(kind) == PageKind::Engraving) {
-            page->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_ScaleModel"))->setValue(0.25);
+            page->findChild<NumberField *>(QStringLiteral("doubleSpinBox_ScaleModel"))->setValue(0.25);
         } else {
             ReliefControls relief(*static_cast<Relief3D *>(page));
             relief.edit("lineEdit_ModelSize")->setText(QStringLiteral("0.1"));

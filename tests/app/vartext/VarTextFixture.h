@@ -124,6 +124,9 @@ inline s_serialText serial(int current)
     s.end = 9999;
     s.bits = 4;
     s.system = 10;
+    // Printed once per number, from the first print, as the editor starts.
+    s.time = 1;
+    s.cur_time = 1;
     return s;
 }
 

@@ -1,6 +1,8 @@
 #include "PrivateProertyBar/DateMappingTableWidget.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 
+#include "AppTranslation.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "VarTextFixture.h"
 
@@ -31,14 +33,18 @@ W *field(QWidget *editor, const char *name)
     return editor->findChild<W *>(QString::fromLatin1(name));
 }
 
-void type(QWidget *editor, const char *name, const QString &text)
+// Typed with keys and committed with Return, as the operator does; the
+// boxes it raised (a refusal names the field).
+QList<Prompt::Request> type(QWidget *editor, const char *name, const QString &text)
 {
+    Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
     QLineEdit *edit = field(editor, name);
+    edit->setFocus();
     edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return boxes.requests();
 }
 
 const QDateTime FixedNow(QDate(2024, 3, 5), QTime(7, 8, 9));
@@ -83,25 +89,133 @@ private slots:
         QVERIFY(!field(&editor, "TextLineEdit")->isEnabled());
     }
 
-    void currentNumberAboveTheMaximumIsRefused()
+    // Every serial field keeps what is typed, in the program's language, or
+    // refuses it with a box naming the field and its range; the preview and
+    // the record hold only what was accepted. Ten digits fit the record.
+    void serialFieldsReadTheLanguage_data()
     {
+        QTest::addColumn<int>("language"); // 0 Chinese, 4 French
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("stored"); // -1: refused
+        QTest::addColumn<QString>("preview");
+        const qint64 refused = -1;
+        QTest::newRow("maximum, ten digits") << 0 << "MaximumSeqNumLineEdit" << "2147483647" << qint64(2147483647)
+                                             << "0000";
+        QTest::newRow("maximum past the record") << 0 << "MaximumSeqNumLineEdit" << "2147483648" << refused << "0000";
+        QTest::newRow("maximum French fraction") << 4 << "MaximumSeqNumLineEdit" << "99,5" << refused << "0000";
+        QTest::newRow("maximum negative") << 0 << "MaximumSeqNumLineEdit" << "-1" << refused << "0000";
+        QTest::newRow("minimum with a sign") << 0 << "MinimumSeqNumLineEdit" << "+10" << qint64(10) << "0000";
+        QTest::newRow("current") << 0 << "CurrentSeqNumLineEdit" << "43" << qint64(43) << "0043";
+        QTest::newRow("current French whole") << 4 << "CurrentSeqNumLineEdit" << "9999" << qint64(9999) << "9999";
+        QTest::newRow("current above the maximum") << 0 << "CurrentSeqNumLineEdit" << "10000" << refused << "0000";
+        QTest::newRow("current empty") << 0 << "CurrentSeqNumLineEdit" << "" << refused << "0000";
+        QTest::newRow("current not a number") << 0 << "CurrentSeqNumLineEdit" << "1e3" << refused << "0000";
+        QTest::newRow("step French") << 4 << "SeqSteplineEdit" << "12" << qint64(12) << "0000";
+        QTest::newRow("step fraction") << 0 << "SeqSteplineEdit" << "1.5" << refused << "0000";
+        QTest::newRow("step French fraction") << 4 << "SeqSteplineEdit" << "1,5" << refused << "0000";
+        QTest::newRow("digits") << 0 << "SeqBitlineEdit" << "6" << qint64(6) << "000000";
+        QTest::newRow("digits past the field") << 0 << "SeqBitlineEdit" << "256" << refused << "0000";
+        QTest::newRow("fill digit") << 0 << "FillInlineEdit" << "7" << qint64(7) << "7770";
+        QTest::newRow("fill no digit") << 0 << "FillInlineEdit" << "17" << refused << "0000";
+        QTest::newRow("prints per number") << 0 << "SeqPrintNumLineEdit" << "3" << qint64(3) << "0000";
+        QTest::newRow("prints per number 0") << 0 << "SeqPrintNumLineEdit" << "0" << refused << "0000";
+        QTest::newRow("current print negative") << 0 << "CurrentSeriNumLineEdit" << "-1" << refused << "0000";
+    }
+    void serialFieldsReadTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(qint64, stored);
+        QFETCH(QString, preview);
         Canvas c;
         TextElementsWidget editor(nullptr, c.mappingFile());
         field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
-        type(&editor, "MinimumSeqNumLineEdit", QStringLiteral("10"));
-        type(&editor, "MaximumSeqNumLineEdit", QStringLiteral("500"));
-        type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("5")); // below the minimum: accepted
-        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("5"));
-        type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("501"));
-        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("50"));
-        QCOMPARE(field(&editor, "TextLineEdit")->text(), QStringLiteral("0050"));
-        type(&editor, "CurrentSeqNumLineEdit", QString()); // emptied: the last accepted comes back
-        QCOMPARE(field(&editor, "CurrentSeqNumLineEdit")->text(), QStringLiteral("50"));
-        // Fractions and signs never reach the field.
-        type(&editor, "SeqSteplineEdit", QStringLiteral("1.5"));
-        QCOMPARE(field(&editor, "SeqSteplineEdit")->text(), QStringLiteral("15"));
-        type(&editor, "SeqSteplineEdit", QStringLiteral("-2"));
-        QCOMPARE(field(&editor, "SeqSteplineEdit")->text(), QStringLiteral("2"));
+        s_serialText before;
+        editor.getSerialParam(before);
+        applyLanguageLocale(language);
+        const QList<Prompt::Request> boxes = type(&editor, qPrintable(name), typed);
+        applyLanguageLocale(0);
+        s_serialText after;
+        editor.getSerialParam(after);
+        const auto held = [&name](const s_serialText &s) -> qint64 {
+            const QMap<QString, int> byName = {{"MinimumSeqNumLineEdit", s.start}, {"MaximumSeqNumLineEdit", s.end},
+                                               {"CurrentSeqNumLineEdit", s.current}, {"SeqSteplineEdit", s.step},
+                                               {"SeqBitlineEdit", s.bits},           {"FillInlineEdit", s.pre_c},
+                                               {"SeqPrintNumLineEdit", s.time},      {"CurrentSeriNumLineEdit", s.cur_time}};
+            return byName.value(name);
+        };
+        auto *edit = field<NumberField>(&editor, qPrintable(name));
+        QVERIFY(edit);
+        if (stored < 0) {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.contains(edit->rule().caption), qPrintable(boxes.first().text));
+            QVERIFY2(boxes.first().text.contains(edit->rule().rangeText()), qPrintable(boxes.first().text));
+            QCOMPARE(held(after), held(before));
+        } else {
+            QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+            QCOMPARE(held(after), stored);
+            QCOMPARE(edit->text(), QString::number(stored));
+        }
+        QCOMPARE(field(&editor, "TextLineEdit")->text(), preview);
+    }
+
+    // The current number lies within the minimum and maximum in force; a
+    // stored element that breaks that, or a minimum above the maximum, is
+    // named on OK and nothing is written.
+    void okChecksTheSerialRange()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.add(TextShapeId);
+        TextElementsWidget editor(nullptr, c.mappingFile());
+        QSignalSpy added(&editor, &TextElementsWidget::sendItemName);
+        editor.show();
+        field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
+        QVERIFY(type(&editor, "MinimumSeqNumLineEdit", QStringLiteral("10")).isEmpty());
+        {
+            // Current 0 is now below the minimum.
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            field<QPushButton>(&editor, "OKBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("当前序号")),
+                     qPrintable(answers.requests().first().text));
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("10 … 9999")),
+                     qPrintable(answers.requests().first().text));
+        }
+        QCOMPARE(added.count(), 0);
+        QVERIFY(type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("5")).size() == 1);
+        QVERIFY(type(&editor, "CurrentSeqNumLineEdit", QStringLiteral("10")).isEmpty());
+        QVERIFY(type(&editor, "MaximumSeqNumLineEdit", QStringLiteral("5")).isEmpty());
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            field<QPushButton>(&editor, "OKBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QCOMPARE(answers.requests().first().text, QStringLiteral("最小序号 10 大于最大序号 5"));
+        }
+        QCOMPARE(added.count(), 0);
+        QVERIFY(editor.isVisible());
+
+        // A stored element with a fill past the digits: shown as stored,
+        // named on OK, and the object keeps it unchanged.
+        s_varTextData data;
+        data.textList = {{{SerialNumber, QStringLiteral("0043")}}};
+        s_serialText stored = VarTextFixture::serial(43);
+        stored.pre_c = 200;
+        data.serialList.insert(0, stored);
+        c.setParts(item, TextShapeId, data);
+        editor.showSerialData(0, stored);
+        QCOMPARE(field(&editor, "FillInlineEdit")->text(), QStringLiteral("200"));
+        {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            field<QPushButton>(&editor, "OKBtn")->click();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("补位序号")),
+                     qPrintable(answers.requests().first().text));
+        }
+        QCOMPARE(c.parts(item, TextShapeId).serialList.value(0).pre_c, 200);
+        QVERIFY(editor.isVisible());
+        editor.close();
     }
 
     void fieldsThatDoNotParseRefuseOk()
@@ -112,13 +226,19 @@ private slots:
         QSignalSpy added(&editor, &TextElementsWidget::sendItemName);
         editor.show();
         field<QRadioButton>(&editor, "SerialNumberRBtn")->click();
-        type(&editor, "SeqSteplineEdit", QString());
+        // Typed and not yet committed: OK reads it and refuses it.
+        QLineEdit *step = field(&editor, "SeqSteplineEdit");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClick(step, Qt::Key_Delete);
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
         field<QPushButton>(&editor, "OKBtn")->click();
         QCOMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.contains(QStringLiteral("序号步进")),
+                 qPrintable(answers.requests().first().text));
         QCOMPARE(added.count(), 0);
         QVERIFY(editor.isVisible());
-        type(&editor, "SeqSteplineEdit", QStringLiteral("2"));
+        QVERIFY(type(&editor, "SeqSteplineEdit", QStringLiteral("2")).isEmpty());
         field<QPushButton>(&editor, "OKBtn")->click();
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.first().at(0).toInt(), int(SerialNumber));

@@ -437,7 +437,9 @@ private slots:
         auto *current = editor->findChild<QLineEdit *>(QStringLiteral("CurrentSeqNumLineEdit"));
         current->selectAll();
         QTest::keyClicks(current, QStringLiteral("255"));
-        QCOMPARE(preview->text(), QStringLiteral("0255"));
+        // Typed, not yet accepted: the preview still shows the number in
+        // force, and OK reads what was typed.
+        QCOMPARE(preview->text(), QStringLiteral("0043"));
         click(editor, "OKBtn");
         QVERIFY(!editor->isVisible());
         QVERIFY(!editor->isEditing());

@@ -1,5 +1,5 @@
 #include "AppTranslation.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 
 #include <QDialog>

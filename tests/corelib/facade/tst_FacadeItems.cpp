@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(array.colMargin, 0.0);
         QVERIFY(array.xOffsets.isEmpty());
         QCOMPARE(f.CreateItemArray(item), nullptr);
-        QVERIFY(f.getArrayItems(item).isEmpty());
+        QVERIFY(!f.getArrayGrid(item));
         {
             DebugLines log;
             f.setBaseParam(item, MARK_PARAM());

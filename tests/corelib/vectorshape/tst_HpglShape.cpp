@@ -1,6 +1,8 @@
 #include "canvas/items/GraphicsPLTShape.h"
 #include "imported/HpglReader.h"
+#include "GenerationFeedback.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -8,6 +10,49 @@
 #include "VectorShapeFixtures.h"
 
 Q_DECLARE_METATYPE(QList<QPolygonF>)
+
+namespace {
+
+// A plot of many parts, larger than the chunks the reader takes at a time.
+QByteArray longPlot(int squares)
+{
+    QByteArray plot = "IN;SP1;";
+    for (int k = 0; k < squares; ++k) {
+        const QByteArray x = QByteArray::number(k % 100 * 50);
+        const QByteArray y = QByteArray::number(k / 100 * 50);
+        plot += "PU" + x + ',' + y + ";PD" + x + ",40;PD40,40;PD" + x + ',' + y + ";\n";
+    }
+    return plot + "PU;";
+}
+
+// Bytes that cancel a read once it has taken more than half of them, as an
+// operator's Cancel arrives while a plot file is being read.
+class CancellingDevice : public QBuffer
+{
+public:
+    CancellingDevice(const QByteArray &bytes, GenerationFeedback &feedback)
+        : m_feedback(feedback)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    int progressAtCancel = -1;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (progressAtCancel < 0 && pos() > size() / 2) {
+            progressAtCancel = m_feedback.progress();
+            m_feedback.cancel();
+        }
+        return QBuffer::readData(data, maxSize);
+    }
+
+private:
+    GenerationFeedback &m_feedback;
+};
+
+} // namespace
 
 class TestHpglShape : public QObject
 {
@@ -58,6 +103,97 @@ private slots:
         HpglReader reader;
         reader.readText(QStringLiteral("IN; SP1 ;PU0,0;\nPD4000,0;PD4000,4000;PU;"));
         QCOMPARE(reader.commands(), QStringList({"IN", "SP1", "PU0,0", "PD4000,0", "PD4000,4000", "PU", ""}));
+    }
+
+    // A file is read chunk by chunk; parts and UTF-8 sequences that straddle
+    // two chunks come out as the whole text gives them.
+    void readingByChunksGivesTheWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("many parts") << longPlot(6000);
+        QByteArray labels;
+        // Three-byte characters: some straddle a chunk's end.
+        while (labels.size() < 200000)
+            labels += "LB\xe6\xa0\x87\xe7\xad\xbe;PD" + QByteArray::number(labels.size()) + ",7;";
+        QTest::newRow("UTF-8 across chunks") << labels;
+        QTest::newRow("broken UTF-8 across chunks")
+            << QByteArray(65535, 'x') + "\xe6\xa0;\xff\xfePD1,2;" + QByteArray(65533, ' ') + "\xe6;PD3,4";
+        QByteArray onePart = "\xef\xbb\xbfPU0,0";
+        for (int k = 1; onePart.size() < 300000; ++k)
+            onePart += "PD" + QByteArray::number(k) + ',' + QByteArray::number(k % 7);
+        QTest::newRow("one part over many chunks, with a byte order mark") << onePart;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ends on a separator") << longPlot(3000) + ";;";
+    }
+    void readingByChunksGivesTheWholeText()
+    {
+        QFETCH(QByteArray, bytes);
+        HpglReader whole;
+        whole.readText(QString::fromUtf8(bytes));
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        HpglReader chunks;
+        GenerationFeedback feedback;
+        QVERIFY(chunks.read(device, &feedback));
+        QVERIFY(!chunks.cancelled());
+        QCOMPARE(chunks.commands().size(), whole.commands().size());
+        QCOMPARE(chunks.commands(), whole.commands());
+        QCOMPARE(chunks.drawing(), whole.drawing());
+        QCOMPARE(feedback.progress(), bytes.isEmpty() ? 0 : 80);
+    }
+
+    // A cancel is heard as the file is read, not once it has all been read,
+    // and leaves the reader empty; the progress had risen meanwhile.
+    void cancelIsHeardWhileReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("many parts") << longPlot(20000);
+        QByteArray onePart = "PU0,0";
+        for (int k = 1; onePart.size() < 1000000; ++k)
+            onePart += "PD" + QByteArray::number(k) + ",1";
+        QTest::newRow("one long part") << onePart;
+    }
+    void cancelIsHeardWhileReading()
+    {
+        QFETCH(QByteArray, bytes);
+        GenerationFeedback feedback;
+        CancellingDevice device(bytes, feedback);
+        HpglReader reader;
+        QVERIFY(!reader.read(device, &feedback));
+        QVERIFY(reader.cancelled());
+        QVERIFY(reader.errorString().isEmpty());
+        QVERIFY(reader.commands().isEmpty());
+        QVERIFY(reader.drawing().isEmpty());
+        QVERIFY2(device.progressAtCancel > 10 && device.progressAtCancel < 80,
+                 qPrintable(QString::number(device.progressAtCancel)));
+        // Stopped within a chunk or two of the cancel.
+        QVERIFY2(device.pos() < bytes.size() * 3 / 4, qPrintable(QString::number(device.pos())));
+
+        // The next read starts afresh.
+        bytes = "PU0,0;PD5,5";
+        QBuffer again(&bytes);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(reader.read(again));
+        QVERIFY(!reader.cancelled());
+        QCOMPARE(reader.commands(), QStringList({"PU0,0", "PD5,5"}));
+    }
+
+    // A read cancelled in its course delivers no shape, and a cancelled
+    // read leaves no message behind.
+    void cancelledFileReadGivesNoShape()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir, QStringLiteral("big.plt"), longPlot(20000));
+        GenerationFeedback feedback;
+        feedback.cancel();
+        const VectorDrawing read = GraphicsPLTShape::readDrawing(path, &feedback);
+        QVERIFY(read.cancelled);
+        QVERIFY(!read.shape);
+        QVERIFY(read.error.isEmpty());
+        HpglReader reader;
+        QVERIFY(!reader.readFile(path, &feedback));
+        QVERIFY(reader.cancelled());
+        QVERIFY(reader.errorString().isEmpty());
     }
 
     void fileBuildsUprightShape()

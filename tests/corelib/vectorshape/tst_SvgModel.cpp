@@ -1,5 +1,9 @@
 #include "canvas/items/GraphicsPLTShape.h"
+#include "imported/PathRecordingDevice.h"
 #include "imported/SVGModel.h"
+#include "GenerationFeedback.h"
+
+#include <QPainter>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -184,6 +188,44 @@ private slots:
         SVGModel model;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to open SVG file:")));
         QVERIFY(!model.loadFile(m_dir.filePath(QStringLiteral("missing.svg"))));
+        QVERIFY(model.getPolygons().isEmpty());
+    }
+
+    // Qt Svg's painting cannot be stopped, but once the operator cancels,
+    // the outlines it still paints are no longer kept or mapped.
+    void recordingStopsKeepingOnceCancelled()
+    {
+        GenerationFeedback feedback;
+        PathRecordingDevice device(&feedback, 10000);
+        QPainter painter(&device);
+        painter.setBrush(Qt::black);
+        for (int k = 0; k < 10000; ++k) {
+            if (k == 3000) {
+                QCOMPARE(device.paths().size(), 3000);
+                // Reported as it paints, between 40 and 60 percent.
+                QVERIFY2(feedback.progress() > 40 && feedback.progress() < 60, qPrintable(QString::number(feedback.progress())));
+                feedback.cancel();
+            }
+            painter.drawRect(QRectF(k % 100, k / 100, 0.5, 0.5));
+        }
+        painter.end();
+        QVERIFY(device.paths().size() < 3000 + FeedbackPollInterval);
+    }
+
+    void cancelledSamplingGivesNothing()
+    {
+        QByteArray body;
+        for (int k = 0; k < 3000; ++k)
+            body += "<path d=\"M" + QByteArray::number(k % 100) + " 0 c1 1 2 1 3 0\"/>";
+        SVGModel model;
+        QVERIFY(model.loadData(svg(body)));
+        QCOMPARE(model.getPolygons().size(), 3000);
+        GenerationFeedback feedback;
+        feedback.cancel();
+        QVERIFY(model.getPolygons(&feedback).isEmpty());
+        // A cancelled load holds nothing and says nothing.
+        QVERIFY(!model.loadData(svg(body), &feedback));
+        QVERIFY(model.lastError().isEmpty());
         QVERIFY(model.getPolygons().isEmpty());
     }
 

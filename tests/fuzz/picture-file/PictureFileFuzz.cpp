@@ -9,8 +9,9 @@
 
 namespace {
 // As little free memory as a busy machine may have, so that lying sizes
-// meet the refusal rather than the decoder.
-constexpr qint64 FuzzAvailableBytes = qint64(256) << 20;
+// meet the refusal rather than the decoder, and the largest picture let
+// through (about 21 MB decoded) fills in well under the run's time limit.
+constexpr qint64 FuzzAvailableBytes = qint64(64) << 20;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

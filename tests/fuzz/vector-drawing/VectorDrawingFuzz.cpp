@@ -5,6 +5,8 @@
 
 #include "FuzzSupport.h"
 
+#include <QBuffer>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         reader.readText(QString::fromUtf8(bytes));
         // Every part is kept, so the list always has one more than the ";"s.
         FUZZ_CHECK(reader.commands().size() == QString::fromUtf8(bytes).count(QLatin1Char(';')) + 1);
+        // Read as a file is, chunk by chunk: the same parts and moves.
+        QByteArray copy = bytes;
+        QBuffer device(&copy);
+        device.open(QIODevice::ReadOnly);
+        HpglReader chunks;
+        FUZZ_CHECK(chunks.read(device));
+        FUZZ_CHECK(chunks.commands() == reader.commands());
+        FUZZ_CHECK(chunks.drawing() == reader.drawing());
     }
     {
         SVGModel model;

@@ -275,9 +275,9 @@ private slots:
         QTest::newRow("not finite") << QStringLiteral("lineEdit_Y5") << QStringLiteral("inf") << 3
                                     << QStringLiteral("点5坐标格式错误，请输入有效数字");
         QTest::newRow("empty field") << QStringLiteral("lineEdit_FieldOfView") << QString() << 3
-                                     << QStringLiteral("场镜大小格式有误");
+                                     << QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）");
         QTest::newRow("zero field") << QStringLiteral("lineEdit_FieldOfView") << QStringLiteral("0") << 3
-                                    << QStringLiteral("场镜大小格式有误");
+                                    << QStringLiteral("校正范围：“0”不在允许范围 > 0 … 2000 mm 内");
         QTest::newRow("5x5 grid") << QStringLiteral("lineEdit_X1") << QStringLiteral("1") << 5
                                   << QStringLiteral("点数请先选择为3x3");
         // An empty field is named, not called a wrong number.
@@ -834,7 +834,7 @@ private slots:
 
         setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QString());
         QVERIFY(window.makeNinePoints().empty());
-        QCOMPARE(messages.texts, QStringList{QStringLiteral("场镜大小格式有误")});
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）")});
     }
 };
 

@@ -2,6 +2,8 @@
 #include "correctionwindow/VisCorAdvanceParamWidget.h"
 
 #include <QCheckBox>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include "../galvomodel/LogCapture.h"
 #include "GrabChecks.h"
 #include "MessageLog.h"
+#include "OperatorKeys.h"
 #include "TestRegistry.h"
 
 class TestCorrectionPanels : public QObject
@@ -73,56 +76,64 @@ private slots:
         QVERIFY(!panel.isXYSwapped());
     }
 
+    // The test figure's size typed with keys in the locale of the program's
+    // language and marked with "标刻测试图形" (which commits what is typed):
+    // the signal the program marks from carries exactly that size, or, after
+    // a message naming field and range, nothing is sent.
     void mirrorTestPatternSize_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("sent"); // -1: nothing sent, the message shown
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("default") << "100" << 100;
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("beyond int") << "99999999999" << -1;
+        QTest::addColumn<int>("sent"); // -1: nothing sent
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("> 0 … 2000 mm");
+        QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("１２０") << 120 << QString();
+        QTest::newRow("French") << "fr_FR" << "150" << 150 << QString();
+        QTest::newRow("default") << "zh_CN" << "100" << 100 << QString();
+        QTest::newRow("low end") << "zh_CN" << "1" << 1 << QString();
+        QTest::newRow("high end") << "zh_CN" << "2000" << 2000 << QString();
+        // A figure of no size once went out as 0.
+        QTest::newRow("zero") << "zh_CN" << "0" << -1
+                              << QStringLiteral("标刻图形大小：“0”不在允许范围 %1 内").arg(range);
+        QTest::newRow("beyond") << "zh_CN" << "2001" << -1
+                                << QStringLiteral("标刻图形大小：“2001”不在允许范围 %1 内").arg(range);
+        QTest::newRow("beyond int") << "zh_CN" << "99999999999" << -1
+                                    << QStringLiteral("标刻图形大小：“99999999999”不在允许范围 %1 内").arg(range);
+        QTest::newRow("French comma") << "fr_FR" << "12,5" << -1
+                                      << QStringLiteral("标刻图形大小：“12,5”必须是整数（允许范围 %1）").arg(range);
+        QTest::newRow("empty") << "zh_CN" << "" << -1
+                               << QStringLiteral("标刻图形大小：未填写数值（允许范围 %1）").arg(range);
+        // The field once dropped the letter and sent 12.
+        QTest::newRow("not a number") << "zh_CN" << "1a2" << -1
+                                      << QStringLiteral("标刻图形大小：“1a2”不是数字（允许范围 %1）").arg(range);
     }
     void mirrorTestPatternSize()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(int, sent);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
         MessageLog messages;
         MirrorParamWidget panel;
         QSignalSpy marked(&panel, &MirrorParamWidget::sendMarkTestImg);
-        child<QLineEdit>(&panel, "lineEdit")->setText(text);
-        child<QPushButton>(&panel, "MarkTestBtn")->click();
+        auto *edit = child<QLineEdit>(&panel, "lineEdit");
+        QCOMPARE(edit->text(), QStringLiteral("100"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, text);
+        QCOMPARE(edit->text(), text);
+        QTest::mouseClick(child<QPushButton>(&panel, "MarkTestBtn"), Qt::LeftButton);
         if (sent < 0) {
             QCOMPARE(marked.size(), 0);
-            QCOMPARE(messages.texts, QStringList{QStringLiteral("场镜大小格式有误")});
+            QCOMPARE(messages.texts, QStringList {refusal});
         } else {
             QCOMPARE(marked.size(), 1);
             QCOMPARE(marked.first().first().toInt(), sent);
-            QCOMPARE(messages.texts, QStringList{});
+            QCOMPARE(messages.texts, QStringList {});
         }
-    }
-
-    void mirrorSizeAcceptsPlainNumbersOnly_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "120"
-                                << "120";
-        QTest::newRow("leading zero") << "012"
-                                      << "0";
-        QTest::newRow("letters") << "1a2"
-                                 << "12";
-        QTest::newRow("minus") << "-5"
-                               << "5";
-    }
-    void mirrorSizeAcceptsPlainNumbersOnly()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        MirrorParamWidget panel;
-        auto *edit = child<QLineEdit>(&panel, "lineEdit");
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-        QCOMPARE(edit->text(), kept);
     }
 
     // The picture fills the laid-out label even before the first showing.

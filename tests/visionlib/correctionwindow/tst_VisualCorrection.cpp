@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "CorrectionWindowFixtures.h"
+#include "OperatorKeys.h"
 #include "TestRegistry.h"
 #include "ViewerInput.h"
 
@@ -94,27 +96,69 @@ private slots:
         QCOMPARE(m_env->correction->mirrorSize, 130.0);
     }
 
-    void fieldTexts_data()
+    // The correction range typed with keys and confirmed with Return
+    // becomes the nine-point correction's field size; a refused text (named
+    // with the range) leaves it, and the field shows the size in force.
+    void fieldOfViewTyping_data()
     {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("fieldSize"); // of the nine-point correction
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("> 0 … 2000 mm");
+        QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("１２０") << 120.0 << QString();
+        QTest::newRow("French") << "fr_FR" << "175" << 175.0 << QString();
+        QTest::newRow("low end") << "zh_CN" << "1" << 1.0 << QString();
+        QTest::newRow("high end") << "zh_CN" << "2000" << 2000.0 << QString();
+        QTest::newRow("zero") << "zh_CN" << "0" << 150.0
+                              << QStringLiteral("校正范围：“0”不在允许范围 %1 内").arg(range);
+        QTest::newRow("beyond") << "zh_CN" << "2001" << 150.0
+                                << QStringLiteral("校正范围：“2001”不在允许范围 %1 内").arg(range);
+        QTest::newRow("French comma") << "fr_FR" << "110,5" << 150.0
+                                      << QStringLiteral("校正范围：“110,5”必须是整数（允许范围 %1）").arg(range);
+        QTest::newRow("empty") << "zh_CN" << "" << 150.0
+                               << QStringLiteral("校正范围：未填写数值（允许范围 %1）").arg(range);
+        QTest::newRow("not a number") << "zh_CN" << "abc" << 150.0
+                                      << QStringLiteral("校正范围：“abc”不是数字（允许范围 %1）").arg(range);
+    }
+    void fieldOfViewTyping()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, fieldSize);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        MessageLog messages;
+        VisualCorrection window;
+        auto *edit = child<QLineEdit>(&window, "lineEdit_FieldOfView");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(m_env->correction->mirrorSize, 150.0);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(m_env->correction->mirrorSize, fieldSize);
+        QCOMPARE(edit->text(), refusal.isEmpty() ? QString::number(fieldSize) : QStringLiteral("100"));
+    }
+
+    void circleRadiusText_data()
+    {
         QTest::addColumn<QString>("radius");
         QTest::addColumn<double>("circleRadius");
-        QTest::newRow("numbers") << "120" << 120.0 << "2.5" << 2.5;
-        QTest::newRow("not numbers") << "abc" << 150.0 << "x" << 0.0;
-        QTest::newRow("empty") << "" << 150.0 << "" << 0.0;
+        QTest::newRow("number") << "2.5" << 2.5;
+        QTest::newRow("not a number") << "x" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
     }
-    void fieldTexts()
+    void circleRadiusText()
     {
-        QFETCH(QString, field);
-        QFETCH(double, fieldSize);
         QFETCH(QString, radius);
         QFETCH(double, circleRadius);
         VisualCorrection window;
         QCOMPARE(window.circleRadius(), 4.0);
-        child<QLineEdit>(&window, "lineEdit_FieldOfView")->setText(field);
         child<QLineEdit>(&window, "lineEdit_circleRadius")->setText(radius);
-        QCOMPARE(m_env->correction->mirrorSize, fieldSize);
         QCOMPARE(window.circleRadius(), circleRadius);
     }
 
@@ -368,8 +412,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("firstModel");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty size") << "" << true << QStringLiteral("场镜大小格式有误");
-        QTest::newRow("size 0") << "0" << true << QStringLiteral("场镜大小格式有误");
+        QTest::newRow("empty size") << "" << true << QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）");
+        QTest::newRow("size 0") << "0" << true << QStringLiteral("校正范围：“0”不在允许范围 > 0 … 2000 mm 内");
         QTest::newRow("no first model") << "100" << false << QStringLiteral("还未进行初次校正");
     }
     void secondCorrectionNeedsFieldAndFirstModel()

@@ -1,4 +1,7 @@
 #include "widgets/AdvancedWidget.h"
+#include "widgets/VisionPrompt.h"
+
+#include <QDialog>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +11,7 @@
 #include <QTest>
 
 #include "KeepPicture.h"
+#include "OperatorKeys.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -47,26 +51,68 @@ class TestAdvancedWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void typedValueIsLimited()
+    // The threshold typed with keys and confirmed with Return: taken as
+    // typed, or refused in a message naming it and its range, the threshold
+    // in force kept (no longer cut to 255 or put back silently).
+    void typedThreshold_data()
     {
-        Fixture f(rampPicture());
-        f.field()->selectAll();
-        QTest::keyClicks(f.field(), QStringLiteral("300"));
-        QCOMPARE(f.slider()->value(), 255);
-        QCOMPARE(f.field()->text(), QStringLiteral("255"));
-        QCOMPARE(f.widget.threshold(), 255);
-        QVERIFY(!f.previews.isEmpty());
-        QCOMPARE(cv::countNonZero(f.previews.last()), 0);
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("0 … 255");
+        QTest::newRow("Chinese") << QStringLiteral("２００") << 200 << QString();
+        QTest::newRow("low end") << "0" << 0 << QString();
+        QTest::newRow("high end") << "255" << 255 << QString();
+        QTest::newRow("beyond") << "300" << 77 << QStringLiteral("二值化阈值：“300”不在允许范围 %1 内").arg(range);
+        QTest::newRow("negative") << "-1" << 77 << QStringLiteral("二值化阈值：“-1”不在允许范围 %1 内").arg(range);
+        QTest::newRow("fraction") << "12.5" << 77
+                                  << QStringLiteral("二值化阈值：“12.5”必须是整数（允许范围 %1）").arg(range);
+        QTest::newRow("empty") << "" << 77 << QStringLiteral("二值化阈值：未填写数值（允许范围 %1）").arg(range);
+        QTest::newRow("not a number") << "abc" << 77
+                                      << QStringLiteral("二值化阈值：“abc”不是数字（允许范围 %1）").arg(range);
     }
-
-    void emptiedFieldGetsTheThresholdBack()
+    void typedThreshold()
     {
+        QFETCH(QString, typed);
+        QFETCH(int, threshold);
+        QFETCH(QString, refusal);
+        QStringList messages;
+        const VisionPrompt::Answers answers([&messages](QDialog *dialog) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("tipLabel"));
+            messages << (label ? label->text() : QStringLiteral("<no tipLabel>"));
+            return int(QDialog::Rejected);
+        });
         Fixture f(rampPicture(), 0, 77);
         QCOMPARE(f.field()->text(), QStringLiteral("77"));
-        f.field()->setFocus();
         f.field()->selectAll();
         QTest::keyClick(f.field(), Qt::Key_Backspace);
-        QCOMPARE(f.field()->text(), QStringLiteral("77"));
+        typeAsOperator(f.field(), typed);
+        QCOMPARE(f.field()->text(), typed);
+        QCOMPARE(f.widget.threshold(), 77);
+        QTest::keyClick(f.field(), Qt::Key_Return);
+        QCOMPARE(messages, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(f.widget.threshold(), threshold);
+        QCOMPARE(f.slider()->value(), threshold);
+        QCOMPARE(f.field()->text(), QString::number(threshold));
+        // OK hands on the threshold in force.
+        QTest::mouseClick(f.button("OKBtn"), Qt::LeftButton);
+        QCOMPARE(f.results, (QList<QList<int>> {{1, 0, threshold}}));
+    }
+
+    // A refused text typed and not confirmed stops OK: nothing is handed on.
+    void okWithARefusedText()
+    {
+        QStringList messages;
+        const VisionPrompt::Answers answers([&messages](QDialog *) {
+            messages << QStringLiteral("refused");
+            return int(QDialog::Rejected);
+        });
+        Fixture f(rampPicture(), 0, 77);
+        f.field()->selectAll();
+        QTest::keyClicks(f.field(), QStringLiteral("256"));
+        QTest::mouseClick(f.button("OKBtn"), Qt::LeftButton);
+        QCOMPARE(messages, QStringList {QStringLiteral("refused")});
+        QVERIFY(f.results.isEmpty());
         QCOMPARE(f.widget.threshold(), 77);
     }
 

@@ -3,16 +3,20 @@
 #include "MainWindow.h"
 #include "roi/ROIGraphicsView.h"
 #include "widgets/VisionPrompt.h"
+#include "NumberField.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include "../visionwindow/WindowFixture.h"
 #include "WorkerRig.h"
+#include "OperatorKeys.h"
 
 // Answers every modal message and file request of the library: keeps each
 // message's text and each file request, and answers files with nextFile.
@@ -67,4 +71,25 @@ inline void showWithRegion(MainWindow *window, const cv::Mat &picture, cv::Point
 {
     editorOf(window)->setImage(picture);
     editorOf(window)->setRoi(RoiInfo {0, QRectF(part.x - 40, part.y - 40, 80, 80)});
+}
+
+// The program's language as its locale (what the number fields read with)
+// while it lives.
+struct LocaleInForce
+{
+    QLocale previous;
+    explicit LocaleInForce(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleInForce() { QLocale::setDefault(previous); }
+};
+
+// Replaces a parameter field's text with keys, as the operator types, and
+// confirms it with Return.
+inline void typeInto(MainWindow *window, const char *field, const QString &keys)
+{
+    auto *edit = window->findChild<NumberField *>(QLatin1String(field));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    typeAsOperator(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
 }

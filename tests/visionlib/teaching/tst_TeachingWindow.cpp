@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "NumberField.h"
 #include "settings/VisionSettings.h"
 #include "settings/VisionValues.h"
 #include "teaching/TemplateModelFile.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,8 +118,8 @@ private slots:
         RedMesure_Scale = 10.0;
         const cv::Mat frame = parts::frameWith({{150, 200}});
         showWithRegion(window, frame, cv::Point(150, 200));
-        window->findChild<QLineEdit *>("lineEdit_Num")->setText("7");
-        window->findChild<QLineEdit *>("lineEdit_Score")->setText("90");
+        typeInto(window, "lineEdit_Num", "7");
+        typeInto(window, "lineEdit_Score", "90");
         click(window, "on_trainModel_clicked");
 
         QSignalSpy saved(window, &MainWindow::SendSaveModelSignal);
@@ -193,7 +195,7 @@ private slots:
         Prompts prompts;
         const cv::Mat frame = parts::frameWith({{150, 200}});
         showWithRegion(window, frame, cv::Point(150, 200));
-        window->findChild<QLineEdit *>("lineEdit_Num")->setText("7");
+        typeInto(window, "lineEdit_Num", "7");
         click(window, "on_trainModel_clicked");
         QVERIFY(window->templateTrained);
         const RoiInfo region = editorOf(window)->roiInfo();
@@ -267,30 +269,175 @@ private slots:
         QVERIFY(!system.contains("TemplatePath/LastSavePath"));
     }
 
-    void percentFields_data()
+    // Each parameter field typed as the operator types it, in the locale of
+    // the program's language, committed with Return; then "保存模版": the
+    // file holds exactly what the field accepted, or, after a refusal that
+    // named the field and its range, the value in force before.
+    void parameterFieldsReachTheFile_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("fraction");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("defect above 100") << "lineEdit_defectRatio" << "150" << 1.0 << "100%";
-        QTest::newRow("defect not a number") << "lineEdit_defectRatio" << "abc" << 0.05 << "5%";
-        QTest::newRow("overlap with sign") << "lineEdit_iouThreshold" << "35%" << 0.35 << "35%";
-        QTest::newRow("overlap negative") << "lineEdit_iouThreshold" << "-3" << 0.0 << "0%";
+        QTest::addColumn<QByteArray>("stored"); // the file's line
+        QTest::addColumn<QString>("refusal");   // empty: accepted
+        const QString count = QStringLiteral("1 … 2147483647");
+        const QString score = QStringLiteral("0 … 99 %");
+        const QString percent = QStringLiteral("0 … 100 %");
+        const auto outside = [](const char *caption, const QString &typed, const QString &range) {
+            return QStringLiteral("%1：“%2”不在允许范围 %3 内").arg(QString::fromUtf8(caption), typed, range);
+        };
+        const auto notANumber = [](const char *caption, const QString &typed, const QString &range) {
+            return QStringLiteral("%1：“%2”不是数字（允许范围 %3）").arg(QString::fromUtf8(caption), typed, range);
+        };
+        const auto empty = [](const char *caption, const QString &range) {
+            return QStringLiteral("%1：未填写数值（允许范围 %2）").arg(QString::fromUtf8(caption), range);
+        };
+        struct Row
+        {
+            const char *name;
+            const char *field;
+            const char *locale;
+            QString typed;
+            QByteArray stored;
+            QString refusal;
+        };
+        const Row rows[] = {
+            // Full-width digits as a Chinese input method types them.
+            {"count Chinese", "lineEdit_Num", "zh_CN", QStringLiteral("１２"), "MatchNumber=12", {}},
+            {"count French", "lineEdit_Num", "fr_FR", "7", "MatchNumber=7", {}},
+            {"count low end", "lineEdit_Num", "zh_CN", "1", "MatchNumber=1", {}},
+            {"count high end", "lineEdit_Num", "zh_CN", "2147483647", "MatchNumber=2147483647", {}},
+            {"count 0", "lineEdit_Num", "zh_CN", "0", "MatchNumber=20", outside("匹配个数", "0", count)},
+            {"count beyond int", "lineEdit_Num", "zh_CN", "2147483648", "MatchNumber=20",
+             outside("匹配个数", "2147483648", count)},
+            {"count French comma", "lineEdit_Num", "fr_FR", "12,5", "MatchNumber=20",
+             QStringLiteral("匹配个数：“12,5”必须是整数（允许范围 %1）").arg(count)},
+            {"count empty", "lineEdit_Num", "zh_CN", "", "MatchNumber=20", empty("匹配个数", count)},
+            {"count not a number", "lineEdit_Num", "zh_CN", "abc", "MatchNumber=20",
+             notANumber("匹配个数", "abc", count)},
+            {"score Chinese", "lineEdit_Score", "zh_CN", QStringLiteral("８７．５"), "MatchScore=87.5", {}},
+            {"score French comma", "lineEdit_Score", "fr_FR", "72,25", "MatchScore=72.25", {}},
+            {"score low end", "lineEdit_Score", "fr_FR", "0", "MatchScore=0", {}},
+            {"score high end", "lineEdit_Score", "zh_CN", "99", "MatchScore=99", {}},
+            {"score beyond", "lineEdit_Score", "fr_FR", "99,01", "MatchScore=85",
+             outside("匹配分数", "99,01", QStringLiteral("0 … 99 %"))},
+            {"score negative", "lineEdit_Score", "zh_CN", "-1", "MatchScore=85", outside("匹配分数", "-1", score)},
+            {"score empty", "lineEdit_Score", "zh_CN", "", "MatchScore=85", empty("匹配分数", score)},
+            {"score not a number", "lineEdit_Score", "zh_CN", "1e2", "MatchScore=85",
+             notANumber("匹配分数", "1e2", score)},
+            {"overlap Chinese", "lineEdit_iouThreshold", "zh_CN", QStringLiteral("３５"), "IOUThreshold=0.35", {}},
+            {"overlap French comma", "lineEdit_iouThreshold", "fr_FR", "12,5", "IOUThreshold=0.125", {}},
+            {"overlap low end", "lineEdit_iouThreshold", "zh_CN", "0", "IOUThreshold=0", {}},
+            {"overlap high end", "lineEdit_iouThreshold", "fr_FR", "100", "IOUThreshold=1", {}},
+            {"overlap beyond", "lineEdit_iouThreshold", "zh_CN", "100.01", "IOUThreshold=0.2",
+             outside("重叠比率", "100.01", percent)},
+            {"overlap negative", "lineEdit_iouThreshold", "fr_FR", "-0,5", "IOUThreshold=0.2",
+             outside("重叠比率", "-0,5", percent)},
+            {"overlap empty", "lineEdit_iouThreshold", "zh_CN", "", "IOUThreshold=0.2", empty("重叠比率", percent)},
+            // The percent sign the field once took is not read into a number.
+            {"overlap with sign", "lineEdit_iouThreshold", "zh_CN", "35%", "IOUThreshold=0.2",
+             notANumber("重叠比率", "35%", percent)},
+            {"defect Chinese", "lineEdit_defectRatio", "zh_CN", QStringLiteral("８"), "maxDefectRatio=0.08", {}},
+            {"defect French comma", "lineEdit_defectRatio", "fr_FR", "2,5", "maxDefectRatio=0.025", {}},
+            {"defect low end", "lineEdit_defectRatio", "zh_CN", "0", "maxDefectRatio=0", {}},
+            {"defect high end", "lineEdit_defectRatio", "zh_CN", "100", "maxDefectRatio=1", {}},
+            {"defect beyond", "lineEdit_defectRatio", "zh_CN", "150", "maxDefectRatio=0.05",
+             outside("差异比率", "150", percent)},
+            {"defect empty", "lineEdit_defectRatio", "fr_FR", "", "maxDefectRatio=0.05", empty("差异比率", percent)},
+            {"defect not a number", "lineEdit_defectRatio", "zh_CN", "abc", "maxDefectRatio=0.05",
+             notANumber("差异比率", "abc", percent)},
+            {"defect three decimals", "lineEdit_defectRatio", "fr_FR", "2,125", "maxDefectRatio=0.05",
+             QStringLiteral("差异比率：“2,125”最多只能有 2 位小数（允许范围 %1）").arg(percent)},
+        };
+        for (const Row &row : rows)
+            QTest::newRow(row.name) << row.field << row.locale << row.typed << row.stored << row.refusal;
     }
-    void percentFields()
+    void parameterFieldsReachTheFile()
     {
         QFETCH(QString, field);
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
-        QFETCH(double, fraction);
-        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, refusal);
+        const LocaleInForce language {QLocale(locale)};
         WindowEnvironment env;
         MainWindow *window = env.build(false);
-        auto *edit = window->findChild<QLineEdit *>(field);
-        edit->setText(typed);
-        emit edit->editingFinished();
-        QCOMPARE(field.contains("defect") ? window->maxDefectRatio : window->IOUThreshold, fraction);
-        QCOMPARE(edit->text(), shown);
+        Prompts prompts;
+        showWithRegion(window, parts::frameWith({{150, 200}}), cv::Point(150, 200));
+        click(window, "on_trainModel_clicked");
+        prompts.texts.clear();
+        auto *edit = window->findChild<NumberField *>(field);
+        const QString before = edit->text();
+
+        typeInto(window, field.toLatin1().constData(), typed);
+        if (refusal.isEmpty()) {
+            QCOMPARE(prompts.texts, QStringList());
+            QVERIFY(!edit->isPending());
+        } else {
+            QCOMPARE(prompts.texts, QStringList {refusal});
+            QCOMPARE(edit->text(), before);
+        }
+
+        const QString path = env.files.filePath("typed.zpr");
+        prompts.nextFile = path;
+        QTest::mouseClick(window->findChild<QPushButton *>("SaveModel"), Qt::LeftButton);
+        QCOMPARE(prompts.texts.last(), QStringLiteral("模板保存成功（含训练时原图+ROI）"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const QByteArray key = stored.left(stored.indexOf('=') + 1);
+        const qsizetype at = text.indexOf("\n" + key);
+        QVERIFY(at >= 0);
+        QCOMPARE(text.mid(at + 1, text.indexOf('\n', at + 1) - at - 1), stored);
+    }
+
+    // Typed and never confirmed, a refused text still stops the save: the
+    // box names it and no file is asked for or written.
+    void saveCommitsWhatIsTyped()
+    {
+        const LocaleInForce language {QLocale(QLocale::French, QLocale::France)};
+        WindowEnvironment env;
+        MainWindow *window = env.build(false);
+        Prompts prompts;
+        showWithRegion(window, parts::frameWith({{150, 200}}), cv::Point(150, 200));
+        click(window, "on_trainModel_clicked");
+        prompts.texts.clear();
+        auto *edit = window->findChild<NumberField *>("lineEdit_iouThreshold");
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("250"));
+        prompts.nextFile = env.files.filePath("never.zpr");
+        QTest::mouseClick(window->findChild<QPushButton *>("SaveModel"), Qt::LeftButton);
+        QCOMPARE(prompts.texts, QStringList {QStringLiteral("重叠比率：“250”不在允许范围 0 … 100 % 内")});
+        QVERIFY(prompts.requests.isEmpty());
+        QVERIFY(!QFile::exists(env.files.filePath("never.zpr")));
+        QCOMPARE(window->IOUThreshold, 0.2);
+    }
+
+    // A model file's count of 0 is shown as the file holds it and named
+    // before a match runs on it; nothing is matched.
+    void heldCountFromAFileIsNamed()
+    {
+        WindowEnvironment env;
+        MainWindow *window = env.build(false);
+        Prompts prompts;
+        const cv::Mat frame = parts::frameWith({{150, 200}});
+        showWithRegion(window, frame, cv::Point(150, 200));
+        click(window, "on_trainModel_clicked");
+        MatchParams params;
+        params.MatchNumber = 0;
+        const QString path = env.files.filePath("zero.zpr");
+        QCOMPARE(TemplateModelFile::write(path, params, RoiInfo {0, QRectF(110, 160, 80, 80)}, frame),
+                 TemplateModelFile::WriteStatus::Written);
+        prompts.nextFile = path;
+        click(window, "on_ReadModelBtn_clicked");
+        QCOMPARE(window->findChild<QLineEdit *>("lineEdit_Num")->text(), QStringLiteral("0"));
+        click(window, "on_trainModel_clicked");
+        prompts.texts.clear();
+        const QString logBefore = logOf(window);
+        QTest::mouseClick(window->findChild<QPushButton *>("Execute"), Qt::LeftButton);
+        QCOMPARE(prompts.texts,
+                 QStringList {QStringLiteral("匹配个数：当前的值 0 不在允许范围 1 … 2147483647 内")});
+        QCOMPARE(logOf(window), logBefore);
     }
 
     // The worker's answers as the program sees them.

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "NumberField.h"
 #include "correctionwindow/VisualCorrection.h"
 #include "roi/ROIGraphicsView.h"
 #include "widgets/AdvancedWidget.h"
@@ -78,8 +79,8 @@ private slots:
                               "on_SaveModel_clicked", "on_trainModel_clicked", "on_Execute_clicked",
                               "on_actioncalibration_triggered", "on_pushButton_clicked", "on_getImageBtn_clicked",
                               "on_ReadModelBtn_clicked", "on_AdvancedBtn_clicked", "on_checkBox_stateChanged",
-                              "on_lineEdit_Num_textChanged", "on_lineEdit_Score_textChanged",
-                              "on_lineEdit_defectRatio_editingFinished", "on_lineEdit_iouThreshold_editingFinished",
+                              "on_lineEdit_Num_valueCommitted", "on_lineEdit_Score_valueCommitted",
+                              "on_lineEdit_defectRatio_valueCommitted", "on_lineEdit_iouThreshold_valueCommitted",
                               "on_saveSourceAndMode_clicked", "on_matchingMethodCB_currentIndexChanged",
                               "on_checkBox_AutomaticMasking_stateChanged", "on_ManualCorMaskBtn_clicked",
                               "on_EdgeMatchBtn_clicked", "on_ViewBestEdgePointsBtn_clicked",
@@ -387,34 +388,28 @@ private slots:
         QCOMPARE(env.child<QLabel>("grayLabel")->text(), grayText);
     }
 
-    void validators_data()
+    // The parameter fields filter no key: what is typed stays on screen
+    // until it is committed, and is read then (tst_TeachingWindow's
+    // parameterFieldsReachTheFile).
+    void parameterFieldsTakeEveryKey_data()
     {
         QTest::addColumn<QByteArray>("edit");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("overlap 15%") << QByteArray("lineEdit_iouThreshold") << "15%" << true;
-        QTest::newRow("overlap 15.25") << QByteArray("lineEdit_iouThreshold") << "15.25" << true;
-        QTest::newRow("overlap 100%") << QByteArray("lineEdit_iouThreshold") << "100%" << true;
-        QTest::newRow("overlap 1000") << QByteArray("lineEdit_iouThreshold") << "1000" << false;
-        QTest::newRow("overlap 15.255") << QByteArray("lineEdit_iouThreshold") << "15.255" << false;
-        QTest::newRow("defect 5%") << QByteArray("lineEdit_defectRatio") << "5%" << true;
-        QTest::newRow("defect 1000") << QByteArray("lineEdit_defectRatio") << "1000" << false;
-        QTest::newRow("count 0") << QByteArray("lineEdit_Num") << "0" << true;
-        QTest::newRow("count 12") << QByteArray("lineEdit_Num") << "12" << true;
-        QTest::newRow("count 012") << QByteArray("lineEdit_Num") << "012" << false;
+        QTest::newRow("count") << QByteArray("lineEdit_Num");
+        QTest::newRow("score") << QByteArray("lineEdit_Score");
+        QTest::newRow("overlap") << QByteArray("lineEdit_iouThreshold");
+        QTest::newRow("defect") << QByteArray("lineEdit_defectRatio");
     }
-    void validators()
+    void parameterFieldsTakeEveryKey()
     {
         QFETCH(QByteArray, edit);
-        QFETCH(QString, text);
-        QFETCH(bool, accepted);
         WindowEnvironment env;
         env.build(false);
-        auto *line = env.child<QLineEdit>(edit.constData());
-        QVERIFY(line->validator());
-        int position = 0;
-        QCOMPARE(line->validator()->validate(text, position),
-                 accepted ? QValidator::Acceptable : QValidator::Invalid);
+        auto *line = env.child<NumberField>(edit.constData());
+        QVERIFY(!line->validator());
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("012,5%x"));
+        QCOMPARE(line->text(), QStringLiteral("012,5%x"));
+        QVERIFY(line->isPending());
     }
 
     void formStartsAsDesigned()
@@ -422,8 +417,10 @@ private slots:
         WindowEnvironment env;
         MainWindow *window = env.build(false);
         QCOMPARE(window->windowTitle(), QStringLiteral("视觉定位"));
-        QCOMPARE(env.child<QLineEdit>("lineEdit_iouThreshold")->text(), QStringLiteral("20%"));
-        QCOMPARE(env.child<QLineEdit>("lineEdit_defectRatio")->text(), QStringLiteral("5%"));
+        // Percent, as the tool tips give the ranges.
+        QCOMPARE(env.child<QLineEdit>("lineEdit_iouThreshold")->text(), QStringLiteral("20"));
+        QCOMPARE(env.child<QLineEdit>("lineEdit_defectRatio")->text(), QStringLiteral("5"));
+        QCOMPARE(env.child<QLineEdit>("lineEdit_Score")->text(), QStringLiteral("85"));
         QCOMPARE(env.child<QLineEdit>("lineEdit_Num")->text(), QStringLiteral("20"));
         QCOMPARE(env.child<QComboBox>("comboROIType")->itemData(2).toInt(), 2);
         window->show();

@@ -1,15 +1,19 @@
 #include <QCheckBox>
+#include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <opencv2/core/persistence.hpp>
 
 #include "../visionbase/CircleSheets.h"
 #include "GuideColours.h"
 #include "DiskFaults.h"
+#include "OperatorKeys.h"
 #include "TestRegistry.h"
 
 #include <cerrno>
 #include "../correctionwindow/ViewerInput.h"
 #include "WizardEnvironment.h"
+#include "NumberField.h"
 #include "WizardFrames.h"
 
 namespace {
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(env.storedMatrix().isEmpty(), correctionReset);
         // The marking controls belong to the nine-circle page alone.
-        QCOMPARE(env.child<QSpinBox>("spinBox_power")->isVisible(), endPage == 2);
+        QCOMPARE(env.child("spinBox_power")->isVisible(), endPage == 2);
         QCOMPARE(env.child<QLabel>("label_12")->isVisible(), endPage == 2);
         if (endPage == 1) {
             QVERIFY(!env.child<QPushButton>("PreviousPageBtn")->isEnabled());
@@ -224,26 +228,47 @@ private slots:
         QCOMPARE(sent.at(1).value<std::vector<double>>(), std::vector<double> {3});
     }
 
+    // The exposure typed as the operator types it, in the locale of the
+    // program's language, confirmed with Return: applied to the camera and
+    // stored exactly, or refused in a message naming field and range with
+    // nothing applied or stored.
     void exposureTyping_data()
     {
         QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("applied"); // 0: nothing applied
-        QTest::newRow("below the range") << -3 << "-20" << "-13" << -13;
-        QTest::newRow("below the range, slider there") << -13 << "-20" << "-13" << 0;
-        QTest::newRow("above the range") << -3 << "5" << "-1" << -1;
-        QTest::newRow("in range") << -3 << "-7" << "-7" << -7;
-        QTest::newRow("lone minus") << -3 << "-" << "-" << 0;
-        QTest::newRow("fraction") << -3 << "-3.5" << "-3.5" << 0;
-        QTest::newRow("emptied") << -3 << "" << "" << 0;
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("-13 … -1");
+        // Full-width minus and digit, as a Chinese input method types them.
+        QTest::newRow("Chinese") << -3 << "zh_CN" << QStringLiteral("－７") << -7 << QString();
+        QTest::newRow("French") << -3 << "fr_FR" << "-5" << -5 << QString();
+        QTest::newRow("low end") << -3 << "zh_CN" << "-13" << -13 << QString();
+        QTest::newRow("high end") << -3 << "zh_CN" << "-1" << -1 << QString();
+        QTest::newRow("as the slider") << -13 << "zh_CN" << "-13" << 0 << QString();
+        QTest::newRow("below the range") << -3 << "zh_CN" << "-20" << 0
+                                         << QStringLiteral("曝光：“-20”不在允许范围 %1 内").arg(range);
+        QTest::newRow("above the range") << -3 << "zh_CN" << "0" << 0
+                                         << QStringLiteral("曝光：“0”不在允许范围 %1 内").arg(range);
+        QTest::newRow("French comma") << -3 << "fr_FR" << "-3,5" << 0
+                                      << QStringLiteral("曝光：“-3,5”必须是整数（允许范围 %1）").arg(range);
+        QTest::newRow("lone minus") << -3 << "zh_CN" << "-" << 0
+                                    << QStringLiteral("曝光：“-”不是数字（允许范围 %1）").arg(range);
+        QTest::newRow("not a number") << -3 << "zh_CN" << "abc" << 0
+                                      << QStringLiteral("曝光：“abc”不是数字（允许范围 %1）").arg(range);
+        QTest::newRow("emptied") << -3 << "zh_CN" << "" << 0
+                                 << QStringLiteral("曝光：未填写数值（允许范围 %1）").arg(range);
     }
     void exposureTyping()
     {
         QFETCH(int, slider);
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(int, applied);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
         WizardEnvironment env(false);
         CameraEnvironment::storeSystem(QStringLiteral("CameraExposure"), slider);
         MessageLog messages;
@@ -251,15 +276,100 @@ private slots:
         QCOMPARE(env.child<QSlider>("ExposureSlider")->value(), slider);
         const double before = env.thread->exposure();
 
-        env.child<QLineEdit>("lineEdit_Exposure")->setText(typed);
-        QCOMPARE(env.child<QLineEdit>("lineEdit_Exposure")->text(), shown);
-        QCOMPARE(env.child<QSlider>("ExposureSlider")->value(), applied ? applied : slider);
-        QCOMPARE(CameraEnvironment::storedSystem(QStringLiteral("CameraExposure")).toInt(), applied ? applied : slider);
+        auto *field = env.child<NumberField>("lineEdit_Exposure");
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        typeAsOperator(field, typed);
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        const int held = applied ? applied : slider;
+        QCOMPARE(field->text(), QString::number(held));
+        QCOMPARE(env.child<QSlider>("ExposureSlider")->value(), held);
+        QCOMPARE(CameraEnvironment::storedSystem(QStringLiteral("CameraExposure")).toInt(), held);
         QCOMPARE(env.thread->exposure(), applied ? double(applied) : before);
         // No camera listed: each application says so once.
-        QCOMPARE(messages.texts, applied ? QStringList {"未识别到相机设备"} : QStringList());
+        QStringList expected;
+        if (!refusal.isEmpty())
+            expected << refusal;
+        if (applied)
+            expected << QStringLiteral("未识别到相机设备");
+        QCOMPARE(messages.texts, expected);
         QVERIFY(!env.thread->isRunning());
         Q_UNUSED(wizard)
+    }
+
+    // The nine circles' power and speed typed and sent with "发送": the
+    // signal the program marks them from carries exactly what the fields
+    // show, or, after a message naming field and range, nothing is sent.
+    void nineCircleFields_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("power"); // sent, -1 nothing
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("refusal");
+        const QString power = QStringLiteral("0 … 100 %");
+        const QString speed = QStringLiteral("> 0 … 10000 mm/s");
+        QTest::newRow("power Chinese") << QByteArray("spinBox_power") << "zh_CN" << QStringLiteral("４５") << 45 << 1000
+                                       << QString();
+        QTest::newRow("power French") << QByteArray("spinBox_power") << "fr_FR" << "60" << 60 << 1000 << QString();
+        QTest::newRow("power low end") << QByteArray("spinBox_power") << "zh_CN" << "0" << 0 << 1000 << QString();
+        QTest::newRow("power high end") << QByteArray("spinBox_power") << "zh_CN" << "100" << 100 << 1000 << QString();
+        QTest::newRow("power beyond") << QByteArray("spinBox_power") << "zh_CN" << "101" << -1 << -1
+                                      << QStringLiteral("加工功率：“101”不在允许范围 %1 内").arg(power);
+        QTest::newRow("power French comma") << QByteArray("spinBox_power") << "fr_FR" << "12,5" << -1 << -1
+                                            << QStringLiteral("加工功率：“12,5”必须是整数（允许范围 %1）").arg(power);
+        QTest::newRow("power empty") << QByteArray("spinBox_power") << "zh_CN" << "" << -1 << -1
+                                     << QStringLiteral("加工功率：未填写数值（允许范围 %1）").arg(power);
+        QTest::newRow("power not a number") << QByteArray("spinBox_power") << "zh_CN" << "9O" << -1 << -1
+                                            << QStringLiteral("加工功率：“9O”不是数字（允许范围 %1）").arg(power);
+        QTest::newRow("speed Chinese") << QByteArray("spinBox_speed") << "zh_CN" << QStringLiteral("２５００") << 90
+                                       << 2500 << QString();
+        QTest::newRow("speed French") << QByteArray("spinBox_speed") << "fr_FR" << "800" << 90 << 800 << QString();
+        QTest::newRow("speed low end") << QByteArray("spinBox_speed") << "zh_CN" << "1" << 90 << 1 << QString();
+        QTest::newRow("speed high end") << QByteArray("spinBox_speed") << "zh_CN" << "10000" << 90 << 10000
+                                        << QString();
+        QTest::newRow("speed 0") << QByteArray("spinBox_speed") << "zh_CN" << "0" << -1 << -1
+                                 << QStringLiteral("加工速度：“0”不在允许范围 %1 内").arg(speed);
+        QTest::newRow("speed beyond") << QByteArray("spinBox_speed") << "zh_CN" << "10001" << -1 << -1
+                                      << QStringLiteral("加工速度：“10001”不在允许范围 %1 内").arg(speed);
+        QTest::newRow("speed French comma") << QByteArray("spinBox_speed") << "fr_FR" << "1500,5" << -1 << -1
+                                            << QStringLiteral("加工速度：“1500,5”必须是整数（允许范围 %1）").arg(speed);
+        QTest::newRow("speed empty") << QByteArray("spinBox_speed") << "fr_FR" << "" << -1 << -1
+                                     << QStringLiteral("加工速度：未填写数值（允许范围 %1）").arg(speed);
+        QTest::newRow("speed not a number") << QByteArray("spinBox_speed") << "zh_CN" << "1e3" << -1 << -1
+                                            << QStringLiteral("加工速度：“1e3”不是数字（允许范围 %1）").arg(speed);
+    }
+    void nineCircleFields()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(int, power);
+        QFETCH(int, speed);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        WizardEnvironment env(false);
+        MessageLog messages;
+        CameraMirrorCorrection *wizard = env.makeWizard();
+        QSignalSpy sent(wizard, &CameraMirrorCorrection::sendRNinePointSignal);
+        auto *edit = env.child<NumberField>(field.constData());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, typed);
+        // Sent without Return: the button commits what is typed.
+        QTest::mouseClick(env.child<QPushButton>("sendNineCircle"), Qt::LeftButton);
+        if (power < 0) {
+            QCOMPARE(messages.texts, QStringList {refusal});
+            QCOMPARE(sent.count(), 0);
+            return;
+        }
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first(), (QVariantList {1, power, speed}));
     }
 
     void exposureWithoutStoredValue()
@@ -323,32 +433,6 @@ private slots:
             wizard->setLightStatus(false, open);
             QCOMPARE(log, QStringList {"enable false"});
         }
-    }
-
-    // The arrow pictures follow the value: grey at the end of the range.
-    void spinBoxArrowsFollowTheRange()
-    {
-        WizardEnvironment env(false);
-        CameraMirrorCorrection *wizard = env.makeWizard();
-        Q_UNUSED(wizard)
-        auto *power = env.child<QSpinBox>("spinBox_power");
-        // Dark pixels in the up button (the upper right corner).
-        const auto darkUp = [power] {
-            const QImage image = power->grab().toImage();
-            const QRect up(image.width() - 16, 0, 16, image.height() / 2);
-            return countPixels(image.copy(up), [](QRgb p) { return qGray(p) < 80 && qAlpha(p) > 200; });
-        };
-        power->setValue(100);
-        QCOMPARE(power->property("upIcon").toString(), QStringLiteral("disabled"));
-        QCOMPARE(power->property("downIcon").toString(), QStringLiteral("normal"));
-        keepGrab(power->grab().toImage(), QStringLiteral("wizard-spin-max"));
-        QCOMPARE(darkUp(), 0);
-        power->setValue(99);
-        QCOMPARE(power->property("upIcon").toString(), QStringLiteral("normal"));
-        keepGrab(power->grab().toImage(), QStringLiteral("wizard-spin-below"));
-        QVERIFY(darkUp() > 5);
-        power->setValue(0);
-        QCOMPARE(power->property("downIcon").toString(), QStringLiteral("disabled"));
     }
 
     // Twelve board views calibrate the camera: the file is written, the

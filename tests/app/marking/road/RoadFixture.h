@@ -11,7 +11,7 @@
 #include "Device/FileTransfer.h"
 #include "Device/PulseFreqRow.h"
 #include "GeneralWidget/LaserProgressDialog.h"
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QRectF>
 #include <QImage>
 #include <QPointF>
 #include <QTransform>
@@ -29,24 +30,4 @@ private:
     QImage m_picture;
     QTransform m_pictureScale;
     QPointF m_pictureOrigin;
-};
-
-// One cell of an array preview: the shared look at the cell's place,
-// selectable and fixed. A cell weighs little more than its place, so that
-// a preview of tens of thousands of cells opens at once.
-class ArrayPreviewCell : public QGraphicsItem
-{
-public:
-    // Apart from the canvas's shapes and groups.
-    enum { Type = UserType + 40 };
-
-    explicit ArrayPreviewCell(std::shared_ptr<ArrayPreviewCellLook> look);
-
-    int type() const override { return Type; }
-    void setLook(std::shared_ptr<ArrayPreviewCellLook> look);
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-
-private:
-    std::shared_ptr<ArrayPreviewCellLook> m_look;
 };

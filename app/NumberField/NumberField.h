@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <QLineEdit>
 
@@ -46,6 +46,9 @@ public:
     // A further rule an accepted number must meet (a pulse width the
     // controller's table holds): the refusal text, empty to accept.
     void setCheck(const std::function<QString(double)> &check) { m_check = check; }
+    // That rule's refusal of a value (one held from a file, which no typed
+    // text went through); empty when it passes or there is none.
+    QString checkRefusal(double value) const { return m_check ? m_check(value) : QString(); }
 
     // Two values in one field, "lower-upper" (a greyscale power range),
     // both read by the rule and lower not above upper. value() is the

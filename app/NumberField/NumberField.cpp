@@ -1,6 +1,6 @@
-#include "GeneralWidget/NumberField.h"
+#include "NumberField.h"
 
-#include "GeneralWidget/Prompt.h"
+#include "NumberFieldPrompt.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -174,7 +174,7 @@ bool NumberField::checkHeld()
     if (m_hasValue)
         text = m_rule.heldRefusal(m_rule.contains(m_value) ? m_upper : m_value);
     qWarning().noquote() << "field refused:" << objectName() << text;
-    Prompt::message(this, QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok);
+    NumberFieldPrompt::refuse(this, tr("提示"), text);
     return false;
 }
 
@@ -185,7 +185,7 @@ void NumberField::refuse(const QString &text)
     // The value in force is shown again before the box takes the focus,
     // so that leaving the field does not offer the text a second time.
     showValue();
-    Prompt::message(this, QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok);
+    NumberFieldPrompt::refuse(this, tr("提示"), text);
     m_refusing = false;
 }
 

@@ -1,4 +1,4 @@
-#include "facade/ArrayPreviewCell.h"
+#include "facade/ArrayPreviewCellLook.h"
 
 #include "canvas/items/ItemPainting.h"
 
@@ -69,30 +69,4 @@ void ArrayPreviewCellLook::paint(QPainter *painter, const QStyleOptionGraphicsIt
     painter->restore();
     if (option && (option->state & QStyle::State_Selected))
         ItemPainting::drawSelectionFrame(painter, m_bounds);
-}
-
-ArrayPreviewCell::ArrayPreviewCell(std::shared_ptr<ArrayPreviewCellLook> look)
-    : m_look(std::move(look))
-{
-    setFlag(ItemIsSelectable, true);
-    setFlag(ItemIsMovable, false);
-}
-
-void ArrayPreviewCell::setLook(std::shared_ptr<ArrayPreviewCellLook> look)
-{
-    prepareGeometryChange();
-    m_look = std::move(look);
-    update();
-}
-
-QRectF ArrayPreviewCell::boundingRect() const
-{
-    // The selection frame lies 10 units round the cell.
-    return m_look ? m_look->bounds().adjusted(-11, -11, 11, 11) : QRectF();
-}
-
-void ArrayPreviewCell::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
-{
-    if (m_look)
-        m_look->paint(painter, option, widget);
 }

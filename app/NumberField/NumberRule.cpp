@@ -1,4 +1,4 @@
-#include "GeneralWidget/NumberRule.h"
+#include "NumberRule.h"
 
 #include <cmath>
 

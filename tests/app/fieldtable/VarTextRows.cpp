@@ -1,0 +1,191 @@
+#include "FieldTable.h"
+
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
+#include "text/TextParam.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+#include <map>
+
+// A text's serial number, edited in the variable-text element window as the
+// operator reaches it: the text picked by its row, its serial part opened
+// with a double click on the part list, a field typed and OK clicked. The
+// job then marks the number the screen shows: its strokes are those of a
+// plain text holding that number, marked alone.
+namespace {
+
+constexpr double largest = 2147483647;
+
+QGraphicsItem *serialText = nullptr;
+// Marked strokes of a plain text per string, made once.
+std::map<QString, QList<FieldTableWindow::Stroke>> referenceMarks;
+
+// The element each row starts from: 0 … largest, current 0, four digits.
+s_serialText startingSerial()
+{
+    s_serialText s;
+    s.start = 0;
+    s.end = int(largest);
+    s.current = 0;
+    s.step = 1;
+    s.bits = 4;
+    s.pre_c = 0;
+    s.time = 1;
+    s.cur_time = 1;
+    s.system = 10;
+    s.cycle = true;
+    return s;
+}
+
+// The number as the element writes it, worked out here from the record.
+QString serialShown(const s_serialText &s)
+{
+    const QString digits = QString::number(s.current);
+    return digits.rightJustified(s.bits, QChar(char16_t('0' + s.pre_c)));
+}
+
+void setSerial(FieldTableWindow &w, const s_serialText &serial)
+{
+    s_textParam *record = w.facade()->getTextParam(serialText);
+    record->varTextData = s_varTextData();
+    record->varTextData.textList = {{{SerialNumber, serialShown(serial)}}};
+    record->varTextData.serialList.insert(0, serial);
+    record->text = serialShown(serial);
+    w.facade()->setTextParam(serialText, record);
+    w.facade()->setVarText(serialText, true);
+}
+
+s_serialText heldSerial(FieldTableWindow &w)
+{
+    return w.facade()->getTextParam(serialText)->varTextData.serialList.value(0);
+}
+
+TextElementsWidget *elementWindow(FieldTableWindow &w)
+{
+    return w.window().privatePropertyBar()->textVarWidget()->elementsWidget();
+}
+
+// Strokes from the top left of what they mark.
+QList<FieldTableWindow::Stroke> fromCorner(FieldTableWindow &w, const ControllerSimulator::DecodedJob &job)
+{
+    QList<FieldTableWindow::Stroke> strokes = w.strokes(job);
+    const QPointF corner = w.extent(job).topLeft();
+    for (FieldTableWindow::Stroke &s : strokes) {
+        s.from -= corner;
+        s.to -= corner;
+    }
+    return strokes;
+}
+
+// What a plain text holding `text` marks, from its corner; empty when no
+// job arrived.
+QList<FieldTableWindow::Stroke> plainTextMarks(FieldTableWindow &w, const QString &text)
+{
+    const auto known = referenceMarks.find(text);
+    if (known != referenceMarks.end())
+        return known->second;
+    QGraphicsItem *plain = w.road.addText(text);
+    if (!plain || !w.pick(plain))
+        return {};
+    const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
+    w.facade()->setSelected(nullptr, false);
+    if (!job.ok)
+        return {};
+    return referenceMarks[text] = fromCorner(w, job);
+}
+
+// Empty when both mark the same strokes within the galvo's grid.
+QString sameMarks(const QList<FieldTableWindow::Stroke> &marked, const QList<FieldTableWindow::Stroke> &wanted,
+                  const QString &text)
+{
+    if (wanted.isEmpty())
+        return QStringLiteral("the plain text \"%1\" marked nothing").arg(text);
+    if (marked.size() != wanted.size())
+        return QStringLiteral("%1 strokes marked, \"%2\" has %3").arg(marked.size()).arg(text).arg(wanted.size());
+    const double tolerance = 0.01;
+    const auto near = [tolerance](QPointF a, QPointF b) {
+        return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+    };
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (!near(marked.at(i).from, wanted.at(i).from) || !near(marked.at(i).to, wanted.at(i).to))
+            return QStringLiteral("stroke %1 differs from the one of \"%2\"").arg(i).arg(text);
+    }
+    return {};
+}
+
+// The field's value is in the text's element, the element window's part
+// list shows the number, and the job marks exactly that number.
+QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_serialText &)> &field, double value)
+{
+    const s_serialText held = heldSerial(w);
+    if (field(held) != value)
+        return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
+    const QString shown = serialShown(held);
+    QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
+    if (parts->count() != 1 || !parts->item(0)->text().endsWith(shown))
+        return QStringLiteral("the part list shows \"%1\", not %2")
+            .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
+    // The text box takes the part list's text and the object follows it
+    // after the box's typing pause.
+    if (!QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 5000))
+        return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(serialText)->text, shown);
+    if (!w.pick(serialText))
+        return QStringLiteral("the text could not be picked");
+    const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
+    if (!job.ok)
+        return QStringLiteral("no job arrived");
+    const QList<FieldTableWindow::Stroke> marked = fromCorner(w, job);
+    return sameMarks(marked, plainTextMarks(w, shown), shown);
+}
+
+FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
+{
+    FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
+    row.reset = [](FieldTableWindow &w) {
+        if (!serialText) {
+            serialText = w.road.addText(QStringLiteral("0000"));
+            w.facade()->setSelected(nullptr, false);
+        }
+        setSerial(w, startingSerial());
+        // Picked afresh, the part list reads the element set here.
+        w.facade()->setSelected(nullptr, false);
+    };
+    row.open = [name](FieldTableWindow &w) -> QLineEdit * {
+        if (!serialText || !w.pick(serialText))
+            return nullptr;
+        QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
+        if (!QTest::qWaitFor([parts] { return parts->isVisible() && parts->count() == 1; }))
+            return nullptr;
+        const QPoint at = parts->visualItemRect(parts->item(0)).center();
+        QTest::mouseClick(parts->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(parts->viewport(), Qt::LeftButton, {}, at);
+        TextElementsWidget *window = elementWindow(w);
+        if (!QTest::qWaitFor([window] { return window->isVisible(); }))
+            return nullptr;
+        return window->findChild<NumberField *>(QLatin1String(name));
+    };
+    row.apply = [](FieldTableWindow &w) {
+        TextElementsWidget *window = elementWindow(w);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+        // A value OK refused leaves the window open: the operator gives up.
+        if (window->isVisible())
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+    };
+    row.controllerHolds = [field](FieldTableWindow &w, double value, bool) { return markedAsShown(w, field, value); };
+    return row;
+}
+
+const FieldTable::Registration varTextRows("VarText", [](std::vector<FieldRow> &rows) {
+    // The number marked, the largest number kept (ten digits at its top)
+    // and the fill, which changes what is marked; the other fields are read
+    // by the element window's own table.
+    rows.push_back(serialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
+    rows.push_back(serialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
+    rows.push_back(serialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
+});
+
+} // namespace

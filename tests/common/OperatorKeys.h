@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QWidget>
+
+// Types text into a widget as the operator does: a key press per ASCII
+// character, and what an input method commits for any other (the
+// full-width digits, signs and separators of a Chinese input method), which
+// QTest::keyClicks cannot send.
+inline void typeAsOperator(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &commit);
+    }
+}
