@@ -259,6 +259,16 @@ inline QStringList windowState(TolvicWidget &window)
             path.prepend(QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(':') + object->objectName());
         return path.join(QLatin1Char('/'));
     };
+    // The object bar's pages are filled, and their fields enabled, anew for
+    // each object picked: which of them the last pick left disabled is no
+    // state a later case meets.
+    const auto onObjectPage = [](const QWidget *widget) {
+        for (const QObject *object = widget->parent(); object; object = object->parent()) {
+            if (qstrcmp(object->metaObject()->className(), "ObjPrivatePropertyBar") == 0)
+                return true;
+        }
+        return false;
+    };
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         QString value;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
@@ -275,12 +285,28 @@ inline QStringList windowState(TolvicWidget &window)
             value = QStringLiteral("%1 rows").arg(list->count());
         else if (!widget->isWindow())
             continue;
-        lines << name(widget) + QLatin1Char('=') + value + (widget->isEnabled() ? QString() : QStringLiteral(" disabled"))
+        const bool disabled = !widget->isEnabled() && !onObjectPage(widget);
+        lines << name(widget) + QLatin1Char('=') + value + (disabled ? QStringLiteral(" disabled") : QString())
                      + (widget->isWindow() && widget->isVisible() ? QStringLiteral(" shown") : QString());
     }
     for (QTimer *timer : window.findChildren<QTimer *>())
         lines << name(timer) + (timer->isActive() ? QStringLiteral(" running") : QStringLiteral(" stopped"));
     return lines;
+}
+
+// The window as every case is handed it, new or back from a case: the
+// panel lists the modes of no controller (the mode the program starts in),
+// the connection panel names no device, and a finished job's tip has
+// closed by its own timer rather than being cut short.
+inline void handOver(TolvicWidget &window)
+{
+    CommonApi::GlobaDevParam.clear();
+    SystemSwitches::mode = QStringLiteral("平面标刻");
+    window.markSettings()->updateMarkMode();
+    if (auto *devices = window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox")))
+        devices->clear();
+    if (auto *tipClose = window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("tipCloseTimer")))
+        (void)QTest::qWaitFor([tipClose] { return !tipClose->isActive(); }, 3000);
 }
 
 // The main window the cases of a test class share while the class asks
@@ -328,6 +354,7 @@ public:
         }
         ++built();
         h.window = std::make_unique<TolvicWidget>();
+        handOver(*h.window);
         h.fresh = windowState(*h.window);
         return *h.window;
     }
@@ -381,10 +408,8 @@ public:
         const QStringList now = windowState(window);
         if (now != h.fresh) {
             for (qsizetype i = 0; i < std::max(now.size(), h.fresh.size()); ++i) {
-                if (now.value(i) != h.fresh.value(i)) {
+                if (now.value(i) != h.fresh.value(i))
                     left << now.value(i) + QStringLiteral(" (new: ") + h.fresh.value(i) + QLatin1Char(')');
-                    break;
-                }
             }
         }
         return left.join(QStringLiteral(", "));
@@ -437,11 +462,7 @@ struct RoadWindow
         // canvas cleared by New with its changes discarded (so the object
         // list lets go of its objects too), the window put away.
         tip()->close();
-        // With no controller the panel lists the modes of none, as when the
-        // program starts.
-        CommonApi::GlobaDevParam.clear();
-        SystemSwitches::mode = QStringLiteral("平面标刻");
-        panel()->updateMarkMode();
+        handOver(window);
         if (!facade()->getGraphicsItems().isEmpty() || facade()->isProjectModified()) {
             Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
             window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
