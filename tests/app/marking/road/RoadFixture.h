@@ -309,6 +309,34 @@ inline void handOver(TolvicWidget &window)
         (void)QTest::qWaitFor([tipClose] { return !tipClose->isActive(); }, 3000);
 }
 
+// The tip's text each time it comes up, and whether it offered Pause: the
+// board's next answer while it reports "Idle" closes the tip again, at
+// once on a quick machine, so it is seen as it shows, not looked for after.
+class TipShowings : public QObject
+{
+public:
+    explicit TipShowings(MarkTipDialog *tip)
+        : m_tip(tip)
+    {
+        tip->installEventFilter(this);
+    }
+    QStringList texts;
+    QList<bool> pauseOffered;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_tip && event->type() == QEvent::Show) {
+            texts << m_tip->findChild<QLabel *>(QStringLiteral("tipLabel"))->text();
+            pauseOffered << m_tip->pauseButton()->isVisibleTo(m_tip);
+        }
+        return false;
+    }
+
+private:
+    MarkTipDialog *m_tip;
+};
+
 // The main window the cases of a test class share while the class asks
 // for it: building one took most of each case. A case ends with its link
 // closed, its tip and canvas cleared as the operator clears them; when the
