@@ -177,8 +177,10 @@ void ControllerSession::handleReply(QString reply)
     if (channelUp())
         processTelnetString(reply);
 
-    // The last five characters are the controller's closing acknowledgement.
-    const QString body = reply.chopped(5);
+    // The controller closes a reply with "ok". A read may end before it
+    // (a serial line delivers in pieces): the reply is then whole as read,
+    // and its "ok" comes on its own.
+    const QString body = reply.endsWith(QLatin1String("\nok\r\n")) ? reply.chopped(5) : reply;
 
     if (reply.contains(QLatin1String("Finish"))) {
         if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {

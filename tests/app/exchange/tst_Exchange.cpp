@@ -10,6 +10,7 @@
 #include "facade/Quarvel.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QScopeGuard>
@@ -120,6 +121,11 @@ private slots:
         QTest::newRow("dump in two reads")
             << "split"
             << "设备已连接:VK-B100_123456" << QList<QByteArray>{"$AI", "$$A", login, "?", "$$H", login};
+        // The device information's "ok" read apart from it, before the
+        // parameters, as a serial line may deliver it.
+        QTest::newRow("device information and its ok in two reads")
+            << "info-split"
+            << "设备已连接:VK-B100_123456" << QList<QByteArray>{"$AI", "$$A", login, "?", "$$H", login};
         QTest::newRow("dump cut, channel closed")
             << "cut-close"
             << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
@@ -152,7 +158,12 @@ private slots:
         QByteArray dump;
         for (const auto &entry : sim.parameters())
             dump += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
-        if (fault == QLatin1String("split")) {
+        if (fault == QLatin1String("info-split")) {
+            sim.setReply("$AI", QJsonDocument(sim.deviceInfo()).toJson(QJsonDocument::Compact) + "\r\n");
+            sim.setReplyScript("$AI", {{10, "ok\r\n"}});
+            sim.setReply("$$A", QByteArray());
+            sim.setReplyScript("$$A", {{30, dump + "ok\r\n"}});
+        } else if (fault == QLatin1String("split")) {
             sim.setReply("$$A", dump.left(dump.size() / 2));
             sim.setReplyScript("$$A", {{40, dump.mid(dump.size() / 2) + "ok\r\n"}});
         } else if (fault == QLatin1String("cut-close")) {
@@ -169,8 +180,12 @@ private slots:
         ConnectMode = 1;
         ControllerSession session;
         ScreenRecord screen(session);
-        // The link's own wait, shortened: the real one is ten seconds.
-        session.findChild<QTimer *>(QStringLiteral("exchangeTimer"))->setInterval(300);
+        // The link's own wait, shortened for the rows that wait it out (the
+        // real one is ten seconds); a whole exchange keeps it, so that a
+        // busy machine cannot run out of it.
+        const bool whole = fault == QLatin1String("split") || fault == QLatin1String("info-split");
+        if (!whole)
+            session.findChild<QTimer *>(QStringLiteral("exchangeTimer"))->setInterval(300);
         QVERIFY(fixture().connectNetwork());
         // Seconds as the program's language writes them.
         const QString expected = QString(line)
@@ -178,13 +193,13 @@ private slots:
                                      .replace(QLatin1String("%2"), QLocale().toString(0.3, 'f', 1));
         QTRY_COMPARE_WITH_TIMEOUT(screen.message, expected, 5000);
         QCOMPARE(fixture().link->linkState().statusText(), expected);
-        QCOMPARE(fixture().link->linkState().jobsAllowed(), fault == QLatin1String("split"));
-        if (fault == QLatin1String("split"))
+        QCOMPARE(fixture().link->linkState().jobsAllowed(), whole);
+        if (whole)
             QTRY_COMPARE(sim.commandLines(), sent);
         else
             QCOMPARE(fixture().sentLines(), sent);
         // A cut dump left the stored parameters as they were.
-        QCOMPARE(CommonApi::GlobaDevParam.isEmpty(), fault != QLatin1String("split"));
+        QCOMPARE(CommonApi::GlobaDevParam.isEmpty(), !whole);
     }
 
     void usbSessionNamesTheDevice()

@@ -178,7 +178,9 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         m_viewAnswers = std::make_unique<ModelPrompt::Answers>([](QDialog *) { return int(QMessageBox::Ok); });
+        SharedRoadWindow::begin();
     }
+    void cleanupTestCase() { SharedRoadWindow::end(); }
     void init()
     {
         resetRoadState();

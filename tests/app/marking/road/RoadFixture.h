@@ -8,15 +8,22 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/ControllerSession.h"
 #include "Device/DeviceState.h"
+#include "Device/FileTransfer.h"
 #include "Device/PulseFreqRow.h"
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "NumberField.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "facade/Quarvel.h"
+#include "stl3D/Relief3D.h"
+#include "stl3D/stl3DModelWidget.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,18 +35,24 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTcpSocket>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 
 #include <functional>
+#include <memory>
 
 // A picture of the widget; VELTRANE_GRAB_DIR=<dir> keeps it there for a look.
 inline void grab(QWidget *widget, const QString &name)
@@ -233,12 +246,227 @@ struct FillLimitFile
     static QString path() { return folder() + QStringLiteral("generation.ini"); }
 };
 
-// The real main window offscreen, its link on the simulator.
+// What a case can leave in a main window that a new one does not hold, as
+// lines naming each field, switch, list, slider, timer and window shown
+// with its state: compared with the lines the window gave when it was
+// new, a difference means the next case needs a new window.
+inline QStringList windowState(TolvicWidget &window)
+{
+    QStringList lines;
+    const auto name = [](const QObject *object) {
+        QStringList path;
+        for (; object; object = object->parent())
+            path.prepend(QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(':') + object->objectName());
+        return path.join(QLatin1Char('/'));
+    };
+    // The object bar's pages are filled, and their fields enabled, anew for
+    // each object picked: which of them the last pick left disabled is no
+    // state a later case meets.
+    const auto onObjectPage = [](const QWidget *widget) {
+        for (const QObject *object = widget->parent(); object; object = object->parent()) {
+            if (qstrcmp(object->metaObject()->className(), "ObjPrivatePropertyBar") == 0)
+                return true;
+        }
+        return false;
+    };
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        QString value;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            value = edit->text();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            value = spin->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            value = QStringLiteral("%1 of %2 %3").arg(combo->currentIndex()).arg(combo->count()).arg(combo->currentText());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            value = button->isCheckable() && button->isChecked() ? QStringLiteral("checked") : QString();
+        else if (auto *slider = qobject_cast<QSlider *>(widget))
+            value = QString::number(slider->value());
+        else if (auto *list = qobject_cast<QListWidget *>(widget))
+            value = QStringLiteral("%1 rows").arg(list->count());
+        else if (!widget->isWindow())
+            continue;
+        const bool disabled = !widget->isEnabled() && !onObjectPage(widget);
+        lines << name(widget) + QLatin1Char('=') + value + (disabled ? QStringLiteral(" disabled") : QString())
+                     + (widget->isWindow() && widget->isVisible() ? QStringLiteral(" shown") : QString());
+    }
+    for (QTimer *timer : window.findChildren<QTimer *>())
+        lines << name(timer) + (timer->isActive() ? QStringLiteral(" running") : QStringLiteral(" stopped"));
+    return lines;
+}
+
+// The window as every case is handed it, new or back from a case: the
+// panel lists the modes of no controller (the mode the program starts in),
+// the connection panel names no device, and a finished job's tip has
+// closed by its own timer rather than being cut short.
+inline void handOver(TolvicWidget &window)
+{
+    CommonApi::GlobaDevParam.clear();
+    SystemSwitches::mode = QStringLiteral("平面标刻");
+    window.markSettings()->updateMarkMode();
+    if (auto *devices = window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox")))
+        devices->clear();
+    if (auto *tipClose = window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("tipCloseTimer")))
+        (void)QTest::qWaitFor([tipClose] { return !tipClose->isActive(); }, 3000);
+}
+
+// The tip's text each time it comes up, and whether it offered Pause: the
+// board's next answer while it reports "Idle" closes the tip again, at
+// once on a quick machine, so it is seen as it shows, not looked for after.
+class TipShowings : public QObject
+{
+public:
+    explicit TipShowings(MarkTipDialog *tip)
+        : m_tip(tip)
+    {
+        tip->installEventFilter(this);
+    }
+    QStringList texts;
+    QList<bool> pauseOffered;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_tip && event->type() == QEvent::Show) {
+            texts << m_tip->findChild<QLabel *>(QStringLiteral("tipLabel"))->text();
+            pauseOffered << m_tip->pauseButton()->isVisibleTo(m_tip);
+        }
+        return false;
+    }
+
+private:
+    MarkTipDialog *m_tip;
+};
+
+// The main window the cases of a test class share while the class asks
+// for it: building one took most of each case. A case ends with its link
+// closed, its tip and canvas cleared as the operator clears them; when the
+// window still differs from the new one it was (a field, a loaded model,
+// an open box, a running timer) the next case gets a new window.
+// VELTRANE_ROAD_FRESH=1 gives every case a new window, to see that a case
+// passes or fails alike either way.
+class SharedRoadWindow
+{
+public:
+    // Set by a class for its cases (initTestCase to cleanupTestCase).
+    static bool &sharing()
+    {
+        static bool on = false;
+        return on;
+    }
+    // Windows built and windows reused since the process began.
+    static int &built()
+    {
+        static int count = 0;
+        return count;
+    }
+    static int &reused()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    // The shared window when the class shares and no other case holds it,
+    // else a new one the caller owns.
+    static TolvicWidget &take(std::unique_ptr<TolvicWidget> &own)
+    {
+        Holder &h = holder();
+        if (!sharing() || h.taken || qEnvironmentVariableIntValue("VELTRANE_ROAD_FRESH") == 1) {
+            ++built();
+            own = std::make_unique<TolvicWidget>();
+            return *own;
+        }
+        h.taken = true;
+        if (h.window) {
+            ++reused();
+            return *h.window;
+        }
+        ++built();
+        h.window = std::make_unique<TolvicWidget>();
+        handOver(*h.window);
+        h.fresh = windowState(*h.window);
+        return *h.window;
+    }
+    // Back from a case that has closed its link; kept only when it is
+    // as new.
+    static void giveBack(TolvicWidget &window)
+    {
+        Holder &h = holder();
+        if (h.window.get() != &window)
+            return;
+        h.taken = false;
+        const QString left = leftovers(window);
+        if (!left.isEmpty()) {
+            if (qEnvironmentVariableIntValue("VELTRANE_ROAD_VERBOSE") == 1)
+                qInfo("a new window for the next case: %s", qPrintable(left));
+            h.window.reset();
+        }
+    }
+    // A class's cases share from here (initTestCase) ...
+    static void begin() { sharing() = true; }
+    // ... to here (cleanupTestCase), where the shared window goes.
+    static void end()
+    {
+        sharing() = false;
+        holder().window.reset();
+        if (qEnvironmentVariableIntValue("VELTRANE_ROAD_VERBOSE") == 1)
+            qInfo("windows built %d, reused %d", built(), reused());
+    }
+
+    // What the window holds that it did not hold new; empty when none.
+    static QString leftovers(TolvicWidget &window)
+    {
+        Holder &h = holder();
+        QStringList left;
+        if (QTest::currentTestFailed())
+            left << QStringLiteral("the case failed");
+        if (QApplication::activeModalWidget())
+            left << QStringLiteral("a box open");
+        Quarvel *facade = window.quarvel();
+        if (!facade->getGraphicsItems().isEmpty() || facade->getUndoStack()->canUndo() || facade->isProjectModified())
+            left << QStringLiteral("canvas");
+        if (window.engravingPage()->modelLoaded() || window.engravingPage()->engraveItem())
+            left << QStringLiteral("engraving model");
+        if (window.relief3D()->isSourceLoaded() || window.relief3D()->reliefImageItem()
+            || !window.relief3D()->previewItems().isEmpty())
+            left << QStringLiteral("relief source");
+        ComNetwork *link = window.comNetwork();
+        if (link->isTelnetConnected() || link->isDeviceConnected() || link->getConnectType() != 0
+            || link->fileTransfer()->isSending())
+            left << QStringLiteral("link");
+        const QStringList now = windowState(window);
+        if (now != h.fresh) {
+            for (qsizetype i = 0; i < std::max(now.size(), h.fresh.size()); ++i) {
+                if (now.value(i) != h.fresh.value(i))
+                    left << now.value(i) + QStringLiteral(" (new: ") + h.fresh.value(i) + QLatin1Char(')');
+            }
+        }
+        return left.join(QStringLiteral(", "));
+    }
+
+private:
+    struct Holder
+    {
+        std::unique_ptr<TolvicWidget> window;
+        QStringList fresh;
+        bool taken = false;
+    };
+    static Holder &holder()
+    {
+        static Holder h;
+        return h;
+    }
+};
+
+// The real main window offscreen, its link on the simulator: the class's
+// shared one while it shares (SharedRoadWindow), else one of the case's
+// own.
 struct RoadWindow
 {
-    TolvicWidget window;
+    std::unique_ptr<TolvicWidget> m_own;
+    TolvicWidget &window;
 
     RoadWindow()
+        : window(SharedRoadWindow::take(m_own))
     {
         // The stored switches are read by the window; the road's own are
         // set here after it.
@@ -256,6 +484,23 @@ struct RoadWindow
         link()->DestroyTelnet();
         link()->DestroyConnection();
         link()->setConnectType(0);
+        if (m_own)
+            return;
+        // What the operator does before the next job: the tip closed, the
+        // canvas cleared by New with its changes discarded (so the object
+        // list lets go of its objects too), the window put away.
+        tip()->close();
+        handOver(window);
+        if (!facade()->getGraphicsItems().isEmpty() || facade()->isProjectModified()) {
+            Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
+            window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
+        }
+        window.hide();
+        // A generation still under way delivers before the window is judged.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SharedRoadWindow::giveBack(window);
     }
 
     MarkSettingsWidget *panel() const { return window.markSettings(); }

@@ -148,7 +148,12 @@ class TestMarkingRoad : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SharedRoadWindow::begin();
+    }
+    void cleanupTestCase() { SharedRoadWindow::end(); }
     void init() { resetRoadState(); }
     void cleanup() { resetRoadState(); }
 
@@ -248,6 +253,7 @@ private slots:
         connect(&simulator(), &ControllerSimulator::fileReceived, &listening,
                 [&seen](uint32_t type) { seen << QStringLiteral("file %1").arg(type); });
 
+        const TipShowings tips(w.tip());
         QVERIFY(w.press(Qt::Key_F2));
         QVERIFY(w.panel()->progressDialog()->isVisible());
         QCOMPARE(w.panel()->progressDialog()->windowTitle(), QStringLiteral("生成激光数据"));
@@ -268,9 +274,8 @@ private slots:
         QCOMPARE(body.mid(2 * once, once), body.mid(0, once));
         QVERIFY(extentOf(body.mid(0, once)).moves >= 4);
         QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
-        QTRY_VERIFY(w.tip()->isVisible());
-        QCOMPARE(w.tipText(), QStringLiteral("正在标刻中..."));
-        QVERIFY(!w.tip()->pauseButton()->isVisible());
+        QTRY_COMPARE(tips.texts, QStringList{QStringLiteral("正在标刻中...")});
+        QCOMPARE(tips.pauseOffered, QList<bool>{false});
         w.tip()->close();
     }
 

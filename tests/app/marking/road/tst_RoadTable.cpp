@@ -18,7 +18,12 @@ class TestRoadTable : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SharedRoadWindow::begin();
+    }
+    void cleanupTestCase() { SharedRoadWindow::end(); }
     void init() { resetRoadState(); }
     void cleanup() { resetRoadState(); }
 
