@@ -25,7 +25,11 @@
 //
 // Case "fill": a fine hatch written on 50,000 copies.
 //
-// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
+// Case "drawfill": a fine hatch on a drawing of 10,000 entities through the
+// Fill dialog: before (made on the user-interface thread), after (behind
+// the progress box) and cancelled.
+//
+// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] [drawfill] (default: array and dxf).
 
 #include "NumberField.h"
 #include "GenerationFeedback.h"
@@ -34,6 +38,8 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
@@ -42,6 +48,8 @@
 #include "text/TextParam.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -754,6 +762,112 @@ QByteArray drawing(int count)
     return text;
 }
 
+// One run of a fine hatch on a drawing: from the write to the canvas
+// painted, the user-interface thread's longest stall meanwhile, whether the
+// progress box showed and, cancelled, how long the return took after it.
+struct FillRun
+{
+    double canvasMs = 0;
+    double stallMs = 0;
+    bool progressShown = false;
+    double cancelledMs = -1;
+    QList<QPointF> points;
+};
+
+// write: the fill's write under test. cancelAfterMs >= 0: the progress
+// box's Cancel is pressed that long after it shows.
+FillRun timedFill(TolvicWidget &window, QGraphicsItem *item, const std::function<void()> &write,
+                  int cancelAfterMs = -1)
+{
+    FillRun run;
+    QElapsedTimer clock;
+    clock.start();
+    StallWatch stalls(clock);
+    qint64 shownAt = -1;
+    qint64 cancelledAt = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QProgressDialog *box : window.findChildren<QProgressDialog *>()) {
+            if (!box->isVisible())
+                continue;
+            run.progressShown = true;
+            if (shownAt < 0)
+                shownAt = clock.nsecsElapsed();
+            if (cancelAfterMs >= 0 && cancelledAt < 0 && clock.nsecsElapsed() - shownAt >= cancelAfterMs * 1000000LL) {
+                cancelledAt = clock.nsecsElapsed();
+                box->cancel();
+            }
+        }
+    });
+    stalls.start();
+    poll.start();
+    settle(20);
+    const qint64 startedAt = clock.nsecsElapsed();
+    write();
+    const qint64 returnedAt = clock.nsecsElapsed();
+    window.canvasView()->viewport()->repaint();
+    run.canvasMs = (clock.nsecsElapsed() - startedAt) / 1e6;
+    poll.stop();
+    settle(20);
+    run.stallMs = stalls.stop();
+    if (cancelledAt >= 0)
+        run.cancelledMs = (returnedAt - cancelledAt) / 1e6;
+    run.points = window.quarvel()->getItemFillPoints(item);
+    return run;
+}
+
+// A hatch of 0.05 mm and of 0.01 mm on a drawing of 10,000 entities,
+// written as the Fill dialog's OK once wrote it (on the user-interface
+// thread) and as it writes it now (made behind the progress box), then
+// cancelled 300 ms after the box shows.
+int drawingFill(TolvicWidget &window)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.dxf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(drawing(10000)) < 0)
+        return 1;
+    file.close();
+    Quarvel *facade = window.quarvel();
+    QGraphicsItem *item = added(facade, [&] { facade->addDxfToScene(path); });
+    if (!item)
+        return 1;
+    select(window, item);
+    window.canvasView()->fitInView(item->sceneBoundingRect(), Qt::KeepAspectRatio);
+    settle(300);
+    FillWidget *dialog = window.topPropertyBar()->fillWidget();
+    const fillParam plain = facade->getFillParam(item).value(0);
+    for (const double mm : {0.05, 0.01}) {
+        fillParam fill = plain;
+        fill.enableFill = true;
+        fill.dist = float(mm * 50);
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun before = timedFill(window, item, [&] { facade->setFillParam(item, fill, true, 1); });
+        const auto throughDialog = [&] {
+            window.topPropertyBar()->setFill();
+            dialog->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"))->setText(QString::number(mm));
+            dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+        };
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun after = timedFill(window, item, throughDialog);
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun cancelled = timedFill(window, item, throughDialog, 300);
+        dialog->close();
+        std::printf("drawfill %.2f mm on 10,000 entities, %lld hatch points: before: to canvas %.0f ms, longest "
+                    "stall %.0f ms; after: to canvas %.0f ms, longest stall %.0f ms, progress %s, same marks %s; "
+                    "cancelled: back %.0f ms after Cancel, longest stall %.0f ms, fill kept out %s\n",
+                    mm, static_cast<long long>(before.points.size()), before.canvasMs, before.stallMs,
+                    after.canvasMs, after.stallMs, after.progressShown ? "shown" : "not shown",
+                    after.points == before.points ? "yes" : "NO", cancelled.cancelledMs, cancelled.stallMs,
+                    cancelled.points.isEmpty() ? "yes" : "NO");
+        std::fflush(stdout);
+    }
+    facade->removeSceneItem(item);
+    return 0;
+}
+
 int dxf(TolvicWidget &window)
 {
     constexpr int entities = 100000;
@@ -929,6 +1043,8 @@ int main(int argc, char *argv[])
             result |= arrayParts(window);
         else if (name == QLatin1String("dxf"))
             result |= dxf(window);
+        else if (name == QLatin1String("drawfill"))
+            result |= drawingFill(window);
     }
     return result;
 }
