@@ -7,6 +7,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawOrder.h"
 #include "geometry/ArrayPlacement.h"
+#include "geometry/PathPasses.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -26,7 +27,8 @@ GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) :
 void GraphicsBaseShape::setPath(QPainterPath path)
 {
     const QPointF c = path.boundingRect().center();
-    path.translate(-c.x(), -c.y());
+    if (!PathPasses::translate(path, -c.x(), -c.y(), m_buildFeedback))
+        return;
     const QRectF r = path.boundingRect();
     if (shapeId == LineShapeId)
         cornerPolygon = QPolygonF({r.topLeft(), r.topRight()});
@@ -41,17 +43,27 @@ void GraphicsBaseShape::setPath(QPainterPath path)
 void GraphicsBaseShape::bakeTransform()
 {
     prepareGeometryChange();
+    // A cancelled pass leaves the shape unfinished: only a shape being
+    // built off the user-interface thread hears one, and it is dropped.
     QPainterPath path;
-    const QList<QPolygonF> mapped = outline.toSubpathPolygons(m_transform);
-    for (const QPolygonF &polygon : mapped)
-        path.addPolygon(polygon);
+    QList<QPolygonF> mapped;
+    if (!PathPasses::toSubpathPolygons(outline, m_transform, mapped, m_buildFeedback))
+        return;
+    for (qsizetype i = 0; i < mapped.size(); ++i) {
+        if (stopRequestedAt(m_buildFeedback, i))
+            return;
+        path.addPolygon(mapped.at(i));
+    }
+    mapped.clear();
     bakedPath = path;
     mappedCornerPolygon = m_transform.map(cornerPolygon);
 
     const QPointF c = bakedPath.boundingRect().center();
-    bakedPath.translate(-c.x(), -c.y());
+    if (!PathPasses::translate(bakedPath, -c.x(), -c.y(), m_buildFeedback))
+        return;
     mappedCornerPolygon.translate(-c.x(), -c.y());
-    m_polygons = bakedPath.toSubpathPolygons();
+    if (!PathPasses::toSubpathPolygons(bakedPath, QTransform(), m_polygons, m_buildFeedback))
+        return;
 
     generateFill(codeCellPolygonCount());
 

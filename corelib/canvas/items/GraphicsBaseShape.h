@@ -99,6 +99,12 @@ public:
     bool serialEvaluation = false;
 
 protected:
+    // While the shape is built off the user-interface thread (an import),
+    // the passes of setPath and bakeTransform hear this feedback's cancel
+    // within the outline; a cancelled pass leaves the shape unfinished, for
+    // its builder to drop.
+    const GenerationFeedback *m_buildFeedback = nullptr;
+
     // How many of the polygons bakeTransform has just baked, from the
     // first, are code bars or modules (see generateFill).
     virtual qsizetype codeCellPolygonCount() const { return 0; }
