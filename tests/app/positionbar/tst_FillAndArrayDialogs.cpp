@@ -40,12 +40,12 @@ struct SwitchesGuard
     }
 };
 
-// A hatch on writeManySquares' drawing that takes some seconds, to the
-// progress box's end.
+// A hatch on writeManySquares' drawing that outlasts the progress box's
+// pause, to its end.
 #define BigFillSpacing "0.005"
 
-// A drawing of 10,000 squares of 0.3 mm, 0.5 mm apart: a fine hatch on it
-// takes seconds.
+// A drawing of 2,500 squares of 0.3 mm, 0.5 mm apart: a fine hatch on it
+// takes a second.
 // The progress box on screen, whichever window it is over.
 QProgressDialog *progressBox()
 {
@@ -61,10 +61,10 @@ bool writeManySquares(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50mm\" height=\"50mm\" "
-                      "viewBox=\"0 0 50 50\">";
-    for (int i = 0; i < 10000; ++i)
-        text += "<path d=\"M" + QByteArray::number((i % 100) * 0.5) + ' ' + QByteArray::number((i / 100) * 0.5)
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25mm\" height=\"25mm\" "
+                      "viewBox=\"0 0 25 25\">";
+    for (int i = 0; i < 2500; ++i)
+        text += "<path d=\"M" + QByteArray::number((i % 50) * 0.5) + ' ' + QByteArray::number((i / 50) * 0.5)
             + "h0.3v0.3h-0.3z\"/>";
     text += "</svg>";
     return file.write(text) == text.size();
