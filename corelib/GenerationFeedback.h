@@ -15,11 +15,23 @@ class GenerationFeedback
 {
 public:
     GenerationFeedback() = default;
+    // One part of a larger piece of work: it hears the whole's cancel, and
+    // its progress runs through the whole's span from `from` to `to`
+    // percent. A failure stays the part's own. Without a whole it stands
+    // alone.
+    GenerationFeedback(GenerationFeedback *whole, int from, int to)
+        : m_whole(whole)
+        , m_from(from)
+        , m_to(to)
+    {}
     GenerationFeedback(const GenerationFeedback &) = delete;
     GenerationFeedback &operator=(const GenerationFeedback &) = delete;
 
     void cancel() { m_canceled.store(true, std::memory_order_relaxed); }
-    bool isCanceled() const { return m_canceled.load(std::memory_order_relaxed); }
+    bool isCanceled() const
+    {
+        return m_canceled.load(std::memory_order_relaxed) || (m_whole && m_whole->isCanceled());
+    }
 
     // The first reason is kept: later ones are mostly its consequences.
     void fail(const QString &reason);
@@ -29,10 +41,18 @@ public:
     // Cancelled or failed: the worker leaves its loops.
     bool stopped() const { return isCanceled() || failed(); }
 
-    void setProgress(int percent) { m_progress.store(percent, std::memory_order_relaxed); }
+    void setProgress(int percent)
+    {
+        m_progress.store(percent, std::memory_order_relaxed);
+        if (m_whole)
+            m_whole->setProgress(m_from + (m_to - m_from) * percent / 100);
+    }
     int progress() const { return m_progress.load(std::memory_order_relaxed); }
 
 private:
+    GenerationFeedback *const m_whole = nullptr;
+    const int m_from = 0;
+    const int m_to = 100;
     std::atomic<bool> m_canceled{false};
     std::atomic<bool> m_failed{false};
     std::atomic<int> m_progress{0};

@@ -12,6 +12,7 @@
 #include "NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -77,9 +78,13 @@ void MarkSettingsWidget::reloadFillWindow()
         QMetaObject::invokeMethod(fill, "updateFillParam", Qt::DirectConnection);
 }
 
-void MarkSettingsWidget::applyFillAndReload(QGraphicsItem *item, const fillParam &fill)
+void MarkSettingsWidget::applyFillAndReload(QGraphicsItem *item, const fillParam &fill,
+                                            const std::shared_ptr<ShapeFill> &made)
 {
-    m_quarvel->setFillParam(item, fill, true, 1);
+    if (made)
+        m_quarvel->setFillParam(item, fill, 1, made);
+    else
+        m_quarvel->setFillParam(item, fill, true, 1);
     reloadFillWindow();
 }
 
@@ -203,6 +208,13 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
         return;
     }
 
+    // The layer's fill is made first, behind the progress box: cancelled,
+    // the object keeps its layer and the box shows it again.
+    std::shared_ptr<ShapeFill> made;
+    if (!FillWidget::makeFill(window(), m_quarvel, entry.item, fill, made)) {
+        setLayerComboText(layerNameOf(entry.record));
+        return;
+    }
     if (isDefault) {
         InitWorkParam();
         m_quarvel->setIndexLayer(entry.item, LightSourceRules::defaultLayerFor(entry.record.markParam.BLUE_LIGHT));
@@ -218,7 +230,7 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
         m_quarvel->setIndexLayer(entry.item, index);
         qInfo() << "设置的图层索引号：" << index;
     }
-    applyFillAndReload(entry.item, fill);
+    applyFillAndReload(entry.item, fill, made);
     m_quarvel->setUseLayer(entry.item, !isDefault);
     setUseLayersBox(!isDefault);
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 class ComNetwork;
@@ -21,6 +22,7 @@ class ObjListWidget;
 class PluseFrequencyMap;
 class QButtonGroup;
 class QGraphicsItem;
+struct ShapeFill;
 class QLineEdit;
 class QTimer;
 class Quarvel;
@@ -297,7 +299,9 @@ private:
     // The values the editors show (a layer just read, the start values)
     // written into one shape, as the operator sees them.
     void applyShownValues(QGraphicsItem *item, const char *countLog);
-    void applyFillAndReload(QGraphicsItem *item, const fillParam &fill);
+    // made: the fill FillWidget::makeFill made for it, if any.
+    void applyFillAndReload(QGraphicsItem *item, const fillParam &fill,
+                            const std::shared_ptr<ShapeFill> &made = nullptr);
     void setUseLayersBox(bool checked);
     void clickSourceButton(int source);
     void reloadFillWindow();

@@ -7,6 +7,7 @@
 #include "SystemSwitches.h"
 #include "TopCommonWindows/DialogButtons.h"
 #include "TopCommonWindows/FillRules.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "facade/Quarvel.h"
 
 #include <QAbstractButton>
@@ -243,6 +244,15 @@ void FillWidget::on_OKBtn_clicked()
     // Without a selection there is nothing to write to.
     if (!selected.isEmpty()) {
         QGraphicsItem *item = selected.firstKey();
+        // Only what the operator changed reaches the object: the rounding
+        // of the edits, or a switch or custom value the dialog has no
+        // control for, must not.
+        const fillParam param = FillRules::written(m_facade->getFillParam(item).value(0), m_given, formValues(),
+                                                   SystemSwitches::mode, CommonApi::GlobaDevParam, m_modeBox->count());
+        std::shared_ptr<ShapeFill> made;
+        // Cancelled, the dialog stays on its values, for a coarser try.
+        if (!makeFill(window(), m_facade, item, param, made))
+            return;
         if (selected.first().id == QRCodeShapeId) {
             const int layer = m_facade->getItemPropety(item).layer.toInt(nullptr, 10);
             const bool useLayer = FillRules::usesLayerParams(layer);
@@ -250,14 +260,23 @@ void FillWidget::on_OKBtn_clicked()
             m_facade->setUseLayer(item, useLayer);
             m_facade->setIndexLayer(item, layer);
         }
-        // Only what the operator changed reaches the object: the rounding
-        // of the edits, or a switch or custom value the dialog has no
-        // control for, must not.
-        const fillParam param = FillRules::written(m_facade->getFillParam(item).value(0), m_given, formValues(),
-                                                   SystemSwitches::mode, CommonApi::GlobaDevParam, m_modeBox->count());
-        m_facade->setFillParam(item, param, true, 1);
+        m_facade->setFillParam(item, param, 1, made);
     }
     close();
+}
+
+bool FillWidget::makeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param,
+                          std::shared_ptr<ShapeFill> &made)
+{
+    made = facade->fillRequest(item, param, 1);
+    if (!made)
+        return true;
+    const std::shared_ptr<ShapeFill> fill = made;
+    if (ImportProgress::run(over, tr("填充"), tr("正在生成填充…"),
+                            [fill](GenerationFeedback &feedback) { Quarvel::makeFill(*fill, &feedback); }))
+        return true;
+    made.reset();
+    return false;
 }
 
 void FillWidget::on_CancleBtn_clicked()

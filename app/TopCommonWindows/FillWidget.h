@@ -4,12 +4,16 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
+class QGraphicsItem;
 class QComboBox;
 class NumberField;
 class QLineEdit;
 class QPushButton;
 class Quarvel;
+struct ShapeFill;
 
 // The hatch-fill window: hatch or outline, line spacing, angle, indent and
 // fill mode of the first selected object's first fill setting. Spacing
@@ -35,6 +39,14 @@ public:
     // refused in this dialog's words over `parent`, the field focused; true
     // then.
     static bool refusesSpacing(QWidget *parent, QLineEdit *field);
+
+    // Makes the item's fill as it would be with `param` for its first fill
+    // setting, off the user-interface thread behind the progress box over
+    // `over`, for Quarvel::setFillParam(item, param, 1, made) to write.
+    // False when the operator cancelled: nothing has changed then. made is
+    // null for an item without a fill of its own.
+    static bool makeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param,
+                         std::shared_ptr<ShapeFill> &made);
 
     // The largest spacing and indent the dialog takes, mm.
     static constexpr double maximumSpacing = 1000;

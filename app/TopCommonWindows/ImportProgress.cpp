@@ -56,14 +56,20 @@ private:
 bool ImportProgress::run(QWidget *parent, const QString &fileName,
                          const std::function<void(GenerationFeedback &)> &read)
 {
+    return run(parent, tr("导入"), tr("正在读取 %1 …").arg(fileName), read);
+}
+
+bool ImportProgress::run(QWidget *parent, const QString &title, const QString &label,
+                         const std::function<void(GenerationFeedback &)> &read)
+{
     auto feedback = std::make_shared<GenerationFeedback>();
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(QtConcurrent::run([feedback, read] { read(*feedback); }));
 
-    QProgressDialog box(tr("正在读取 %1 …").arg(fileName), tr("取消"), 0, 100, parent);
-    box.setWindowTitle(tr("导入"));
+    QProgressDialog box(label, tr("取消"), 0, 100, parent);
+    box.setWindowTitle(title);
     box.setWindowModality(Qt::WindowModal);
     // The box shows after the pause and not earlier: the dialog's own
     // estimate would flash it for readings that end a moment later.

@@ -25,7 +25,11 @@
 //
 // Case "fill": a fine hatch written on 50,000 copies.
 //
-// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] (default: array and dxf).
+// Case "drawfill": fine hatches on a drawing of 10,000 squares through the
+// Fill dialog: before (made on the user-interface thread), after (behind
+// the progress box) and cancelled.
+//
+// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] [drawfill] (default: array and dxf).
 
 #include "NumberField.h"
 #include "GenerationFeedback.h"
@@ -34,14 +38,19 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
+#include "canvas/items/ShapeFill.h"
 #include "facade/ArrayPreviewGrid.h"
 #include "facade/Quarvel.h"
 #include "text/TextParam.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -64,6 +73,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -754,6 +764,139 @@ QByteArray drawing(int count)
     return text;
 }
 
+// One run of a fine hatch on a drawing: from the write to the canvas
+// painted, the user-interface thread's longest stall meanwhile, whether the
+// progress box showed and, cancelled, how long the return took after it.
+struct FillRun
+{
+    double canvasMs = 0;
+    double writeMs = 0; // the write's call alone, to its return
+    double paintMs = 0; // the canvas's repaint after it
+    double stallMs = 0;
+    bool progressShown = false;
+    double cancelledMs = -1;
+    QList<QPointF> points;
+};
+
+// write: the fill's write under test. cancelAfterMs >= 0: the progress
+// box's Cancel is pressed that long after it shows.
+FillRun timedFill(TolvicWidget &window, QGraphicsItem *item, const std::function<void()> &write,
+                  int cancelAfterMs = -1)
+{
+    FillRun run;
+    QElapsedTimer clock;
+    clock.start();
+    StallWatch stalls(clock);
+    qint64 shownAt = -1;
+    qint64 cancelledAt = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QProgressDialog *box : window.findChildren<QProgressDialog *>()) {
+            if (!box->isVisible())
+                continue;
+            run.progressShown = true;
+            if (shownAt < 0)
+                shownAt = clock.nsecsElapsed();
+            if (cancelAfterMs >= 0 && cancelledAt < 0 && clock.nsecsElapsed() - shownAt >= cancelAfterMs * 1000000LL) {
+                cancelledAt = clock.nsecsElapsed();
+                box->cancel();
+            }
+        }
+    });
+    stalls.start();
+    poll.start();
+    settle(20);
+    const qint64 startedAt = clock.nsecsElapsed();
+    write();
+    const qint64 returnedAt = clock.nsecsElapsed();
+    window.canvasView()->viewport()->repaint();
+    run.canvasMs = (clock.nsecsElapsed() - startedAt) / 1e6;
+    run.writeMs = (returnedAt - startedAt) / 1e6;
+    run.paintMs = run.canvasMs - run.writeMs;
+    poll.stop();
+    settle(20);
+    run.stallMs = stalls.stop();
+    if (cancelledAt >= 0)
+        run.cancelledMs = (returnedAt - cancelledAt) / 1e6;
+    run.points = window.quarvel()->getItemFillPoints(item);
+    return run;
+}
+
+// A drawing of 10,000 squares of 0.3 mm, 0.5 mm apart, as a vector file.
+QByteArray manySquares()
+{
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50mm\" height=\"50mm\" "
+                      "viewBox=\"0 0 50 50\">";
+    for (int i = 0; i < 10000; ++i)
+        text += "<path d=\"M" + QByteArray::number((i % 100) * 0.5) + ' ' + QByteArray::number((i / 100) * 0.5)
+            + "h0.3v0.3h-0.3z\"/>";
+    return text + "</svg>";
+}
+
+// Hatches of 0.05, 0.01 and 0.005 mm on a drawing of 10,000 squares,
+// written through the Fill dialog's OK (made behind the progress box), then
+// as the OK once wrote them (made on the user-interface thread, the same
+// settings), then through the dialog again and cancelled 300 ms after the
+// box shows.
+int drawingFill(TolvicWidget &window)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("squares.svg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(manySquares()) < 0)
+        return 1;
+    file.close();
+    Quarvel *facade = window.quarvel();
+    QGraphicsItem *item = added(facade, [&] { facade->addShapeToScene(path); });
+    if (!item)
+        return 1;
+    select(window, item);
+    window.canvasView()->fitInView(item->sceneBoundingRect(), Qt::KeepAspectRatio);
+    settle(300);
+    FillWidget *dialog = window.topPropertyBar()->fillWidget();
+    const fillParam plain = facade->getFillParam(item).value(0);
+    for (const double mm : {0.05, 0.01, 0.005}) {
+        const auto throughDialog = [&] {
+            window.topPropertyBar()->setFill();
+            dialog->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"))->setText(QString::number(mm));
+            dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+        };
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun after = timedFill(window, item, throughDialog);
+        const fillParam written = facade->getFillParam(item).value(0);
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun before = timedFill(window, item, [&] { facade->setFillParam(item, written, true, 1); });
+        // The part of the new road that holds the user-interface thread:
+        // the made fill taken in and the shape rebuilt round it.
+        facade->setFillParam(item, plain, true, 1);
+        const std::shared_ptr<ShapeFill> made = facade->fillRequest(item, written, 1);
+        std::thread([made] { Quarvel::makeFill(*made, nullptr); }).join();
+        QElapsedTimer applying;
+        applying.start();
+        facade->setFillParam(item, written, 1, made);
+        const double applyMs = applying.nsecsElapsed() / 1e6;
+        facade->setFillParam(item, plain, true, 1);
+        const FillRun cancelled = timedFill(window, item, throughDialog, 300);
+        dialog->close();
+        // The old road holds the thread from the write to the paint; the new
+        // one only while the made fill is taken in, and for the paint.
+        std::printf("drawfill %.3f mm on 10,000 squares, %lld hatch points: before: to canvas %.0f ms, thread "
+                    "held %.0f ms (written %.0f, painted %.0f); after: to canvas %.0f ms, thread held %.0f ms "
+                    "(made fill taken in %.0f, painted %.0f), progress %s, same marks %s; cancelled: back %.0f ms "
+                    "after Cancel, fill kept out %s\n",
+                    mm, static_cast<long long>(before.points.size()), before.canvasMs, before.canvasMs,
+                    before.writeMs, before.paintMs, after.canvasMs, applyMs + after.paintMs, applyMs,
+                    after.paintMs, after.progressShown ? "shown" : "not shown",
+                    after.points == before.points ? "yes" : "NO", cancelled.cancelledMs,
+                    cancelled.points.isEmpty() ? "yes" : "NO");
+        std::fflush(stdout);
+    }
+    facade->removeSceneItem(item);
+    return 0;
+}
+
 int dxf(TolvicWidget &window)
 {
     constexpr int entities = 100000;
@@ -929,6 +1072,8 @@ int main(int argc, char *argv[])
             result |= arrayParts(window);
         else if (name == QLatin1String("dxf"))
             result |= dxf(window);
+        else if (name == QLatin1String("drawfill"))
+            result |= drawingFill(window);
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemRecords.h"
+#include "canvas/items/ShapeFill.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawSceneModule.h"
@@ -41,6 +42,28 @@ void tellFillLeftOut(Quarvel *facade, QGraphicsItem *item, GraphicsItem *shape)
 {
     if (const auto *base = qobject_cast<const GraphicsBaseShape *>(shape); base && !base->fillLeftOut().isEmpty())
         emit facade->fillLeftOut(item, base->fillLeftOut());
+}
+
+// The fill settings with setting `index` (1 to 3) set to `param`; the list
+// always holds the three settings the fill dialog and panel address.
+QList<fillParam> withFillSetting(QList<fillParam> settings, const fillParam &param, int index)
+{
+    while (settings.size() < 3)
+        settings.append(fillParam());
+    if (index >= 1 && index <= 3)
+        settings[index - 1] = param;
+    return settings;
+}
+
+void putFillSetting(GraphicsItem *shape, const fillParam &param, int index)
+{
+    shape->fillParams = withFillSetting(shape->fillParams, param, index);
+    switch (index) {
+    case 1: shape->fillParam1 = param; break;
+    case 2: shape->fillParam2 = param; break;
+    case 3: shape->fillParam3 = param; break;
+    default: break;
+    }
 }
 
 GraphicsItem *shapeOf(QGraphicsItem *item)
@@ -500,30 +523,36 @@ void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, i
     GraphicsItem *shape = shapeOf(item);
     if (!shape)
         return;
-    while (shape->fillParams.size() < 3)
-        shape->fillParams.append(fillParam());
-    switch (index) {
-    case 1:
-        shape->fillParam1 = param;
-        shape->fillParams[0] = param;
-        break;
-    case 2:
-        shape->fillParam2 = param;
-        shape->fillParams[1] = shape->fillParam2;
-        break;
-    case 3:
-        shape->fillParam3 = param;
-        shape->fillParams[2] = shape->fillParam3;
-        break;
-    default:
-        break;
-    }
+    putFillSetting(shape, param, index);
     noteEdit();
     if (rebuild) {
         shape->rebuild();
         tellFillLeftOut(this, item, shape);
     }
     shape->update();
+}
+
+std::shared_ptr<ShapeFill> Quarvel::fillRequest(QGraphicsItem *item, const fillParam &param, int index)
+{
+    auto *shape = qobject_cast<GraphicsBaseShape *>(shapeOf(item));
+    if (!shape)
+        return {};
+    return std::make_shared<ShapeFill>(shape->fillSource(withFillSetting(shape->fillParams, param, index)));
+}
+
+void Quarvel::makeFill(ShapeFill &fill, GenerationFeedback *feedback)
+{
+    fill.make(feedback);
+}
+
+void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, int index, const std::shared_ptr<const ShapeFill> &made)
+{
+    auto *shape = qobject_cast<GraphicsBaseShape *>(shapeOf(item));
+    if (shape && made && made->made)
+        shape->useMadeFill(made);
+    setFillParam(item, param, true, index);
+    if (shape)
+        shape->useMadeFill(nullptr);
 }
 
 void Quarvel::setFillParam(fillParam param, bool rebuild, int index)

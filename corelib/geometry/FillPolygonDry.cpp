@@ -232,6 +232,8 @@ struct HatchRows
     std::vector<qsizetype> rowEnds;
 };
 
+constexpr qsizetype kLinesPerPoll = 16;
+
 // Lines [from, to) of an ascending line list, with an active edge list in
 // place of a pass over every edge per line; every hatch line loses endInset
 // at both ends.
@@ -245,7 +247,9 @@ void scanChunk(const std::vector<HatchEdge> &edges, const std::vector<double> &l
     to = std::min(to, qsizetype(lines.size()));
     rows.rowEnds.reserve(size_t(std::max<qsizetype>(to - from, 0)));
     for (qsizetype i = from; i < to; ++i) {
-        if (stopRequestedAt(feedback, i - from))
+        // A line may cross thousands of outlines: a cancel is looked for
+        // every few lines, not every thousand.
+        if ((i - from) % kLinesPerPoll == 0 && stopRequested(feedback))
             return;
         const double y = lines[size_t(i)];
         while (next < edges.size() && edges[next].ylo <= y)

@@ -3,10 +3,11 @@
 #include "GenerationFeedback.h"
 #include "canvas/items/ItemPainting.h"
 #include "canvas/items/ItemXml.h"
+#include "canvas/items/ShapeFill.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawOrder.h"
 #include "geometry/ArrayPlacement.h"
-#include "geometry/FillPolygonDry.h"
+#include "geometry/PathPasses.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -26,7 +27,8 @@ GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) :
 void GraphicsBaseShape::setPath(QPainterPath path)
 {
     const QPointF c = path.boundingRect().center();
-    path.translate(-c.x(), -c.y());
+    if (!PathPasses::translate(path, -c.x(), -c.y(), m_buildFeedback))
+        return;
     const QRectF r = path.boundingRect();
     if (shapeId == LineShapeId)
         cornerPolygon = QPolygonF({r.topLeft(), r.topRight()});
@@ -41,17 +43,27 @@ void GraphicsBaseShape::setPath(QPainterPath path)
 void GraphicsBaseShape::bakeTransform()
 {
     prepareGeometryChange();
+    // A cancelled pass leaves the shape unfinished: only a shape being
+    // built off the user-interface thread hears one, and it is dropped.
     QPainterPath path;
-    const QList<QPolygonF> mapped = outline.toSubpathPolygons(m_transform);
-    for (const QPolygonF &polygon : mapped)
-        path.addPolygon(polygon);
+    QList<QPolygonF> mapped;
+    if (!PathPasses::toSubpathPolygons(outline, m_transform, mapped, m_buildFeedback))
+        return;
+    for (qsizetype i = 0; i < mapped.size(); ++i) {
+        if (stopRequestedAt(m_buildFeedback, i))
+            return;
+        path.addPolygon(mapped.at(i));
+    }
+    mapped.clear();
     bakedPath = path;
     mappedCornerPolygon = m_transform.map(cornerPolygon);
 
     const QPointF c = bakedPath.boundingRect().center();
-    bakedPath.translate(-c.x(), -c.y());
+    if (!PathPasses::translate(bakedPath, -c.x(), -c.y(), m_buildFeedback))
+        return;
     mappedCornerPolygon.translate(-c.x(), -c.y());
-    m_polygons = bakedPath.toSubpathPolygons();
+    if (!PathPasses::toSubpathPolygons(bakedPath, QTransform(), m_polygons, m_buildFeedback))
+        return;
 
     generateFill(codeCellPolygonCount());
 
@@ -66,107 +78,68 @@ void GraphicsBaseShape::bakeTransform()
     std::copy(std::begin(coefficients), std::end(coefficients), matrix);
 }
 
-namespace {
-// Fill method of concentric offset rings; every other method hatches.
-constexpr int RingFillMethod = 5;
-// Layer key of the first custom fill setting; the next two follow it.
-constexpr int CustomFillLayerBase = 100009;
-
-// Layer key under which the hatch of the fill setting at position is marked.
-QString fillLayerKey(const QString &itemLayer, int position, const fillParam &setting)
-{
-    if (!setting.useCustom)
-        return itemLayer;
-    // The generator reads the custom laser values of fill setting
-    // key - 100009; only the first three settings have a key.
-    if (position < 3)
-        return QString::number(CustomFillLayerBase + position);
-    return QString();
-}
-} // namespace
-
 bool GraphicsBaseShape::warnFillLeftOut(int position, const GenerationFeedback &feedback)
 {
     if (!feedback.failed())
         return false;
+    warnFillLeftOut(position, feedback.errorString());
+    return true;
+}
+
+void GraphicsBaseShape::warnFillLeftOut(int position, const QString &reason)
+{
     if (m_fillLeftOut.isEmpty())
-        m_fillLeftOut = feedback.errorString();
+        m_fillLeftOut = reason;
     const QPointF at = scenePos();
     qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) left out: %5")
                                 .arg(position + 1)
                                 .arg(displayName())
                                 .arg(at.x())
                                 .arg(at.y())
-                                .arg(feedback.errorString());
-    return true;
+                                .arg(reason);
+}
+
+ShapeFill GraphicsBaseShape::fillSource(const QList<fillParam> &settings) const
+{
+    ShapeFill fill;
+    fill.polygons = m_fillSourcePolygons;
+    fill.cellPolygons = m_fillSourceCells;
+    fill.params = settings;
+    fill.areaUnits = workAreaUnits;
+    return fill;
 }
 
 void GraphicsBaseShape::generateFill(qsizetype cellPolygons)
 {
-    qsizetype cells = std::clamp<qsizetype>(cellPolygons, 0, m_polygons.size());
-    fillPoints.clear();
-    m_subPathLayers.clear();
-    indentOutlines.clear();
+    const qsizetype cells = std::clamp<qsizetype>(cellPolygons, 0, m_polygons.size());
+    m_fillSourcePolygons = m_polygons;
+    m_fillSourceCells = cells;
+    ShapeFill fill;
+    if (m_madeFill && m_madeFill->madeFrom(m_polygons, cells, fillParams, workAreaUnits)) {
+        fill = *m_madeFill;
+    } else {
+        fill = fillSource(fillParams);
+        fill.make();
+    }
+    m_polygons = fill.markPolygons;
+    fillPoints = fill.fillPoints;
+    m_subPathLayers = fill.subPathLayers(layerIndex);
+    indentOutlines = fill.indentOutlines;
     m_fillLeftOut.clear();
 
-    for (qsizetype i = 0; i < fillParams.size(); ++i) {
-        const fillParam setting = fillParams.at(i);
-        if (!setting.enableFill)
-            continue;
-        // A spacing of 0 or less (an older layer or project file) makes no
-        // line and no ring: the setting marks nothing, and the log says why.
-        if (!(setting.dist > 0.0f)) {
-            const QPointF at = scenePos();
-            qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) makes no lines: its spacing %5 is "
-                                                   "not above 0")
-                                        .arg(i + 1)
-                                        .arg(displayName())
-                                        .arg(at.x())
-                                        .arg(at.y())
-                                        .arg(double(setting.dist));
-        }
-
-        // A fill over the limit or beyond the clipping range is left out,
-        // so a hostile or mistaken setting cannot hold up a load or an edit.
-        GenerationFeedback feedback;
-        if (setting.index == RingFillMethod) {
-            // A ring distance of zero or less makes no rings: the outline
-            // and the hatch of earlier settings stay as they are.
-            QList<QPolygonF> rings;
-            if (FillPolygonDry::ringFill(m_polygons, setting.dist, workAreaUnits, rings, &feedback)) {
-                m_polygons = rings;
-                fillPoints.clear();
-                cells = 0; // rings are no bars or modules
-            }
-            warnFillLeftOut(int(i), feedback);
-            continue;
-        }
-
-        const QList<QPolygonF> cellPart = m_polygons.first(cells);
-        const QList<QPolygonF> plainPart = cells == 0 ? m_polygons : m_polygons.sliced(cells);
-        QList<QPointF> points;
-        QList<QPolygonF> indented;
-        if (!cellPart.isEmpty())
-            FillPolygonDry::scanFill(cellPart, setting.dist, setting.angle, setting.index, setting.indent,
-                                     setting.enableOutline, points, indented, &feedback,
-                                     FillPolygonDry::LinePlacement::CentredInCells);
-        if (!plainPart.isEmpty() && !feedback.failed()) {
-            QList<QPointF> plainPoints;
-            QList<QPolygonF> plainIndented;
-            FillPolygonDry::scanFill(plainPart, setting.dist, setting.angle, setting.index, setting.indent,
-                                     setting.enableOutline, plainPoints, plainIndented, &feedback);
-            points += plainPoints;
-            indented += plainIndented;
-        }
-        if (warnFillLeftOut(int(i), feedback))
-            continue;
-        fillPoints += points;
-        if (setting.enbaleindentOutline)
-            indentOutlines += indented.isEmpty() ? m_polygons : indented;
-        // Written even for an empty fill: the key then takes over the run of
-        // the setting before it.
-        m_subPathLayers.insert(int(fillPoints.size()), fillLayerKey(layerIndex, int(i), setting));
-    }
+    // A spacing of 0 or less (an older layer or project file) makes no line
+    // and no ring: the log says why the setting marks nothing.
+    const QPointF at = scenePos();
+    for (const int position : std::as_const(fill.withoutSpacing))
+        qWarning().noquote() << QStringLiteral("Fill %1 of the %2 at (%3, %4) makes no lines: its spacing %5 is "
+                                               "not above 0")
+                                    .arg(position + 1)
+                                    .arg(displayName())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(double(fillParams.value(position).dist));
+    for (const auto &[position, reason] : std::as_const(fill.leftOut))
+        warnFillLeftOut(position, reason);
 }
 
 void GraphicsBaseShape::rebuildAfterEdit(bool shear)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class GenerationFeedback;
+struct ShapeFill;
 namespace ItemPainting {
 struct KeptPicture;
 }
@@ -39,6 +40,14 @@ public:
     // setting's reason), empty when it made every one: the shape then
     // shows and would mark without that fill.
     QString fillLeftOut() const { return m_fillLeftOut; }
+    // What the shape's fill with these settings is made from, as the last
+    // generateFill was fed: a fill can then be made elsewhere (on a worker
+    // thread) and handed in through useMadeFill before a rebuild.
+    ShapeFill fillSource(const QList<fillParam> &settings) const;
+    // While set, generateFill takes this fill in place of making its own
+    // wherever it was made from exactly what generateFill is fed;
+    // otherwise it makes its own as ever. Null clears it.
+    void useMadeFill(std::shared_ptr<const ShapeFill> fill) { m_madeFill = std::move(fill); }
     // The file name of the source (picture, drawing) the shape is built
     // from when it could not be read as the shape was opened: the shape then
     // holds nothing of it, shows nothing and marks nothing, but keeps its
@@ -90,6 +99,12 @@ public:
     bool serialEvaluation = false;
 
 protected:
+    // While the shape is built off the user-interface thread (an import),
+    // the passes of setPath and bakeTransform hear this feedback's cancel
+    // within the outline; a cancelled pass leaves the shape unfinished, for
+    // its builder to drop.
+    const GenerationFeedback *m_buildFeedback = nullptr;
+
     // How many of the polygons bakeTransform has just baked, from the
     // first, are code bars or modules (see generateFill).
     virtual qsizetype codeCellPolygonCount() const { return 0; }
@@ -97,6 +112,7 @@ protected:
     // Logs a fill setting that failed and is left out, and keeps the first
     // reason for fillLeftOut; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback);
+    void warnFillLeftOut(int position, const QString &reason);
     bool cornersDegenerate() const;
     // The stretch and rotation previews, in magenta, while either is going on.
     void paintPreviews(QPainter *painter) const;
@@ -132,6 +148,10 @@ private:
     quint64 lookKey() const;
 
     QString m_fillLeftOut;
+    // What the last generateFill was fed (see fillSource).
+    QList<QPolygonF> m_fillSourcePolygons;
+    qsizetype m_fillSourceCells = 0;
+    std::shared_ptr<const ShapeFill> m_madeFill;
     QString m_lostSource;
     quint64 m_geometryVersion = 0;
     std::shared_ptr<ItemPainting::KeptPicture> m_keptPicture;

@@ -1,5 +1,7 @@
 #include "canvas/items/GraphicsPLTShape.h"
 
+#include "geometry/PathPasses.h"
+
 #include "canvas/items/PainterStateKeeper.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/items/ItemPainting.h"
@@ -171,9 +173,8 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         }
         m_commands = reader.commands();
         drawing = reader.drawing();
-        if (stopRequested(feedback))
+        if (!PathPasses::toSubpathPolygons(drawing, QTransform(), m_sourcePolygons, feedback))
             return;
-        m_sourcePolygons = drawing.toSubpathPolygons();
     } else if (suffix.contains(QLatin1String("svg"))) {
         // Read from the project's own copy, which a save packs.
         m_svgPath = keepCopy ? ProjectPackage::keepSource(fileName) : fileName;
@@ -214,14 +215,18 @@ void GraphicsPLTShape::buildFromDrawing(const QPainterPath &drawing, GenerationF
     width = r.width();
     height = r.height();
     // Each pass over the whole outline takes its time on a large drawing:
-    // a cancel is heard between them, and the shape is then dropped.
-    const QPainterPath turned = mirroredY(drawing);
-    if (stopRequested(feedback))
+    // a cancel is heard within them, and the shape is then dropped.
+    QPainterPath turned;
+    if (!PathPasses::map(drawing, QTransform::fromScale(1, -1), turned, feedback))
         return;
+    m_buildFeedback = feedback;
     setPath(turned);
+    turned = QPainterPath();
+    if (!stopRequested(feedback))
+        rebuild();
+    m_buildFeedback = nullptr;
     if (stopRequested(feedback))
         return;
-    rebuild();
     m_hasOutline = true;
 }
 

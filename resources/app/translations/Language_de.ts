@@ -2253,6 +2253,10 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Füllung wird erzeugt…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -2253,6 +2253,10 @@ Put font files there and restart the software.</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Generating the fill…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -2253,6 +2253,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Generando el relleno…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -2253,6 +2253,10 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Génération du remplissage…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

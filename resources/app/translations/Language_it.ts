@@ -2253,6 +2253,10 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Generazione del riempimento…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -2253,6 +2253,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>塗りつぶしを生成しています…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -2253,6 +2253,10 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>正在生成填充…</source>
+        <translation>Gerando o preenchimento…</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -8,9 +8,12 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "facade/ArrayPreviewGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -36,6 +39,36 @@ struct SwitchesGuard
         CommonApi::GlobaDevParam = params;
     }
 };
+
+// A hatch on writeManySquares' drawing that outlasts the progress box's
+// pause, to its end.
+#define BigFillSpacing "0.005"
+
+// A drawing of 2,500 squares of 0.3 mm, 0.5 mm apart: a fine hatch on it
+// takes a second.
+// The progress box on screen, whichever window it is over.
+QProgressDialog *progressBox()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QProgressDialog *>(top); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+bool writeManySquares(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25mm\" height=\"25mm\" "
+                      "viewBox=\"0 0 25 25\">";
+    for (int i = 0; i < 2500; ++i)
+        text += "<path d=\"M" + QByteArray::number((i % 50) * 0.5) + ' ' + QByteArray::number((i / 50) * 0.5)
+            + "h0.3v0.3h-0.3z\"/>";
+    text += "</svg>";
+    return file.write(text) == text.size();
+}
 
 fillParam storedFill(float dist, double angle, double indent, int index)
 {
@@ -323,6 +356,88 @@ private slots:
         w.topBar()->setFill();
         QVERIFY(in<QCheckBox>(fill(w), "OutLineCheckBox")->isVisible());
         fill(w)->close();
+    }
+
+    // A fine hatch on a large drawing is made behind the progress box over
+    // the Fill dialog. Cancel or Escape leaves the drawing's fill, the
+    // project's modified state and the undo history as they were, and the
+    // dialog open on the typed values; left to its end, the fill is written
+    // and the dialog closes.
+    void bigFillShowsProgressAndCancelsOrWrites_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("spacing");
+        QTest::newRow("Cancel button") << QStringLiteral("button") << QStringLiteral("0.001");
+        QTest::newRow("Escape") << QStringLiteral("escape") << QStringLiteral("0.001");
+        QTest::newRow("to its end") << QStringLiteral("end") << QStringLiteral(BigFillSpacing);
+    }
+    void bigFillShowsProgressAndCancelsOrWrites()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, spacing);
+        PositionBarWindow w;
+        w.window.resize(1600, 900);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTemporaryDir folder;
+        const QString drawing = folder.filePath(QStringLiteral("many-squares.svg"));
+        QVERIFY(writeManySquares(drawing));
+        w.facade()->addShapeToScene(drawing);
+        QGraphicsItem *item = w.selectOnly(VectorFileShapeId);
+        QVERIFY(item);
+        w.facade()->setFillParam(item, storedFill(25, 0, 0, 1), true, 1);
+        const QList<QPointF> ownPoints = w.facade()->getItemFillPoints(item);
+        QVERIFY(!ownPoints.isEmpty());
+        QVERIFY(w.facade()->saveProject(folder.filePath(QStringLiteral("squares.pvkx")), {item}));
+        QVERIFY(!w.facade()->isProjectModified());
+        const int undoSteps = w.undoStack()->count();
+
+        w.action("FillAction")->trigger();
+        QVERIFY(fill(w)->isVisible());
+        QLineEdit *field = in(fill(w), "FillSpaceLineEdit");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, spacing);
+
+        bool shown = false;
+        QString label;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QProgressDialog *box = progressBox();
+            if (!box || shown)
+                return;
+            shown = true;
+            label = box->labelText();
+            if (how == QLatin1String("button"))
+                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        watch.start();
+        Prompt::Answers answers(QList<QVariant>{});
+        // The click returns once the fill is made and written, or cancelled.
+        QTest::mouseClick(in<QPushButton>(fill(w), "OKBtn"), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(shown);
+        QCOMPARE(label, QStringLiteral("正在生成填充…"));
+        QVERIFY(!progressBox());
+        QCOMPARE(answers.requests().size(), 0);
+        QCOMPARE(w.undoStack()->count(), undoSteps);
+
+        if (how != QLatin1String("end")) {
+            QVERIFY(fill(w)->isVisible());
+            QCOMPARE(field->text(), spacing);
+            QCOMPARE(w.facade()->getFillParam(item).value(0).dist, 25.0f);
+            QCOMPARE(w.facade()->getItemFillPoints(item), ownPoints);
+            QVERIFY(!w.facade()->isProjectModified());
+            fill(w)->close();
+            return;
+        }
+        QVERIFY(!fill(w)->isVisible());
+        QCOMPARE(w.facade()->getFillParam(item).value(0).dist, float(spacing.toDouble() * 50));
+        QVERIFY(w.facade()->getItemFillPoints(item).size() > 10 * ownPoints.size());
+        QVERIFY(w.facade()->isProjectModified());
     }
 
     void menuOpensTheArrayDialogAndClosingRejects()

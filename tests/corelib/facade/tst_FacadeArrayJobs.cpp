@@ -1,7 +1,9 @@
 #include "ExpectedFile.h"
 #include "FacadeTestSupport.h"
 
+#include "GenerationFeedback.h"
 #include "UnitHelpers.h"
+#include "canvas/items/ShapeFill.h"
 #include "canvas/items/CanvasItemCast.h"
 #include "codes/CodeParams.h"
 #include "markdata/MarkDataHeader.h"
@@ -15,9 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 #include "TestRegistry.h"
 
 using FacadeTest::Centre;
+
+Q_DECLARE_METATYPE(fillParam)
 
 namespace ArrayJobs {
 
@@ -212,6 +218,82 @@ private slots:
         QVERIFY(read);
         COMPARE_EXPECTED_FILE(ArrayJobs::jobWords(*reopened.facade, read, false),
                               QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // A fill made on a worker thread and handed in (the Fill dialog's road)
+    // marks the very words of the same fill made where the item rebuilds:
+    // hatch methods, angles, indents, rings, code modules, a second fill
+    // over rings, an array.
+    void fillMadeApartMarksTheSameWords_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<fillParam>("before");
+        QTest::addColumn<fillParam>("fill");
+        QTest::addColumn<int>("cols");
+        fillParam none;
+        QTest::newRow("drawing, one way at 30°") << "dxf" << none << ArrayJobs::hatch(40, 30, false, 0) << 1;
+        QTest::newRow("drawing, two ways, custom laser") << "dxf" << none << ArrayJobs::hatch(25, 0, true, 1) << 1;
+        QTest::newRow("vector file, bow at 45°") << "svg" << none << ArrayJobs::hatch(30, 45, false, 2) << 1;
+        QTest::newRow("vector file, optimised two ways") << "svg" << none << ArrayJobs::hatch(20, 75, false, 3) << 1;
+        fillParam indented = ArrayJobs::hatch(35, 120, false, 4);
+        indented.indent = 40;
+        indented.enbaleindentOutline = true;
+        QTest::newRow("drawing, optimised bow, indent outline") << "dxf" << none << indented << 1;
+        QTest::newRow("drawing, rings") << "dxf" << none << ArrayJobs::hatch(60, 0, false, 5) << 1;
+        QTest::newRow("drawing, hatch over earlier rings")
+            << "dxf" << ArrayJobs::hatch(60, 0, false, 5) << ArrayJobs::hatch(30, 60, false, 1) << 1;
+        QTest::newRow("2D code modules") << "qrcode" << none << ArrayJobs::hatch(20, 90, false, 0) << 1;
+        QTest::newRow("drawing arrayed 3 x 2") << "dxf" << none << ArrayJobs::hatch(45, 15, false, 1) << 3;
+    }
+    void fillMadeApartMarksTheSameWords()
+    {
+        QFETCH(QString, kind);
+        QFETCH(fillParam, before);
+        QFETCH(fillParam, fill);
+        QFETCH(int, cols);
+        FacadeTest::Canvas c;
+        ArrayJobs::setFonts(*c.facade);
+        const auto place = [&]() -> QGraphicsItem * {
+            QGraphicsItem *item = ArrayJobs::added(*c.facade, [&] {
+                if (kind == QLatin1String("dxf"))
+                    c.facade->addDxfToScene(m_sources.drawing());
+                else if (kind == QLatin1String("svg"))
+                    c.facade->addShapeToScene(m_sources.vectorFile());
+                else
+                    c.facade->addQRToScene(QStringLiteral("FILL"));
+            });
+            if (!item)
+                return nullptr;
+            item->setPos(Centre - QPointF(1000, 1000));
+            if (before.enableFill)
+                c.facade->setFillParam(item, before, true, 1);
+            if (cols > 1)
+                c.facade->setItemArrayParam(item, ArrayJobs::staggered(0, cols, 2, 40, 30));
+            return item;
+        };
+        QGraphicsItem *direct = place();
+        QGraphicsItem *apart = place();
+        QVERIFY(direct && apart);
+        const QStringList unfilled = ArrayJobs::jobWords(*c.facade, direct, false);
+
+        c.facade->setFillParam(direct, fill, true, 1);
+        const std::shared_ptr<ShapeFill> made = c.facade->fillRequest(apart, fill, 1);
+        QVERIFY(made);
+        GenerationFeedback feedback;
+        std::thread worker([made, &feedback] { Quarvel::makeFill(*made, &feedback); });
+        worker.join();
+        QVERIFY(made->made);
+        c.facade->setFillParam(apart, fill, 1, made);
+
+        const QStringList expected = ArrayJobs::jobWords(*c.facade, direct, false);
+        // The fill does change the job: the comparison below tells fills apart.
+        QVERIFY(expected != unfilled);
+        const QStringList words = ArrayJobs::jobWords(*c.facade, apart, false);
+        QCOMPARE(words.size(), expected.size());
+        for (qsizetype i = 0; i < words.size(); ++i)
+            QVERIFY2(words.at(i) == expected.at(i),
+                     qPrintable(QStringLiteral("word %1: %2, expected %3").arg(i).arg(words.at(i), expected.at(i))));
+        QCOMPARE(c.facade->getFillParam(apart).value(0).dist, fill.dist);
     }
 
     // The pointer frames an array by the rectangle round every copy.

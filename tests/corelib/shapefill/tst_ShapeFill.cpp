@@ -1,5 +1,8 @@
 #include "canvas/items/GraphicsBaseShape.h"
+#include "GenerationFeedback.h"
+#include "WorkArea.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
+#include "canvas/items/ShapeFill.h"
 #include "geometry/FillPolygonDry.h"
 
 #include <QObject>
@@ -8,7 +11,10 @@
 
 #include "TestRegistry.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -321,6 +327,150 @@ private slots:
         QCOMPARE(shape.fillPoints, second);
         QCOMPARE(shape.subPathLayers(), (LayerMap{{int(second.size()), QStringLiteral("4")}}));
         QCOMPARE(shape.polygons(), marking);
+    }
+
+    // A fill made apart (on a worker thread) is taken by the next
+    // generateFill only where the shape is fed exactly what the fill was
+    // made from; anything changed since, and the shape makes its own.
+    void madeFillTakenOnlyWhereItsSourceHolds_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing changed") << QString() << true;
+        QTest::newRow("layer changed") << QStringLiteral("layer") << true;
+        QTest::newRow("one coordinate moved") << QStringLiteral("outline") << false;
+        QTest::newRow("spacing changed") << QStringLiteral("setting") << false;
+        QTest::newRow("bars and modules counted") << QStringLiteral("cells") << false;
+        QTest::newRow("work area changed") << QStringLiteral("area") << false;
+        QTest::newRow("cancelled, not made") << QStringLiteral("unmade") << false;
+    }
+    void madeFillTakenOnlyWhereItsSourceHolds()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        const QList<QPolygonF> marking{Square500, closedRect(100, 100, 200, 200)};
+        FilledShape shape(marking);
+        shape.fillParams = {scanSetting(80.0f)};
+        shape.generateFill();
+
+        const QList<fillParam> settings{scanSetting(30.0f, 20.0, 1)};
+        auto made = std::make_shared<ShapeFill>(shape.fillSource(settings));
+        made->make();
+        QVERIFY(made->made);
+        // A mark no fill of the engine makes: seen only if the fill is taken.
+        const QPointF planted(-7.25, 3.5);
+        made->fillPoints.append(planted);
+        if (change == QLatin1String("unmade"))
+            made->made = false;
+
+        QList<QPolygonF> fed = marking;
+        qsizetype cells = 0;
+        shape.fillParams = settings;
+        if (change == QLatin1String("layer"))
+            shape.setIndexLayer(QStringLiteral("7"));
+        else if (change == QLatin1String("outline"))
+            fed[1][2].rx() += 1e-9;
+        else if (change == QLatin1String("setting"))
+            shape.fillParams[0].dist = 31.0f;
+        else if (change == QLatin1String("cells"))
+            cells = 1;
+        const int units = workAreaUnits;
+        if (change == QLatin1String("area"))
+            workAreaUnits = units + 50;
+        shape.useMadeFill(made);
+        shape.m_polygons = fed;
+        shape.generateFill(cells);
+        workAreaUnits = units;
+        shape.useMadeFill(nullptr);
+
+        QCOMPARE(shape.fillPoints.contains(planted), taken);
+        FilledShape own(fed);
+        own.setIndexLayer(shape.indexLayer());
+        own.fillParams = shape.fillParams;
+        own.generateFill(cells);
+        QVERIFY(!own.fillPoints.isEmpty());
+        if (taken)
+            QCOMPARE(shape.fillPoints.first(shape.fillPoints.size() - 1), own.fillPoints);
+        else
+            QCOMPARE(shape.fillPoints, own.fillPoints);
+        // The layer keys follow the shape's layer at the time, made apart or not.
+        QCOMPARE(shape.subPathLayers().values(), own.subPathLayers().values());
+    }
+
+    // A fill made apart gives what generateFill gives, settings and all,
+    // whatever thread made it.
+    void fillMadeApartIsTheShapesOwn_data()
+    {
+        QTest::addColumn<QList<fillParam>>("settings");
+        QTest::addColumn<qsizetype>("cells");
+        fillParam indented = scanSetting(25.0f, 33.0, 4);
+        indented.indent = 12;
+        indented.enbaleindentOutline = true;
+        QTest::newRow("five methods")
+            << QList<fillParam>{scanSetting(20.0f, 0, 0), scanSetting(22.0f, 15, 1), scanSetting(24.0f, 30, 2),
+                                scanSetting(26.0f, 60, 3), scanSetting(28.0f, 80, 4)}
+            << qsizetype(0);
+        QTest::newRow("indent outline, custom") << QList<fillParam>{indented, customSetting(40.0f)} << qsizetype(0);
+        QTest::newRow("rings, then a hatch") << QList<fillParam>{ringSetting(30.0f), scanSetting(15.0f, 45, 1)}
+                                             << qsizetype(0);
+        QTest::newRow("a spacing of 0, refused lines")
+            << QList<fillParam>{scanSetting(0.0f), scanSetting(5e-8f), scanSetting(30.0f)} << qsizetype(0);
+        QTest::newRow("bars and modules") << QList<fillParam>{scanSetting(18.0f, 90, 1)} << qsizetype(2);
+    }
+    void fillMadeApartIsTheShapesOwn()
+    {
+        QFETCH(QList<fillParam>, settings);
+        QFETCH(qsizetype, cells);
+        const QList<QPolygonF> marking{closedRect(0, 0, 60, 400), closedRect(100, 0, 160, 400), Square500,
+                                       closedRect(200, 200, 300, 320)};
+        FilledShape own(marking);
+        own.setIndexLayer(QStringLiteral("3"));
+        own.fillParams = settings;
+        own.generateFill(cells);
+
+        FilledShape shape(marking);
+        shape.setIndexLayer(QStringLiteral("3"));
+        shape.generateFill(cells);
+        auto made = std::make_shared<ShapeFill>(shape.fillSource(settings));
+        GenerationFeedback feedback;
+        std::thread worker([made, &feedback] { made->make(&feedback); });
+        worker.join();
+        QVERIFY(made->made);
+        shape.fillParams = settings;
+        shape.m_polygons = marking;
+        shape.useMadeFill(made);
+        shape.generateFill(cells);
+        QCOMPARE(shape.polygons(), own.polygons());
+        QCOMPARE(shape.fillPoints, own.fillPoints);
+        QVERIFY2(shape.subPathLayers() == own.subPathLayers(), qPrintable(layersText(shape.subPathLayers())));
+        QCOMPARE(shape.indentOutlines, own.indentOutlines);
+        QCOMPARE(shape.fillLeftOut(), own.fillLeftOut());
+    }
+
+    // The operator's cancel is heard within a setting, not only between
+    // settings: a fill of a million lines stops, made nothing.
+    void cancelStopsAFillWithinASetting()
+    {
+        QList<QPolygonF> marking;
+        for (int i = 0; i < 20; ++i)
+            marking << closedRect(i * 600.0, 0, i * 600.0 + 500, 50000);
+        FilledShape shape(marking);
+        shape.generateFill();
+        auto made = std::make_shared<ShapeFill>(shape.fillSource({scanSetting(0.05f, 0, 1)}));
+        GenerationFeedback feedback;
+        std::atomic<bool> ended{false};
+        std::thread worker([made, &feedback, &ended] {
+            made->make(&feedback);
+            ended = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(feedback.progress() > 0 || ended, 60000);
+        const bool endedEarly = ended;
+        feedback.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+        worker.join();
+        QVERIFY(!endedEarly);
+        QVERIFY(!made->made);
+        QVERIFY(feedback.progress() < 100);
     }
 };
 

@@ -1,10 +1,14 @@
 #include "canvas/items/GraphicsPLTShape.h"
 #include "imported/HpglReader.h"
 #include "GenerationFeedback.h"
+#include "geometry/PathPasses.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTransform>
+
+#include <cstring>
 
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"
@@ -176,6 +180,114 @@ private slots:
         QVERIFY(reader.read(again));
         QVERIFY(!reader.cancelled());
         QCOMPARE(reader.commands(), QStringList({"PU0,0", "PD5,5"}));
+    }
+
+    // The passes over a drawing's whole outline after its read (mirror,
+    // recentre, bake) are written out to hear a cancel; they give what Qt's
+    // own passes give, to the bit: -0, far coordinates, repeated points,
+    // lone moves and curves, under every kind of transform.
+    void outlinePassesGiveQtsOwn_data()
+    {
+        QTest::addColumn<QPainterPath>("path");
+        QTest::addColumn<QTransform>("transform");
+        QPainterPath lines;
+        lines.moveTo(-0.0, 0.0);
+        lines.lineTo(1e-300, -0.0);
+        lines.lineTo(3.25, 1e15);
+        lines.lineTo(3.25, 1e15 + 0.125);
+        lines.moveTo(7, 7); // a lone move: no polygon
+        lines.moveTo(-5.5, 2);
+        lines.lineTo(-5.5, 2);
+        lines.lineTo(8, -9.75);
+        lines.closeSubpath();
+        QPainterPath curves = lines;
+        curves.cubicTo(1, 2, 3, 4, 5, 6);
+        curves.quadTo(-1, -2, 0.5, 0.25);
+        QPainterPath many;
+        for (int k = 0; k < 5000; ++k) {
+            many.moveTo(k * 0.1, -k * 0.3);
+            many.lineTo(k * 0.1 + 0.05, 1.0 / (k + 1));
+            many.lineTo(-k, k * 1e-7);
+        }
+        const QList<QPair<QString, QTransform>> transforms{
+            {QStringLiteral("none"), QTransform()},
+            {QStringLiteral("move"), QTransform::fromTranslate(-12.5, 0.1)},
+            {QStringLiteral("mirror"), QTransform::fromScale(1, -1)},
+            {QStringLiteral("turn and shear"), QTransform().rotate(33).shear(0.2, 0.1).translate(4, 5)},
+            {QStringLiteral("perspective"), QTransform(1, 0, 0.001, 0, 1, 0.002, 3, 4, 1)}};
+        for (const auto &[name, transform] : transforms) {
+            QTest::addRow("lines, %s", qPrintable(name)) << lines << transform;
+            QTest::addRow("curves, %s", qPrintable(name)) << curves << transform;
+            QTest::addRow("many parts, %s", qPrintable(name)) << many << transform;
+        }
+        QTest::newRow("empty") << QPainterPath() << QTransform::fromScale(1, -1);
+        QPainterPath lone;
+        lone.moveTo(1, 1);
+        QTest::newRow("one move") << lone << QTransform::fromScale(1, -1);
+    }
+    void outlinePassesGiveQtsOwn()
+    {
+        QFETCH(QPainterPath, path);
+        QFETCH(QTransform, transform);
+        // Bit for bit, where Qt's own comparisons forgive small differences.
+        const auto samePath = [](const QPainterPath &a, const QPainterPath &b) {
+            if (a.elementCount() != b.elementCount())
+                return false;
+            for (int i = 0; i < a.elementCount(); ++i) {
+                const QPainterPath::Element x = a.elementAt(i);
+                const QPainterPath::Element y = b.elementAt(i);
+                if (x.type != y.type || std::memcmp(&x.x, &y.x, sizeof x.x) != 0
+                    || std::memcmp(&x.y, &y.y, sizeof x.y) != 0)
+                    return false;
+            }
+            return a.boundingRect() == b.boundingRect();
+        };
+        const auto samePolygons = [](const QList<QPolygonF> &a, const QList<QPolygonF> &b) {
+            if (a.size() != b.size())
+                return false;
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                if (a.at(i).size() != b.at(i).size()
+                    || std::memcmp(a.at(i).constData(), b.at(i).constData(), a.at(i).size() * sizeof(QPointF)) != 0)
+                    return false;
+            }
+            return true;
+        };
+        GenerationFeedback feedback;
+        QPainterPath mapped;
+        QVERIFY(PathPasses::map(path, transform, mapped, &feedback));
+        QVERIFY(samePath(mapped, transform.map(path)));
+
+        QPainterPath moved = mapped;
+        QPainterPath qtMoved = mapped;
+        (void)qtMoved.boundingRect(); // a kept bounding box must follow the move
+        QVERIFY(PathPasses::translate(moved, -transform.dx(), 0.5, &feedback));
+        qtMoved.translate(-transform.dx(), 0.5);
+        QVERIFY(samePath(moved, qtMoved));
+        QPainterPath unmoved = path;
+        QVERIFY(PathPasses::translate(unmoved, 0, -0.0, &feedback));
+        QVERIFY(samePath(unmoved, path));
+
+        QList<QPolygonF> polygons{QPolygonF({QPointF(9, 9)})};
+        QVERIFY(PathPasses::toSubpathPolygons(path, transform, polygons, &feedback));
+        QVERIFY(samePolygons(polygons, path.toSubpathPolygons(transform)));
+    }
+
+    // A pass over a large outline hears a cancel within itself.
+    void outlinePassesHearACancel()
+    {
+        QPainterPath many;
+        for (int k = 0; k < 3000; ++k) {
+            many.moveTo(k, 0);
+            many.lineTo(k, 10);
+        }
+        GenerationFeedback feedback;
+        feedback.cancel();
+        QPainterPath out;
+        QVERIFY(!PathPasses::map(many, QTransform::fromScale(1, -1), out, &feedback));
+        QVERIFY(!PathPasses::translate(out, 1, 1, &feedback));
+        QList<QPolygonF> polygons;
+        QVERIFY(!PathPasses::toSubpathPolygons(many, QTransform(), polygons, &feedback));
+        QVERIFY(polygons.size() < 3000);
     }
 
     // A read cancelled in its course delivers no shape, and a cancelled
