@@ -536,6 +536,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(window().isWindowModified());
+        clickRow(0);
+        const Shown arrayed = shown();
 
         QVERIFY(connectByButton());
         const ControllerSimulator::DecodedJob before = markedByF2();
@@ -574,7 +576,13 @@ private slots:
         QVERIFY2(openFault.isEmpty(), qPrintable(openFault));
         QTRY_COMPARE(m_w->rows()->count(), 1);
         QCOMPARE(window().windowTitle(), QStringLiteral("array.pvkx[*] - Veltrane"));
+        // The bar shows the arrayed text as it did before it was saved.
         clickRow(0);
+        const Shown reopened = shown();
+        QCOMPARE(reopened.x, arrayed.x);
+        QCOMPARE(reopened.y, arrayed.y);
+        QCOMPARE(reopened.width, arrayed.width);
+        QCOMPARE(reopened.height, arrayed.height);
         QVERIFY(connectByButton());
         const ControllerSimulator::DecodedJob after = markedByF2();
         copiesAsShown(after, first, columns, rows, columnDistance, rowDistance, moved, offset);
