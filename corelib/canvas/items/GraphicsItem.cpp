@@ -225,8 +225,11 @@ const char *const matrixKeys[9] = {"m_m11", "m_m12", "m_m13", "m_m21", "m_m22", 
 
 void GraphicsItem::writeTransformXml(QXmlStreamWriter *xml) const
 {
+    // In full: a scale or shift cut to six digits moves the outline by a
+    // galvo step here and there, and the project opened again would mark
+    // other words than the one saved.
     for (int i = 0; i < 9; ++i)
-        xml->writeAttribute(QLatin1String(matrixKeys[i]), QString::number(matrix[i], 'g', 6));
+        xml->writeAttribute(QLatin1String(matrixKeys[i]), ItemXml::number(matrix[i], ItemXml::NumberForm::Shortest));
     xml->writeAttribute(QStringLiteral("bVarText"), ItemXml::integer(varText ? 1 : 0));
     xml->writeAttribute(QStringLiteral("useLayer"), ItemXml::integer(property("useLayer").toBool() ? 1 : 0));
 }

@@ -1,4 +1,5 @@
 #include "ObjListFixture.h"
+#include "SharedWindow.h"
 
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
@@ -91,18 +92,43 @@ private:
         return state;
     }
 
+    // The cases that take the window as a new one holds it share one.
+    SharedWindow<ObjListWindow> m_shared{{"drawnObjectGetsARowThatUndoAndRedoFollow",
+                                          "plainClickKeepsExactlyThatRow",
+                                          "delayIsNeverSelectedWithOtherObjects",
+                                          "menuMovesAndDropsReorderTheRows",
+                                          "renameIsOfferedForOneRowOnly",
+                                          "savingPassesTheTemporaryGroupOnce",
+                                          "deleteRemovesObjectsAndRows",
+                                          "combineTakesTheUpperRowsLight",
+                                          "cropRemovesTheCuttersRow",
+                                          "splitPiecesTakeTheRowOfTheVectorShape",
+                                          "barStatesFollowTheSelection",
+                                          "undoShortcutAndSaveSignals",
+                                          "damagedProjectIsRefusedInTheOperatorsLanguage",
+                                          "cancelledOpenChangesNothing",
+                                          "pasteNeedsACopyAndAStillLivingGroup",
+                                          "seededEditsKeepRowsAndCanvasInStep",
+                                          "tabShowsTheRows"}};
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
+        m_shared.init();
         resetFiles();
         LastObjList::items.clear();
     }
-    void cleanup() { LastObjList::items.clear(); }
+    void cleanup()
+    {
+        m_shared.cleanup();
+        LastObjList::items.clear();
+    }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void drawnObjectGetsARowThatUndoAndRedoFollow()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QSignalSpy undone(w.bar(), &ShortcutToolbar::sendUndoSignal);
         action(w.window, "actionRectAngle")->trigger();
         QTRY_COMPARE(w.list()->count(), 1);
@@ -124,7 +150,7 @@ private slots:
 
     void plainClickKeepsExactlyThatRow()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         for (int i = 0; i < 3; ++i)
             w.addSquare(2000 * i);
@@ -146,7 +172,7 @@ private slots:
 
     void delayIsNeverSelectedWithOtherObjects()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         w.addSquare(0);
         QGraphicsItem *delay = w.addDelay();
@@ -206,7 +232,7 @@ private slots:
 
     void menuMovesAndDropsReorderTheRows()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         for (int i = 0; i < 6; ++i)
             w.addSquare(2000 * i);
@@ -261,7 +287,7 @@ private slots:
 
     void renameIsOfferedForOneRowOnly()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.addSquare(0);
         w.addSquare(2000);
         w.list()->clearSelection();
@@ -388,7 +414,7 @@ private slots:
 
     void savingPassesTheTemporaryGroupOnce()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QList<QGraphicsItem *> items;
         for (int i = 0; i < 4; ++i)
             items << w.addSquare(2000 * i);
@@ -422,7 +448,7 @@ private slots:
 
     void deleteRemovesObjectsAndRows()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         QGraphicsItem *a = w.addSquare(0);
         w.addSquare(2000);
@@ -446,7 +472,7 @@ private slots:
 
     void combineTakesTheUpperRowsLight()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QGraphicsItem *red = w.addSquare(0, 1);
         QGraphicsItem *blue = w.addSquare(2000, 0);
         QGraphicsItem *other = w.addSquare(4000, 1);
@@ -474,7 +500,7 @@ private slots:
         image.fill(Qt::black);
         const QString png = folder.filePath("photo.png");
         QVERIFY(image.save(png));
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.facade()->addImgToScene(png);
         QTRY_COMPARE(w.list()->count(), 1);
         QGraphicsItem *photo = w.rowItem(0);
@@ -499,7 +525,7 @@ private slots:
 
     void splitPiecesTakeTheRowOfTheVectorShape()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         for (int i = 0; i < 4; ++i)
             w.addSquare(3000 * i);
         QPainterPath threePaths;
@@ -526,7 +552,7 @@ private slots:
 
     void barStatesFollowTheSelection()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         ShortcutToolbar *bar = w.bar();
         for (auto b : {ShortcutToolbar::Redo, ShortcutToolbar::CropImage, ShortcutToolbar::VDistribution,
                        ShortcutToolbar::HDistribution, ShortcutToolbar::Group, ShortcutToolbar::Ungroup,
@@ -553,7 +579,7 @@ private slots:
 
     void undoShortcutAndSaveSignals()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         QSignalSpy undone(w.bar(), &ShortcutToolbar::sendUndoSignal);
         w.addSquare(0);
@@ -719,7 +745,13 @@ private slots:
             QSettings settings(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
             settings.setValue("Project/recentFileList", QStringList{damaged});
         }
-        ObjListWindow w;
+        // The recent list is read as the window is built.
+        std::unique_ptr<ObjListWindow> own;
+        if (road == QLatin1String("recent list")) {
+            m_shared.reset();
+            own = std::make_unique<ObjListWindow>();
+        }
+        ObjListWindow &w = own ? *own : m_shared.get();
         w.window.DoubleClickedPrj(kept);
         QCOMPARE(w.list()->count(), 3);
         // The marking order the operator set, which differs from the
@@ -768,7 +800,7 @@ private slots:
 
     void cancelledOpenChangesNothing()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QGraphicsItem *a = w.addSquare(0);
         LastObjList::items = {a};
         QSignalSpy opened(w.bar(), &ShortcutToolbar::sendopenProject);
@@ -785,7 +817,7 @@ private slots:
 
     void pasteNeedsACopyAndAStillLivingGroup()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QGraphicsItem *a = w.addSquare(0);
         QGraphicsItem *b = w.addSquare(2000);
         QSignalSpy pasted(w.bar(), &ShortcutToolbar::pasteSignal);
@@ -830,7 +862,7 @@ private slots:
     void seededEditsKeepRowsAndCanvasInStep()
     {
         QFETCH(quint32, seed);
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         QRandomGenerator random(seed);
         QStringList steps;
         for (int step = 0; step < 40; ++step) {
@@ -861,7 +893,7 @@ private slots:
 
     void tabShowsTheRows()
     {
-        ObjListWindow w;
+        ObjListWindow &w = m_shared.get();
         w.showAndWait();
         w.addSquare(0, 0);
         w.addSquare(2000, 1);

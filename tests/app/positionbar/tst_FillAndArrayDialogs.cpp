@@ -1,4 +1,5 @@
 #include "PositionBarFixture.h"
+#include "SharedWindow.h"
 
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
@@ -99,13 +100,36 @@ private:
         return field->commit();
     }
 
+    // The cases that take the window as a new one holds it share one.
+    SharedWindow<PositionBarWindow> m_shared{{"menuOpensTheFillDialog",
+                                              "markingModeForcesTheAngle",
+                                              "expandedWidthImageLosesItsOutlineAtOnce",
+                                              "refusedSpacingWritesNothing",
+                                              "outlineBoxTurnsTheFillOff",
+                                              "okChangesOnlyWhatTheOperatorChanged",
+                                              "codeOnAnOutlineLayerMarksWithItsOwnParameters",
+                                              "menuOpensTheArrayDialogAndClosingRejects",
+                                              "bigArrayCellClickedMovesAndSaves",
+                                              "arrayOffsetsFollowTheSelectedCells",
+                                              "typedCountsReachThePreviewAtAPause",
+                                              "saveTakesTheTypedCountsAndRefusesTooMany",
+                                              "saveWithoutSelectionAcceptsAndWritesNothing",
+                                              "guideNeedsTheController",
+                                              "arrayNumbersRefusedOutOfRange"}};
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { resetPositionBarFiles(); }
+    void init()
+    {
+        m_shared.init();
+        resetPositionBarFiles();
+    }
+    void cleanup() { m_shared.cleanup(); }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void menuOpensTheFillDialog()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         w.window.resize(1600, 900);
         QGraphicsItem *item = w.addRect(10, 4);
         w.facade()->setFillParam(item, storedFill(5, 30, 10, 1), true, 1);
@@ -164,7 +188,7 @@ private slots:
         QFETCH(int, m301);
         QFETCH(QString, angle);
         SwitchesGuard guard;
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         // The window loads the stored switches; the case's mode comes after.
         SystemSwitches::mode = mode;
         CommonApi::GlobaDevParam.insert(QStringLiteral("$M301"), m301);
@@ -189,7 +213,7 @@ private slots:
     void refusedSpacingWritesNothing()
     {
         QFETCH(QString, spacing);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         w.facade()->setFillParam(item, storedFill(5, 0, 0, 0), true, 1);
         w.topBar()->setFill();
@@ -208,7 +232,7 @@ private slots:
 
     void outlineBoxTurnsTheFillOff()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         w.facade()->setFillParam(item, storedFill(5, 0, 0, 0), true, 1);
         w.topBar()->setFill();
@@ -255,7 +279,7 @@ private slots:
         QFETCH(QString, clicked);
         QFETCH(bool, writtenFill);
         QFETCH(bool, writtenOutline);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         // Values the edits show rounded: 12.345 units of indent show as
         // 0.25 mm, 33.33333 degrees as 33.3333.
@@ -319,7 +343,7 @@ private slots:
     {
         QFETCH(int, layer);
         QFETCH(bool, useLayer);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *code = w.addQRCode();
         QVERIFY(code);
         QCOMPARE(w.record(code).id, int(QRCodeShapeId));
@@ -334,7 +358,7 @@ private slots:
     void expandedWidthImageLosesItsOutlineAtOnce()
     {
         SwitchesGuard guard;
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         SystemSwitches::mode = QStringLiteral("扩幅标刻");
         SystemSwitches::currentImgMode = 2;
         QTemporaryDir folder;
@@ -442,7 +466,7 @@ private slots:
 
     void menuOpensTheArrayDialogAndClosingRejects()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         const fillParam before = storedFill(5, 10, 0, 0);
         w.facade()->setFillParam(item, before, true, 1);
@@ -478,7 +502,7 @@ private slots:
     // as one undo step.
     void bigArrayCellClickedMovesAndSaves()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         s_arrayParam array = w.facade()->getItemArrayParam(item);
         array.cols = 250;
@@ -548,7 +572,7 @@ private slots:
 
     void arrayOffsetsFollowTheSelectedCells()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
@@ -604,7 +628,7 @@ private slots:
     // step that undo takes back whole.
     void typedCountsReachThePreviewAtAPause()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         dialog.show();
@@ -645,7 +669,7 @@ private slots:
     // refused on screen and changes nothing.
     void saveTakesTheTypedCountsAndRefusesTooMany()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         auto *columns = in<NumberField>(&dialog, "spinBox_ArrayCol");
@@ -681,7 +705,7 @@ private slots:
 
     void saveWithoutSelectionAcceptsAndWritesNothing()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         QVERIFY(typed(in<NumberField>(&dialog, "spinBox_ArrayCol"), QStringLiteral("3")));
@@ -698,7 +722,7 @@ private slots:
     // controller it says so and nothing is generated.
     void guideNeedsTheController()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         QVERIFY(typed(in<NumberField>(&dialog, "spinBox_ArrayCol"), QStringLiteral("2")));
@@ -735,7 +759,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, accepted);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(4, 4);
         ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
         auto *edit = in<NumberField>(&dialog, qPrintable(field));

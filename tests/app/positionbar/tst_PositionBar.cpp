@@ -1,4 +1,5 @@
 #include "PositionBarFixture.h"
+#include "SharedWindow.h"
 
 #include "AppTranslation.h"
 #include "Device/ConfigSettings.h"
@@ -15,15 +16,35 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "TestRegistry.h"
 
 // The position and size bar inside the real main window.
 class TestPositionBar : public QObject
 {
     Q_OBJECT
+private:
+    // The cases that take the window as a new one holds it share one.
+    SharedWindow<PositionBarWindow> m_shared{{"committedEditMarksAndUndoesInOneStep",
+                                              "typedXMovesOnlyWhenItReads",
+                                              "typedZeroMovesTheObject",
+                                              "sizeEditsHandTheFacadeTheNewSize",
+                                              "lockedZeroSizeHandsNothingOn",
+                                              "groupLockLocksEveryLeaf",
+                                              "emptySelectionDisablesEveryControl",
+                                              "objectListRowShowsItsPosition",
+                                              "strideReachesTheDrawingBar"}};
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { resetPositionBarFiles(); }
+    void init()
+    {
+        m_shared.init();
+        resetPositionBarFiles();
+    }
+    void cleanup() { m_shared.cleanup(); }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void cornerAnchorShowsTheCornerAndMovesTheCentre()
     {
@@ -74,7 +95,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         QFETCH(double, x);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         const int steps = w.undoStack()->count();
         auto *field = w.field<NumberField>("XpLineEdit");
@@ -109,7 +130,7 @@ private slots:
         QFETCH(int, anchor);
         QFETCH(QString, first);
         QFETCH(QPointF, centre);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QGraphicsItem *item = w.addRect(10, 4, centre.x(), centre.y());
@@ -158,7 +179,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QSizeF, size);
         QFETCH(QString, otherShown);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 5);
         w.facade()->setItemWHLock(item, locked);
         w.select(item);
@@ -176,7 +197,7 @@ private slots:
 
     void lockedZeroSizeHandsNothingOn()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *line = w.addLine();
         w.facade()->setItemWHLock(line, true);
         w.select(line);
@@ -192,7 +213,7 @@ private slots:
 
     void groupLockLocksEveryLeaf()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *a = w.addRect(4, 4, -10);
         QGraphicsItem *b = w.addRect(4, 4, 10);
         w.facade()->setSelecteds({a, b}, true);
@@ -209,7 +230,7 @@ private slots:
 
     void emptySelectionDisablesEveryControl()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         w.addRect(10, 4);
         QVERIFY(w.field("XpLineEdit")->isEnabled());
         w.selectNothing();
@@ -252,7 +273,14 @@ private slots:
         QFETCH(double, before);
         applyLanguageLocale(language);
         QTemporaryDir dir;
-        PositionBarWindow w;
+        // The program's language is set before its window is built: a row
+        // in another language builds its own.
+        std::unique_ptr<PositionBarWindow> own;
+        if (language != 0) {
+            m_shared.reset();
+            own = std::make_unique<PositionBarWindow>();
+        }
+        PositionBarWindow &w = own ? *own : m_shared.get();
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QGraphicsItem *item = w.addRect(10, 4);
@@ -296,7 +324,7 @@ private slots:
 
     void objectListRowShowsItsPosition()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         {
             // The list selects without the bar hearing of it.
@@ -310,7 +338,7 @@ private slots:
 
     void strideReachesTheDrawingBar()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         w.field("lineEdit_stride")->setText(QStringLiteral("2.5"));
         QCOMPARE(w.window.drawToolBar()->stride(), 2.5f);
     }

@@ -1,4 +1,5 @@
 #include "PositionBarFixture.h"
+#include "SharedWindow.h"
 
 #include "AppTranslation.h"
 #include "NumberField.h"
@@ -52,13 +53,31 @@ QString buttonStates(const TopPropertyBar *bar)
 class TestTopPropertyBar : public QObject
 {
     Q_OBJECT
+private:
+    // The cases that take the window as a new one holds it share one.
+    SharedWindow<PositionBarWindow> m_shared{{"buttonsFollowTheSelection",
+                                              "nothingSelectedLeavesBothBarsOff",
+                                              "outlineLandsOnTheLayerOfItsSource",
+                                              "cornerStyleIsTruncated",
+                                              "outlineThatCannotBeBuiltAddsNothing",
+                                              "scaledIconsAndUnboundedWidths",
+                                              "outlineDialogPreviewsAndHandsOnItsValues",
+                                              "outlineOffsetReadsTheLanguage",
+                                              "cancelledOutlineLeavesTheCanvas"}};
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { resetPositionBarFiles(); }
+    void init()
+    {
+        m_shared.init();
+        resetPositionBarFiles();
+    }
+    void cleanup() { m_shared.cleanup(); }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void buttonsFollowTheSelection()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QCOMPARE(buttonStates(w.topBar()), QStringLiteral("0000"));
         QVERIFY(!w.topBar()->button(TopPropertyBar::Focus)->isVisible());
         QGraphicsItem *a = w.addRect(4, 4, -10);
@@ -96,7 +115,7 @@ private slots:
 
     void nothingSelectedLeavesBothBarsOff()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         w.addRect(4, 4);
         QVERIFY(w.topBar()->button(TopPropertyBar::Fill)->isEnabled());
         {
@@ -123,12 +142,14 @@ private slots:
         QFETCH(int, source);
         QFETCH(int, layer);
         QFETCH(int, light);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4, 0, 0, source);
         const int rows = w.rowCount();
         QGraphicsItem *selectedAtSignal = nullptr;
         int selectedCount = -1;
-        connect(w.topBar(), &TopPropertyBar::sendOutObj, this, [&] {
+        // Gone with the case: the window outlives it.
+        QObject listener;
+        connect(w.topBar(), &TopPropertyBar::sendOutObj, &listener, [&] {
             selectedAtSignal = w.onlySelected();
             selectedCount = w.window.canvasView()->scene()->selectedItems().size();
         });
@@ -143,7 +164,7 @@ private slots:
 
     void cornerStyleIsTruncated()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         const auto outlineWith = [&](double corner) {
             w.select(item);
@@ -157,7 +178,7 @@ private slots:
 
     void outlineThatCannotBeBuiltAddsNothing()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *line = w.addLine();
         const int items = w.sceneItemCount();
         const int rows = w.rowCount();
@@ -175,7 +196,7 @@ private slots:
 
     void scaledIconsAndUnboundedWidths()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QToolButton *fill = w.topBar()->button(TopPropertyBar::Fill);
         QCOMPARE(fill->maximumWidth(), QWIDGETSIZE_MAX);
         w.topBar()->applyScale(1.25);
@@ -186,7 +207,7 @@ private slots:
 
     void outlineDialogPreviewsAndHandsOnItsValues()
     {
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         const int items = w.sceneItemCount();
         OutlineParamWidget *dialog = w.topBar()->outlineWidget();
@@ -232,7 +253,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, typed);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         QVERIFY(item);
         OutlineParamWidget *dialog = w.topBar()->outlineWidget();
@@ -261,7 +282,7 @@ private slots:
     void cancelledOutlineLeavesTheCanvas()
     {
         QFETCH(bool, byCloseButton);
-        PositionBarWindow w;
+        PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
         const auto objects = [&w] {
             QList<QGraphicsItem *> top;

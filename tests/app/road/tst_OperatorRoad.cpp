@@ -2,27 +2,36 @@
 
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/GeneralTitleWidget.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "facade/ArrayPreviewGrid.h"
+#include "markdata/MarkWordDecoder.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -99,12 +108,151 @@ QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
     return objects;
 }
 
+// The marked extents of a job's moves, one per region `regionOf` puts a
+// move's end in (a negative region is left out), with the powers the moves
+// carry; for the copies of an array, each copy's own.
+QMap<int, JobObject> extentsByRegion(const ControllerSimulator::DecodedJob &job,
+                                     const std::function<int(const QPointF &)> &regionOf)
+{
+    static const QRegularExpression point(QStringLiteral("^(JUMP|MOVE) (-?\\d+),(-?\\d+) v=(\\d+)"));
+    QMap<int, JobObject> regions;
+    std::optional<QPointF> beam;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = point.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QPointF at(m.captured(2).toDouble(), m.captured(3).toDouble());
+        const int region = regionOf(at);
+        if (m.captured(1) == QLatin1String("MOVE") && region >= 0) {
+            JobObject &o = regions[region];
+            ++o.moves;
+            for (const QPointF &p : beam ? QList<QPointF>{*beam, at} : QList<QPointF>{at}) {
+                o.minX = qMin(o.minX, p.x());
+                o.maxX = qMax(o.maxX, p.x());
+                o.minY = qMin(o.minY, p.y());
+                o.maxY = qMax(o.maxY, p.y());
+            }
+            if (!o.powers.contains(m.captured(4).toInt()))
+                o.powers << m.captured(4).toInt();
+        }
+        beam = at;
+    }
+    return regions;
+}
+
 // The speed word a job carries for the panel's speed, as the controller
 // reads it: galvo units per 10 us with 20 fraction bits (scale 1, the work
 // area W in mm); the pulse period's is the fixture's periodWord.
 quint64 speedWord(double mmPerSecond, int workArea)
 {
     return quint64(1048576.0 * 10.0 * (65535.0 / workArea / 1e6 * double(float(mmPerSecond))));
+}
+
+// The modal boxes an action opens, each handed in turn to the step that
+// drives it as the operator does, from the box's own event loop. A box no
+// step expects, and a box its step left open after a failure, is closed at
+// once, and every box still open after half a minute: the road never hangs
+// on a box nobody drives.
+class ModalRoad
+{
+public:
+    using Drive = std::function<void(QWidget *)>;
+    // `name`: what the box is called in a failure; `is`: whether an open
+    // box is this step's.
+    void expect(const QString &name, const std::function<bool(QWidget *)> &is, const Drive &drive)
+    {
+        m_steps.append({name, is, drive});
+    }
+    // Runs `act` with the boxes driven; empty when every expected box came
+    // and went, else what went wrong.
+    QString run(const std::function<void()> &act)
+    {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this] { look(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [this] {
+            m_faults << QStringLiteral("a box still open after 30 s");
+            closeOpenBox();
+        });
+        poll.start();
+        watchdog.start(30000);
+        act();
+        // A box the action left to a later event is driven before the road
+        // goes on; one that never comes is named below.
+        (void)QTest::qWaitFor([this] { return m_done == m_steps.size() && !m_busy; }, 10000);
+        poll.stop();
+        watchdog.stop();
+        if (m_done < m_steps.size())
+            m_faults << QStringLiteral("never opened: %1").arg(m_steps.at(m_done).name);
+        return m_faults.join(QStringLiteral("; "));
+    }
+
+private:
+    struct Step
+    {
+        QString name;
+        std::function<bool(QWidget *)> is;
+        Drive drive;
+    };
+    void look()
+    {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || m_busy || box == m_driven)
+            return;
+        m_busy = true;
+        if (m_done < m_steps.size() && m_steps.at(m_done).is(box)) {
+            const Step step = m_steps.at(m_done++);
+            m_driven = box;
+            step.drive(box);
+            if (m_driven && m_driven->isVisible() && QTest::currentTestFailed()) {
+                m_faults << QStringLiteral("%1 left open by a failed step").arg(step.name);
+                closeOpenBox();
+            }
+        } else {
+            const auto *message = qobject_cast<QMessageBox *>(box);
+            m_faults << QStringLiteral("unexpected box %1 \"%2\"")
+                            .arg(box->windowTitle(), message ? message->text() : QString());
+            closeOpenBox();
+        }
+        m_busy = false;
+    }
+    static void closeOpenBox()
+    {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    }
+
+    QList<Step> m_steps;
+    qsizetype m_done = 0;
+    bool m_busy = false;
+    QPointer<QWidget> m_driven;
+    QStringList m_faults;
+};
+
+// The file box of Save As and Open, driven by keys: the whole path typed
+// into its name field and confirmed with Return.
+void typeFileName(QWidget *box, const QString &path)
+{
+    auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY2(name, "the file box has no name field");
+    // The keys go where the operator types: into the box in front.
+    QApplication::setActiveWindow(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, path);
+    // The name field offers completions of what was typed; Return goes to
+    // the box, not to the list.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+bool isFileBox(QWidget *box)
+{
+    return qobject_cast<QFileDialog *>(box) != nullptr;
 }
 
 enum Fault {
@@ -336,6 +484,110 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
         markedAsShown(bar);
         w().tip()->hide();
+    }
+
+    // A text arrayed through the Array dialog is marked copy by copy where
+    // the bar showed the text, moved by the typed distances and by the
+    // offset typed for one cell picked in the preview, with the panel's
+    // power, speed and frequency. Saved through the Save As box, the window
+    // closed and the project opened again through the Open box, it marks
+    // the same words.
+    void arrayedTextMarksTheSameAfterReopening()
+    {
+        QVERIFY(press(Qt::Key_Escape)); // shows the window
+        QTest::mouseClick(toolButton(QStringLiteral("文本")), Qt::LeftButton);
+        QTRY_COMPARE(m_w->rows()->count(), 1);
+        QGraphicsItem *text = w().facade()->getGraphicsItems().value(0);
+        QVERIFY(text);
+        clickRow(0);
+        QTextEdit *box = window().privatePropertyBar()->form().textEdit;
+        QTRY_VERIFY(box->isVisible());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("AB"));
+        QTRY_COMPARE(w().facade()->getTextParam(text)->text, QStringLiteral("AB"));
+        type(named<QLineEdit>("HeightLineEdit"), QStringLiteral("4"));
+        moveSelectedTo(-20, -12);
+        typePanelValues();
+        clickRow(0);
+        const Shown first = shown();
+        QCOMPARE(first.height, 4.0);
+
+        // Three columns and two rows, a little more than the text apart,
+        // and the cell of the second column and row moved aside.
+        constexpr int columns = 3;
+        constexpr int rows = 2;
+        const double columnDistance = std::ceil(first.width) + 3;
+        const double rowDistance = 7;
+        const QPair<int, int> moved{1, 1};
+        const QPointF offset(1.5, -1.25);
+        ModalRoad arrayRoad;
+        arrayRoad.expect(
+            QStringLiteral("the Array dialog"),
+            [](QWidget *b) { return qobject_cast<ItemArrayDialog *>(b) != nullptr; },
+            [&](QWidget *dialog) {
+                driveArrayDialog(dialog, text, columns, rows, columnDistance, rowDistance, moved, offset);
+            });
+        QToolButton *arrayButton = toolButton(QStringLiteral("阵列"));
+        QVERIFY(arrayButton);
+        QTRY_VERIFY(arrayButton->isEnabled());
+        const QString arrayFault = arrayRoad.run([&] { QTest::mouseClick(arrayButton, Qt::LeftButton); });
+        QVERIFY2(arrayFault.isEmpty(), qPrintable(arrayFault));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(window().isWindowModified());
+        clickRow(0);
+        const Shown arrayed = shown();
+
+        QVERIFY(connectByButton());
+        const ControllerSimulator::DecodedJob before = markedByF2();
+        copiesAsShown(before, first, columns, rows, columnDistance, rowDistance, moved, offset);
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("array.pvkx"));
+        ModalRoad saveRoad;
+        saveRoad.expect(QStringLiteral("the Save As box"), isFileBox, [&](QWidget *b) { typeFileName(b, path); });
+        const QString saveFault = saveRoad.run(
+            [&] { QTest::mouseClick(window().shortcutToolbar()->button(ShortcutToolbar::Save), Qt::LeftButton); });
+        QVERIFY2(saveFault.isEmpty(), qPrintable(saveFault));
+        QTRY_VERIFY(QFileInfo::exists(path));
+        QTRY_VERIFY(!window().isWindowModified());
+        QCOMPARE(window().windowTitle(), QStringLiteral("array.pvkx[*] - Veltrane"));
+        ModalRoad closeRoad;
+        const QString closeFault = closeRoad.run([&] {
+            QTest::mouseClick(window().titleBar()->findChild<QPushButton *>(QStringLiteral("CloseBtn")),
+                              Qt::LeftButton);
+        });
+        QVERIFY2(closeFault.isEmpty(), qPrintable(closeFault));
+        QTRY_VERIFY(!window().isVisible());
+
+        // The program started again, on an empty canvas.
+        m_w.reset();
+        resetRoadState();
+        m_w = std::make_unique<RoadWindow>();
+        QVERIFY(press(Qt::Key_Escape));
+        QCOMPARE(m_w->rows()->count(), 0);
+        ModalRoad openRoad;
+        openRoad.expect(QStringLiteral("the Open box"), isFileBox, [&](QWidget *b) { typeFileName(b, path); });
+        const QString openFault = openRoad.run(
+            [&] { QTest::mouseClick(window().shortcutToolbar()->button(ShortcutToolbar::Open), Qt::LeftButton); });
+        QVERIFY2(openFault.isEmpty(), qPrintable(openFault));
+        QTRY_COMPARE(m_w->rows()->count(), 1);
+        QCOMPARE(window().windowTitle(), QStringLiteral("array.pvkx[*] - Veltrane"));
+        // The bar shows the arrayed text as it did before it was saved.
+        clickRow(0);
+        const Shown reopened = shown();
+        QCOMPARE(reopened.x, arrayed.x);
+        QCOMPARE(reopened.y, arrayed.y);
+        QCOMPARE(reopened.width, arrayed.width);
+        QCOMPARE(reopened.height, arrayed.height);
+        QVERIFY(connectByButton());
+        const ControllerSimulator::DecodedJob after = markedByF2();
+        copiesAsShown(after, first, columns, rows, columnDistance, rowDistance, moved, offset);
+        const QString changed = MarkWordDecoder::diff(before.lines, after.lines);
+        QVERIFY2(changed.isEmpty(), qPrintable(QLatin1Char('\n') + changed));
     }
 
     void fault_data()
@@ -700,6 +952,109 @@ private slots:
     }
 
 private:
+    // The Array dialog, as the operator fills it in: the counts and
+    // distances typed field by field, the cell clicked in the preview and
+    // its offset typed, then Save.
+    void driveArrayDialog(QWidget *dialog, QGraphicsItem *item, int columns, int rows, double columnDistance,
+                          double rowDistance, QPair<int, int> cell, QPointF offset)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto typeInto = [dialog](const char *name, const QString &text, Qt::Key confirm) {
+            auto *field = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY2(field, name);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, confirm);
+        };
+        typeInto("spinBox_ArrayCol", QString::number(columns), Qt::Key_Tab);
+        typeInto("spinBox_ArrayRow", QString::number(rows), Qt::Key_Tab);
+        typeInto("CenterColLineEdit", QString::number(columnDistance), Qt::Key_Tab);
+        typeInto("CenterRowLineEdit", QString::number(rowDistance), Qt::Key_Tab);
+        if (QTest::currentTestFailed())
+            return;
+        // The preview follows at the pause after the typing.
+        const ArrayPreviewGrid *grid = w().facade()->getArrayGrid(item);
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->columns() == columns && grid->rows() == rows);
+        auto *area = dialog->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        auto *view = area ? qobject_cast<QGraphicsView *>(area->widget()) : nullptr;
+        QVERIFY(view);
+        // Wait for the distances to reach the preview too.
+        QTRY_COMPARE(grid->cellPos(1, 0).x() - grid->cellPos(0, 0).x(), columnDistance * 50);
+        const QPoint at = view->mapFromScene(grid->cellRect(cell.first, cell.second).center());
+        QVERIFY2(view->viewport()->rect().contains(at), "the cell is out of the preview's view");
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(grid->selectedCells(), (QList<QPair<int, int>>{cell}));
+        typeInto("offsetXLineEdit", QString::number(offset.x()), Qt::Key_Return);
+        typeInto("offsetYLineEdit", QString::number(offset.y()), Qt::Key_Return);
+        grab(dialog, QStringLiteral("array-road-dialog"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("SaveBtn")), Qt::LeftButton);
+    }
+
+    // F2 as the operator presses it; the job the controller received.
+    ControllerSimulator::DecodedJob markedByF2()
+    {
+        simulator().clearRecords();
+        if (!press(Qt::Key_F2) || !QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 10000))
+            return {};
+        w().tip()->hide();
+        return ControllerSimulator::decodeJob(lastFileOf(2), true);
+    }
+
+    // Each copy of the one arrayed object marked where the bar showed the
+    // object (`first`, the first cell), moved by the column and row
+    // distances and, for the cell `moved`, by its offset; every copy with
+    // the panel's speed, frequency and one power.
+    void copiesAsShown(const ControllerSimulator::DecodedJob &job, const Shown &first, int columns, int rows,
+                       double columnDistance, double rowDistance, QPair<int, int> moved, QPointF offset)
+    {
+        QVERIFY(job.ok);
+        const QList<JobObject> objects = objectsOf(job);
+        QCOMPARE(objects.size(), 1);
+        const int work = w().facade()->getSceneSize();
+        QCOMPARE(objects.first().speeds, QList<quint64>{speedWord(speed, work)});
+        QCOMPARE(objects.first().periods, QList<quint64>{periodWord(frequency)});
+        // Where each copy is shown, in the bar's millimetres.
+        QList<Shown> cells;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                Shown s = first;
+                s.x += column * columnDistance;
+                s.y += row * rowDistance;
+                if (QPair<int, int>(column, row) == moved) {
+                    s.x += offset.x();
+                    s.y += offset.y();
+                }
+                cells << s;
+            }
+        }
+        const double field = w().facade()->galvoFieldWidth();
+        const auto cellOf = [&](const QPointF &galvo) {
+            const QPointF at = galvo * field / 65535.0 - QPointF(work / 2.0, work / 2.0);
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const Shown &s = cells.at(i);
+                if (qAbs(at.x() - s.x) < columnDistance / 2 && qAbs(at.y() - s.y) < rowDistance / 2)
+                    return int(i);
+            }
+            return -1;
+        };
+        const QMap<int, JobObject> copies = extentsByRegion(job, cellOf);
+        QCOMPARE(copies.size(), cells.size());
+        int moves = 0;
+        for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy) {
+            const QString wrong = misplaced(*copy, cells.at(copy.key()),
+                                            QStringLiteral("copy %1,%2").arg(copy.key() / rows).arg(copy.key() % rows));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            QCOMPARE(copy->powers, objects.first().powers);
+            // Every copy whole: the same strokes as the first.
+            QCOMPARE(copy->moves, copies.first().moves);
+            moves += copy->moves;
+        }
+        QCOMPARE(moves, objects.first().moves);
+        QCOMPARE(objects.first().powers.size(), 1);
+    }
+
     // The last job the controller received holds every object where the
     // bar showed it, with the panel's power, speed and frequency.
     void markedAsShown(const QList<Shown> &bar)
@@ -711,54 +1066,11 @@ private:
         const QList<JobObject> objects = objectsOf(job);
         QCOMPARE(objects.size(), bar.size());
 
-        const double field = w().facade()->galvoFieldWidth();
         const int work = w().facade()->getSceneSize();
-        const auto mm = [field](double galvo) { return galvo * field / 65535.0; };
         for (qsizetype i = 0; i < objects.size(); ++i) {
             const JobObject &o = objects.at(i);
-            const Shown &s = bar.at(i);
-            const QString where = QStringLiteral("object %1: job %2,%3 %4x%5, bar %6,%7 %8x%9")
-                                      .arg(i)
-                                      .arg(mm((o.minX + o.maxX) / 2) - work / 2.0)
-                                      .arg(mm((o.minY + o.maxY) / 2) - work / 2.0)
-                                      .arg(mm(o.maxX - o.minX))
-                                      .arg(mm(o.maxY - o.minY))
-                                      .arg(s.x)
-                                      .arg(s.y)
-                                      .arg(s.width)
-                                      .arg(s.height);
-            QVERIFY2(qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) < 0.05, qPrintable(where));
-            QVERIFY2(qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) < 0.05, qPrintable(where));
-            // Never wider or taller than shown; a hatch ends up to one line
-            // distance (0.1 mm) short of the far side of its outline, since
-            // its first line lies on the near side.
-            const auto sizeFits = [](double marked, double shown) {
-                return marked - shown < 0.05 && shown - marked < 0.15;
-            };
-            QVERIFY2(sizeFits(mm(o.maxX - o.minX), s.width), qPrintable(where));
-            QVERIFY2(sizeFits(mm(o.maxY - o.minY), s.height), qPrintable(where));
-            // Edge by edge: both where the bar shows them, or, for a hatch,
-            // the near one there and the far one short by less than a line
-            // distance (the hatch rule puts the first line on the outline's
-            // near edge and steps on while inside it). A shift of the whole
-            // object is no hatch. A code's hatch lies half a line distance
-            // inside every edge, so that lines burnt as wide as the distance
-            // end on the modules' edges.
-            const bool code = s.code;
-            const auto edgesFit = [code](double low, double high, double shownLow, double shownHigh) {
-                const double inLow = low - shownLow;
-                const double inHigh = shownHigh - high;
-                const auto exact = [](double d) { return qAbs(d) < 0.005; };
-                if (code)
-                    return exact(inLow - 0.05) && exact(inHigh - 0.05);
-                const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
-                return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
-            };
-            QVERIFY2(edgesFit(mm(o.minX) - work / 2.0, mm(o.maxX) - work / 2.0, s.x - s.width / 2, s.x + s.width / 2),
-                     qPrintable(where));
-            QVERIFY2(edgesFit(mm(o.minY) - work / 2.0, mm(o.maxY) - work / 2.0, s.y - s.height / 2,
-                              s.y + s.height / 2),
-                     qPrintable(where));
+            const QString wrong = misplaced(o, bar.at(i), QStringLiteral("object %1").arg(i));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             // The panel's values, as the words carry them.
             QCOMPARE(o.speeds, QList<quint64>{speedWord(speed, work)});
             QCOMPARE(o.periods, QList<quint64>{periodWord(frequency)});
@@ -766,6 +1078,57 @@ private:
             QCOMPARE(o.powers.size(), 1);
             QCOMPARE(o.powers, objects.first().powers);
         }
+    }
+
+    // Empty when the marked extent `o` lies where the bar shows `s`, at its
+    // size; else both, named `name`.
+    QString misplaced(const JobObject &o, const Shown &s, const QString &name)
+    {
+        const double field = w().facade()->galvoFieldWidth();
+        const int work = w().facade()->getSceneSize();
+        const auto mm = [field](double galvo) { return galvo * field / 65535.0; };
+        const QString where = QStringLiteral("%1: job %2,%3 %4x%5, bar %6,%7 %8x%9")
+                                  .arg(name)
+                                  .arg(mm((o.minX + o.maxX) / 2) - work / 2.0)
+                                  .arg(mm((o.minY + o.maxY) / 2) - work / 2.0)
+                                  .arg(mm(o.maxX - o.minX))
+                                  .arg(mm(o.maxY - o.minY))
+                                  .arg(s.x)
+                                  .arg(s.y)
+                                  .arg(s.width)
+                                  .arg(s.height);
+        if (qAbs(mm((o.minX + o.maxX) / 2) - work / 2.0 - s.x) >= 0.05
+            || qAbs(mm((o.minY + o.maxY) / 2) - work / 2.0 - s.y) >= 0.05)
+            return where;
+        // Never wider or taller than shown; a hatch ends up to one line
+        // distance (0.1 mm) short of the far side of its outline, since
+        // its first line lies on the near side.
+        const auto sizeFits = [](double marked, double shown) {
+            return marked - shown < 0.05 && shown - marked < 0.15;
+        };
+        if (!sizeFits(mm(o.maxX - o.minX), s.width) || !sizeFits(mm(o.maxY - o.minY), s.height))
+            return where;
+        // Edge by edge: both where the bar shows them, or, for a hatch,
+        // the near one there and the far one short by less than a line
+        // distance (the hatch rule puts the first line on the outline's
+        // near edge and steps on while inside it). A shift of the whole
+        // object is no hatch. A code's hatch lies half a line distance
+        // inside every edge, so that lines burnt as wide as the distance
+        // end on the modules' edges.
+        const bool code = s.code;
+        const auto edgesFit = [code](double low, double high, double shownLow, double shownHigh) {
+            const double inLow = low - shownLow;
+            const double inHigh = shownHigh - high;
+            const auto exact = [](double d) { return qAbs(d) < 0.005; };
+            if (code)
+                return exact(inLow - 0.05) && exact(inHigh - 0.05);
+            const auto hatchShort = [](double d) { return d > -0.005 && d < 0.1 + 0.005; };
+            return (exact(inLow) && hatchShort(inHigh)) || (exact(inHigh) && hatchShort(inLow));
+        };
+        const bool edges =
+            edgesFit(mm(o.minX) - work / 2.0, mm(o.maxX) - work / 2.0, s.x - s.width / 2, s.x + s.width / 2)
+            && edgesFit(mm(o.minY) - work / 2.0, mm(o.maxY) - work / 2.0, s.y - s.height / 2, s.y + s.height / 2);
+        return edges ? QString() : where;
     }
 
     RoadWindow &w() { return *m_w; }

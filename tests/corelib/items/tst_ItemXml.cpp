@@ -110,8 +110,10 @@ private slots:
     {
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("m_m11 of a 30 degree turn") << "m_m11" << "0.866025";
-        QTest::newRow("m_m12 of a 30 degree turn") << "m_m12" << "0.5";
+        // The outline's transform in full, so that a project opened again
+        // marks the very words it marked when saved.
+        QTest::newRow("m_m11 of a 30 degree turn, in full") << "m_m11" << "0.8660254037844387";
+        QTest::newRow("m_m12 of a 30 degree turn, in full") << "m_m12" << "0.49999999999999994";
         QTest::newRow("m_m33") << "m_m33" << "1";
         QTest::newRow("speed, 6 significant digits") << "SPEED" << "1234.57";
         QTest::newRow("laser source as integer") << "BLUE_LIGHT" << "2";
@@ -169,9 +171,13 @@ private slots:
         QCOMPARE(read.pos(), QPointF(10, 20));
         QVERIFY(read.varText);
         QCOMPARE(read.property("useLayer"), QVariant(1));
-        // Six significant digits: close to the written transform, not equal.
-        QVERIFY(std::abs(read.m_transform.m11() - shape.m_transform.m11()) < 1e-6);
-        QVERIFY(read.m_transform.m11() != shape.m_transform.m11());
+        // In full: the written transform reads back to the last bit (a
+        // fuzzy compare would pass six digits too).
+        const QTransform &t = shape.m_transform;
+        const QTransform &r = read.m_transform;
+        QVERIFY(r.m11() == t.m11() && r.m12() == t.m12() && r.m21() == t.m21() && r.m22() == t.m22());
+        QVERIFY(r.dx() == t.dx() && r.dy() == t.dy());
+        QVERIFY(t.m12() != 0.5); // not a turn six digits can hold
     }
 
     void missingAttributesReadAsZero()
