@@ -180,7 +180,13 @@ void ControllerSession::handleReply(QString reply)
     // The controller closes a reply with "ok". A read may end before it
     // (a serial line delivers in pieces): the reply is then whole as read,
     // and its "ok" comes on its own.
-    const QString body = reply.endsWith(QLatin1String("\nok\r\n")) ? reply.chopped(5) : reply;
+    QString body = reply.endsWith(QLatin1String("\nok\r\n")) ? reply.chopped(5) : reply;
+    // An "ok" alone closes an earlier reply. One still waiting on the line
+    // when a link opens (a serial line keeps what nobody read) must not
+    // hide the reply behind it.
+    static const QLatin1String strayOk("ok\r\n");
+    while (body.size() > strayOk.size() && body.startsWith(strayOk))
+        body.remove(0, strayOk.size());
 
     if (reply.contains(QLatin1String("Finish"))) {
         if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {

@@ -56,19 +56,33 @@ public:
     {
         if (!m_window)
             return QStringLiteral("no window");
-        QStringList left;
+        QStringList left = leftoversOf(*m_window);
         if (m_window->isVisible() != (m_showing == Shown))
-            left << (m_showing == Shown ? QStringLiteral("hidden") : QStringLiteral("shown"));
+            left.prepend(m_showing == Shown ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        return left.join(QStringLiteral(", "));
+    }
+
+    // What any main window holds that a new one does not.
+    static QStringList leftoversOf(TolvicWidget &window)
+    {
+        QStringList left;
         if (QApplication::activeModalWidget())
             left << QStringLiteral("a box open");
-        Quarvel *facade = m_window->quarvel();
-        if (facade->isProjectModified() || m_window->isWindowModified())
+        Quarvel *facade = window.quarvel();
+        if (facade->isProjectModified() || window.isWindowModified())
             left << QStringLiteral("changes");
         if (!facade->getGraphicsItems().isEmpty())
             left << QStringLiteral("objects");
         if (facade->getUndoStack()->count() > 0)
             left << QStringLiteral("undo history");
-        return left.join(QStringLiteral(", "));
+        return left;
+    }
+
+    // The operator's New with the open project's changes discarded.
+    static void newProjectDiscarding(TolvicWidget &window)
+    {
+        Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
+        window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
     }
 
     // After a case: the project it left goes as the operator's New with its
@@ -85,8 +99,7 @@ public:
         }
         if (m_showing == Shown && !m_window->isVisible())
             m_window->show();
-        Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
-        m_window->shortcutToolbar()->button(ShortcutToolbar::New)->click();
+        newProjectDiscarding(*m_window);
         if (!leftovers().isEmpty())
             drop();
     }

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "GeneralWidget/Prompt.h"
-#include "TolvicWidget.h"
-#include "TopCommonWindows/ShortcutToolbar.h"
-#include "facade/Quarvel.h"
+#include "SharedMainWindow.h"
 
-#include <QApplication>
 #include <QByteArrayList>
-#include <QStringList>
 #include <QTest>
-#include <QToolButton>
-#include <QUndoStack>
 
 #include <memory>
 
-// One main window shared by the cases of a test class that do not need a
-// new one, as building it takes most of such a case. `Window` is a fixture
-// holding the TolvicWidget as `window`, with `facade()`.
+// SharedMainWindow's rules for a class whose cases hold their window in a
+// fixture of their own: `Window` holds the TolvicWidget as `window`, and the
+// class names the cases that take the shared one.
 //
 // Each sharing case gets the window holding a new project with no changes,
 // no objects, no history and no box open, as a new window holds it. After
@@ -57,8 +50,7 @@ public:
             m_window.reset();
             return;
         }
-        Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
-        m_window->window.shortcutToolbar()->button(ShortcutToolbar::New)->click();
+        SharedMainWindow::newProjectDiscarding(m_window->window);
         if (!leftovers().isEmpty())
             m_window.reset();
     }
@@ -70,16 +62,7 @@ public:
     {
         if (!m_window)
             return QStringLiteral("no window");
-        QStringList left;
-        if (QApplication::activeModalWidget())
-            left << QStringLiteral("a box open");
-        if (m_window->facade()->isProjectModified() || m_window->window.isWindowModified())
-            left << QStringLiteral("changes");
-        if (!m_window->facade()->getGraphicsItems().isEmpty())
-            left << QStringLiteral("objects");
-        if (m_window->facade()->getUndoStack()->canUndo())
-            left << QStringLiteral("undo history");
-        return left.join(QStringLiteral(", "));
+        return SharedMainWindow::leftoversOf(m_window->window).join(QStringLiteral(", "));
     }
 
 private:

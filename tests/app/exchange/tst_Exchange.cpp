@@ -126,6 +126,10 @@ private slots:
         QTest::newRow("device information and its ok in two reads")
             << "info-split"
             << "设备已连接:VK-B100_123456" << QList<QByteArray>{"$AI", "$$A", login, "?", "$$H", login};
+        // An "ok" of an earlier reply still on the line when the link opens.
+        QTest::newRow("an earlier ok before the device information")
+            << "stale-ok"
+            << "设备已连接:VK-B100_123456" << QList<QByteArray>{"$AI", "$$A", login, "?", "$$H", login};
         QTest::newRow("dump cut, channel closed")
             << "cut-close"
             << "控制器参数未读完整：指令端口（TCP %1）已断开（控制器关闭了连接），请重新连接"
@@ -163,6 +167,9 @@ private slots:
             sim.setReplyScript("$AI", {{10, "ok\r\n"}});
             sim.setReply("$$A", QByteArray());
             sim.setReplyScript("$$A", {{30, dump + "ok\r\n"}});
+        } else if (fault == QLatin1String("stale-ok")) {
+            sim.setReply("$AI", "ok\r\nok\r\n" + QJsonDocument(sim.deviceInfo()).toJson(QJsonDocument::Compact)
+                                    + "\r\nok\r\n");
         } else if (fault == QLatin1String("split")) {
             sim.setReply("$$A", dump.left(dump.size() / 2));
             sim.setReplyScript("$$A", {{40, dump.mid(dump.size() / 2) + "ok\r\n"}});
@@ -183,7 +190,8 @@ private slots:
         // The link's own wait, shortened for the rows that wait it out (the
         // real one is ten seconds); a whole exchange keeps it, so that a
         // busy machine cannot run out of it.
-        const bool whole = fault == QLatin1String("split") || fault == QLatin1String("info-split");
+        const bool whole = fault == QLatin1String("split") || fault == QLatin1String("info-split")
+                           || fault == QLatin1String("stale-ok");
         if (!whole)
             session.findChild<QTimer *>(QStringLiteral("exchangeTimer"))->setInterval(300);
         QVERIFY(fixture().connectNetwork());
