@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FieldTable.h"
+
+class TextElementsWidget;
+
+// The variable-text element window as the field table's variable-text
+// groups drive it (VarTextRows.cpp: the serial page; VarTextPagesRows.cpp:
+// the date and file pages), each group a test of its own. What a text
+// marks is compared with the strokes of a plain text holding what it
+// should read.
+namespace VarTextMarks {
+
+TextElementsWidget *elementWindow(FieldTableWindow &w);
+
+// The element window opened as the operator opens it: the text picked by
+// its row, its one part double-clicked in the part list; the named field
+// of the window, or null.
+NumberField *elementField(FieldTableWindow &w, QGraphicsItem *text, const char *name);
+// OK clicked; a window OK refused is then cancelled, as the operator gives up.
+void closeElementWindow(FieldTableWindow &w);
+
+// Strokes from the top left of what they mark.
+QList<FieldTableWindow::Stroke> fromCorner(FieldTableWindow &w, const ControllerSimulator::DecodedJob &job);
+// What a plain text holding `text` marks, from its corner (made once per
+// text); empty when no job arrived.
+QList<FieldTableWindow::Stroke> plainTextMarks(FieldTableWindow &w, const QString &text);
+// Empty when both mark the same strokes within the galvo's grid.
+QString sameMarks(const QList<FieldTableWindow::Stroke> &marked, const QList<FieldTableWindow::Stroke> &wanted,
+                  const QString &text);
+// The text marked alone marks what `expected` gives, asked just before and
+// just after the job (a text that follows the clock may pass a boundary
+// while it is marked): empty, or what differs.
+QString marksAsText(FieldTableWindow &w, QGraphicsItem *text, const std::function<QString()> &expected);
+
+} // namespace VarTextMarks
