@@ -167,6 +167,26 @@ const FieldTable::Registration deviceRows("Device", [](std::vector<FieldRow> &ro
     offDelay.controllerHolds = settingSent({QStringLiteral("L110")});
     rows.push_back(offDelay);
 
+    // The rest of the first source's timing, each sent by itself.
+    const struct
+    {
+        const char *code;
+        double high;
+        bool lowIncluded;
+        const char *unit;
+    } timing[] = {{"L101", 100000, false, "mm/s"},
+                  {"L105", longestDelay, true, "μs"},
+                  {"L106", longestDelay, true, "μs"},
+                  {"L108", longestDelay, true, "μs"}};
+    for (const auto &t : timing) {
+        const QString name = QStringLiteral("line_") + QLatin1String(t.code);
+        FieldRow row{QStringLiteral("laser page"), name, 0, t.high, t.lowIncluded, -1, QString::fromUtf8(t.unit)};
+        row.open = [name](FieldTableWindow &w) { return laserField(w, qPrintable(name)); };
+        row.sentByJob = false;
+        row.controllerHolds = settingSent({QLatin1String(t.code)});
+        rows.push_back(row);
+    }
+
     // The work range goes last: it moves the field the patterns above are
     // laid out in. Its companion code goes out first.
     FieldRow range{QStringLiteral("correction page"), QStringLiteral("line_FM01"), 0, 2000, false, 3,

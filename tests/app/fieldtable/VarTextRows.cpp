@@ -5,6 +5,7 @@
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "text/TextParam.h"
 
+#include <QDateTime>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -207,6 +208,79 @@ QString marksAsText(FieldTableWindow &w, QGraphicsItem *text, const std::functio
     if (differs.isEmpty() || after == before)
         return differs;
     return sameMarks(marked, plainTextMarks(w, after), after).isEmpty() ? QString() : differs;
+}
+
+namespace {
+QGraphicsItem *dateText = nullptr;
+
+// A date of whole days, which every offset row changes.
+const QString dateFormat = QStringLiteral("yyyyMMdd");
+
+} // namespace
+
+QGraphicsItem *textOnce(FieldTableWindow &w, QGraphicsItem *&text)
+{
+    if (!text) {
+        text = w.road.addText(QStringLiteral("0000"));
+        w.facade()->setSelected(nullptr, false);
+    }
+    return text;
+}
+
+void setPart(FieldTableWindow &w, QGraphicsItem *text, const s_varTextData &data, const QString &shown)
+{
+    s_textParam *record = w.facade()->getTextParam(text);
+    record->varTextData = data;
+    record->text = shown;
+    w.facade()->setTextParam(text, record);
+    w.facade()->setVarText(text, true);
+    // Picked afresh, the part list reads the element set here.
+    w.facade()->setSelected(nullptr, false);
+}
+
+namespace {
+
+// The date part with no offset.
+void resetDate(FieldTableWindow &w)
+{
+    s_datetime date;
+    date.format = dateFormat;
+    s_varTextData data;
+    const QString today = QDateTime::currentDateTime().toString(dateFormat);
+    data.textList = {{{DateTime, today}}};
+    data.dateList.insert(0, date);
+    setPart(w, textOnce(w, dateText), data, today);
+}
+
+// The date now moved by the offset, as a clock-watcher reads it: years,
+// months and days on the calendar, then hours, minutes and seconds.
+QString dateMovedBy(int unit, qint64 offset)
+{
+    QDateTime time = QDateTime::currentDateTime();
+    switch (unit) {
+    case 0: time = time.addYears(int(offset)); break;
+    case 1: time = time.addMonths(int(offset)); break;
+    case 2: time = time.addDays(offset); break;
+    case 3: time = time.addSecs(offset * 3600); break;
+    case 4: time = time.addSecs(offset * 60); break;
+    default: time = time.addSecs(offset); break;
+    }
+    return time.toString(dateFormat);
+}
+
+} // namespace
+
+FieldRow dateOffsetRow(const char *name, int unit, double limit)
+{
+    FieldRow row{QStringLiteral("variable text, date"), QLatin1String(name), -limit, limit, true, 0, QString()};
+    row.reset = resetDate;
+    row.open = [name](FieldTableWindow &w) { return elementField(w, dateText, name); };
+    row.apply = closeElementWindow;
+    row.controllerHolds = [unit](FieldTableWindow &w, double value, bool) {
+        const qint64 offset = qint64(value);
+        return marksAsText(w, dateText, [unit, offset] { return dateMovedBy(unit, offset); });
+    };
+    return row;
 }
 
 } // namespace VarTextMarks

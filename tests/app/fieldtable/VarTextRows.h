@@ -3,10 +3,12 @@
 #include "FieldTable.h"
 
 class TextElementsWidget;
+struct s_varTextData;
 
 // The variable-text element window as the field table's variable-text
-// groups drive it (VarTextRows.cpp: the serial page; VarTextPagesRows.cpp:
-// the date and file pages), each group a test of its own. What a text
+// groups drive it (VarTextRows.cpp: the serial page; VarTextDateRows.cpp:
+// the date page; VarTextFileRows.cpp: the data-file page and the date's
+// seconds), each group a test of its own. What a text
 // marks is compared with the strokes of a plain text holding what it
 // should read.
 namespace VarTextMarks {
@@ -32,5 +34,14 @@ QString sameMarks(const QList<FieldTableWindow::Stroke> &marked, const QList<Fie
 // just after the job (a text that follows the clock may pass a boundary
 // while it is marked): empty, or what differs.
 QString marksAsText(FieldTableWindow &w, QGraphicsItem *text, const std::function<QString()> &expected);
+
+// A text of the rows' own, made once and left unselected.
+QGraphicsItem *textOnce(FieldTableWindow &w, QGraphicsItem *&text);
+// The text made of one part, `data`, showing `shown`; nothing selected.
+void setPart(FieldTableWindow &w, QGraphicsItem *text, const s_varTextData &data, const QString &shown);
+// A date offset of the date page (unit 0 years … 5 seconds, as the page
+// orders them), up to ±limit: a date of whole days with only that offset,
+// marked as the clock then reads it moved by the offset.
+FieldRow dateOffsetRow(const char *name, int unit, double limit);
 
 } // namespace VarTextMarks
