@@ -6,9 +6,9 @@ class TextElementsWidget;
 struct s_varTextData;
 
 // The variable-text element window as the field table's variable-text
-// groups drive it (VarTextRows.cpp: the serial page; VarTextDateRows.cpp:
-// the date page; VarTextFileRows.cpp: the data-file page and the date's
-// seconds), each group a test of its own. What a text
+// groups drive it (VarTextRows.cpp: the serial page; VarTextDateRows.cpp
+// and VarTextDayRows.cpp: the date page; VarTextFileRows.cpp: the data-file
+// page and the date's seconds), each group a test of its own. What a text
 // marks is compared with the strokes of a plain text holding what it
 // should read.
 namespace VarTextMarks {
