@@ -112,7 +112,9 @@ NumberRule PropertyBarRules::colourBlending()
 
 NumberRule PropertyBarRules::roundRatio()
 {
-    return NumberRule::closed(tr("圆角程度"), QStringLiteral("%"), 0, 99, 2);
+    // Each radius is the ratio of its side, so half of it already rounds
+    // the whole side; a larger ratio would be drawn as that same corner.
+    return NumberRule::closed(tr("圆角程度"), QStringLiteral("%"), 0, 50, 2);
 }
 
 NumberRule PropertyBarRules::delay()

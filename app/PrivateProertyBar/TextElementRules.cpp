@@ -73,6 +73,11 @@ NumberRule TextElementRules::fileRow()
     return whole(tr("当前行"), 0, largestNumber);
 }
 
+NumberRule TextElementRules::fileRowIn(qsizetype rows)
+{
+    return whole(tr("当前行"), 0, double(qMax<qsizetype>(rows - 1, 0)));
+}
+
 NumberRule TextElementRules::fileColumn()
 {
     return whole(tr("当前列"), 0, largestNumber);

@@ -33,6 +33,9 @@ public:
 
     // Data file: row and column counted from 0; repeats from 1.
     static NumberRule fileRow();
+    // The row of an opened file of `rows` rows: one it holds, so that the
+    // row marked is the one typed.
+    static NumberRule fileRowIn(qsizetype rows);
     static NumberRule fileColumn();
     static NumberRule repeats();
     static NumberRule currentRepeat();

@@ -123,6 +123,13 @@ void TextElementsWidget::connectForm()
     connect(f.listWidget, &QListWidget::itemClicked, this, &TextElementsWidget::on_listWidget_itemClicked);
     for (NumberField *offset : f.offsets)
         connect(offset, &NumberField::valueCommitted, this, &TextElementsWidget::onOffsetEdited);
+    // The content shown, which OK gives the part, is the row and column
+    // accepted.
+    for (NumberField *cell : {f.CurrentRowLE, f.CurrentColLE}) {
+        connect(cell, &NumberField::valueCommitted, this, [this] {
+            showFileContent(numberIn(m_form.CurrentRowLE), numberIn(m_form.CurrentColLE));
+        });
+    }
     connect(f.CustomMapCheckBox, &QCheckBox::stateChanged, this,
             &TextElementsWidget::on_CustomMapCheckBox_stateChanged);
     connect(f.CustomMapBtn, &QPushButton::clicked, this, &TextElementsWidget::on_CustomMapBtn_clicked);
@@ -599,6 +606,8 @@ void TextElementsWidget::resetFilePage()
     const TextElementsForm &f = m_form;
     f.EnableLoopsCB->setChecked(true);
     f.StartTypeResetCB->setChecked(true);
+    // No file yet: its rows are not known.
+    f.CurrentRowLE->setRule(TextElementRules::fileRow());
     f.CurrentRowLE->setValue(0);
     f.CurrentColLE->setValue(0);
     f.RepeatNumLE->setValue(1);
@@ -631,6 +640,7 @@ bool TextElementsWidget::loadFile(const QString &path)
     m_form.fileReadPath->setText(path);
     m_form.TextLineEdit->setText(path);
     qDebug() << "displayString个数" << m_textLines.size() << "rowLen :" << m_table.size();
+    applyFileRowRange();
     showFileContent(numberIn(m_form.CurrentRowLE), numberIn(m_form.CurrentColLE));
     return true;
 }
@@ -677,5 +687,12 @@ void TextElementsWidget::showFileData(int index, s_fileRead file)
     m_fileKind = file.fileType;
     m_textLines = file.rows;
     m_table = file.cells;
+    applyFileRowRange();
     showFileContent(file.current, file.colomn);
+}
+
+void TextElementsWidget::applyFileRowRange()
+{
+    const qsizetype rows = m_fileKind == QLatin1String("txt") ? m_textLines.size() : m_table.size();
+    m_form.CurrentRowLE->setRule(TextElementRules::fileRowIn(rows));
 }

@@ -94,6 +94,8 @@ private:
     // the page as it was.
     bool loadFile(const QString &path);
     void showFileContent(int row, int column);
+    // The row field takes the rows of the file in hand.
+    void applyFileRowRange();
     // Reads what is typed on the shown page and checks every value it
     // stores: false after a box naming the field and its range.
     bool pageAccepted();

@@ -622,8 +622,11 @@ void DrawSceneModule::setRectRoundRatio(QGraphicsItem *item, double ratio)
         return;
     const QRectF r = shape->bakedPath.boundingRect();
     const QRectF untransformed = shape->m_transform.inverted().mapRect(r);
-    const double rx = ratio > 0 ? ratio * shape->width + 0.5 : 0;
-    const double ry = ratio > 0 ? ratio * shape->height + 0.5 : 0;
+    // The radii are taken in the outline's own frame, before its transform
+    // scales it: a rectangle resized after it was drawn would otherwise get
+    // its ratio of the new size scaled once more, a corner other than typed.
+    const double rx = ratio > 0 ? ratio * untransformed.width() + 0.5 : 0;
+    const double ry = ratio > 0 ? ratio * untransformed.height() + 0.5 : 0;
     QPainterPath rounded;
     rounded.addRoundedRect(untransformed, rx, ry, Qt::AbsoluteSize);
     shape->setSourcePolygons(rounded.toSubpathPolygons());

@@ -4,7 +4,6 @@
 #include "DeviceInfo/LaserSources.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -16,23 +15,6 @@
 // and the laser page's timing. Each page is opened once from the window's
 // menu and serves all its rows.
 namespace {
-
-template<class Page>
-Page *devicePage(FieldTableWindow &w, const char *action)
-{
-    static QPointer<Page> page;
-    if (!page) {
-        if (!w.road.shown())
-            return nullptr;
-        w.window().findChild<QAction *>(QLatin1String(action))->trigger();
-        page = w.window().findChild<Page *>();
-    }
-    if (!page || !QTest::qWaitFor([] { return page && page->isVisible(); }))
-        return nullptr;
-    page->raise();
-    page->activateWindow();
-    return page;
-}
 
 AreaMirrorCorrect *correctionPage(FieldTableWindow &w)
 {
@@ -102,26 +84,6 @@ std::function<QString(FieldTableWindow &, double, bool)> patternWord(const char 
                 return QStringLiteral("%1%2 sent, want %1%3").arg(letter).arg(got).arg(want);
         }
         return {};
-    };
-}
-
-// The device page's own command for the field: exactly the plain number
-// when the typed text was accepted, nothing otherwise.
-std::function<QString(FieldTableWindow &, double, bool)> settingSent(const QStringList &codes)
-{
-    return [codes](FieldTableWindow &w, double value, bool typedAccepted) -> QString {
-        QList<QByteArray> sent = w.road.sentLines();
-        sent.removeIf([&codes](const QByteArray &line) {
-            return std::none_of(codes.cbegin(), codes.cend(), [&line](const QString &code) {
-                return line.startsWith(QByteArray("$") + code.toLatin1() + '=');
-            });
-        });
-        QList<QByteArray> want;
-        if (typedAccepted) {
-            for (const QString &code : codes)
-                want << QByteArray("$") + code.toLatin1() + '=' + NumberRule::plainNumber(value).toLatin1();
-        }
-        return sent == want ? QString() : QStringLiteral("sent %1").arg(QString::fromLatin1(sent.join(' ')));
     };
 }
 
@@ -204,6 +166,26 @@ const FieldTable::Registration deviceRows("Device", [](std::vector<FieldRow> &ro
     offDelay.sentByJob = false;
     offDelay.controllerHolds = settingSent({QStringLiteral("L110")});
     rows.push_back(offDelay);
+
+    // The rest of the first source's timing, each sent by itself.
+    const struct
+    {
+        const char *code;
+        double high;
+        bool lowIncluded;
+        const char *unit;
+    } timing[] = {{"L101", 100000, false, "mm/s"},
+                  {"L105", longestDelay, true, "μs"},
+                  {"L106", longestDelay, true, "μs"},
+                  {"L108", longestDelay, true, "μs"}};
+    for (const auto &t : timing) {
+        const QString name = QStringLiteral("line_") + QLatin1String(t.code);
+        FieldRow row{QStringLiteral("laser page"), name, 0, t.high, t.lowIncluded, -1, QString::fromUtf8(t.unit)};
+        row.open = [name](FieldTableWindow &w) { return laserField(w, qPrintable(name)); };
+        row.sentByJob = false;
+        row.controllerHolds = settingSent({QLatin1String(t.code)});
+        rows.push_back(row);
+    }
 
     // The work range goes last: it moves the field the patterns above are
     // laid out in. Its companion code goes out first.

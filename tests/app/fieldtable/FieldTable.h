@@ -4,6 +4,10 @@
 
 #include "NumberField.h"
 
+#include <QAction>
+#include <QPointer>
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -43,6 +47,13 @@ struct FieldRow
     // reads its text by DeviceParamFields::ruleOf and holds in force what
     // the controller was last sent.
     std::function<QLineEdit *(FieldTableWindow &)> open;
+    // For a field in a modal dialog: puts on screen the button that opens
+    // it and returns that button. The dialog runs its own event loop until
+    // it closes, so the case clicks the button and types from inside that
+    // loop (`open` then finds the field in the dialog, `apply` closes it);
+    // what reached the controller is read once the dialog has closed, as
+    // the page acts on its answer only then.
+    std::function<QAbstractButton *(FieldTableWindow &)> modalOpener;
     // After the value was committed or refused: what takes it over (a
     // dialog's OK); may be empty.
     std::function<void(FieldTableWindow &)> apply;
@@ -105,3 +116,42 @@ struct FieldTableWindow
     // or what differs.
     static QString repeatedAsCounted(const ControllerSimulator::DecodedJob &job, double count);
 };
+
+// A device page opened once from the window's menu action and raised for
+// each row that uses it; null when it never showed.
+template<class Page>
+Page *devicePage(FieldTableWindow &w, const char *action)
+{
+    static QPointer<Page> page;
+    if (!page) {
+        if (!w.road.shown())
+            return nullptr;
+        w.window().findChild<QAction *>(QLatin1String(action))->trigger();
+        page = w.window().findChild<Page *>();
+    }
+    if (!page || !QTest::qWaitFor([] { return page && page->isVisible(); }))
+        return nullptr;
+    page->raise();
+    page->activateWindow();
+    return page;
+}
+
+// The device page's own command for the field: exactly the plain number
+// when the typed text was accepted, nothing otherwise.
+inline std::function<QString(FieldTableWindow &, double, bool)> settingSent(const QStringList &codes)
+{
+    return [codes](FieldTableWindow &w, double value, bool typedAccepted) -> QString {
+        QList<QByteArray> sent = w.road.sentLines();
+        sent.removeIf([&codes](const QByteArray &line) {
+            return std::none_of(codes.cbegin(), codes.cend(), [&line](const QString &code) {
+                return line.startsWith(QByteArray("$") + code.toLatin1() + '=');
+            });
+        });
+        QList<QByteArray> want;
+        if (typedAccepted) {
+            for (const QString &code : codes)
+                want << QByteArray("$") + code.toLatin1() + '=' + NumberRule::plainNumber(value).toLatin1();
+        }
+        return sent == want ? QString() : QStringLiteral("sent %1").arg(QString::fromLatin1(sent.join(' ')));
+    };
+}

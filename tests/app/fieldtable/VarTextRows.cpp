@@ -1,10 +1,11 @@
-#include "FieldTable.h"
+#include "VarTextRows.h"
 
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "text/TextParam.h"
 
+#include <QDateTime>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -18,12 +19,11 @@
 // plain text holding that number, marked alone.
 namespace {
 
+using namespace VarTextMarks;
+
 constexpr double largest = 2147483647;
 
 QGraphicsItem *serialText = nullptr;
-// Marked strokes of a plain text per string, made once.
-std::map<QString, QList<FieldTableWindow::Stroke>> referenceMarks;
-
 // The element each row starts from: 0 … largest, current 0, four digits.
 s_serialText startingSerial()
 {
@@ -64,6 +64,56 @@ s_serialText heldSerial(FieldTableWindow &w)
     return w.facade()->getTextParam(serialText)->varTextData.serialList.value(0);
 }
 
+// The field's value is in the text's element, the element window's part
+// list shows the number, and the job marks exactly that number.
+QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_serialText &)> &field, double value)
+{
+    const s_serialText held = heldSerial(w);
+    if (field(held) != value)
+        return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
+    const QString shown = serialShown(held);
+    QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
+    if (parts->count() != 1 || !parts->item(0)->text().endsWith(shown))
+        return QStringLiteral("the part list shows \"%1\", not %2")
+            .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
+    // The text box takes the part list's text and the object follows it
+    // after the box's typing pause.
+    if (!QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 5000))
+        return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(serialText)->text, shown);
+    return marksAsText(w, serialText, [&shown] { return shown; });
+}
+
+FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
+{
+    FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
+    row.reset = [](FieldTableWindow &w) {
+        if (!serialText) {
+            serialText = w.road.addText(QStringLiteral("0000"));
+            w.facade()->setSelected(nullptr, false);
+        }
+        setSerial(w, startingSerial());
+        // Picked afresh, the part list reads the element set here.
+        w.facade()->setSelected(nullptr, false);
+    };
+    row.open = [name](FieldTableWindow &w) { return elementField(w, serialText, name); };
+    row.apply = closeElementWindow;
+    row.controllerHolds = [field](FieldTableWindow &w, double value, bool) { return markedAsShown(w, field, value); };
+    return row;
+}
+
+const FieldTable::Registration varTextRows("VarText", [](std::vector<FieldRow> &rows) {
+    // The number marked, the largest number kept (ten digits at its top)
+    // and the fill, which changes what is marked; the other fields are read
+    // by the element window's own table.
+    rows.push_back(serialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
+    rows.push_back(serialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
+    rows.push_back(serialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
+});
+
+} // namespace
+
+namespace VarTextMarks {
+
 TextElementsWidget *elementWindow(FieldTableWindow &w)
 {
     return w.window().privatePropertyBar()->textVarWidget()->elementsWidget();
@@ -85,6 +135,8 @@ QList<FieldTableWindow::Stroke> fromCorner(FieldTableWindow &w, const Controller
 // job arrived.
 QList<FieldTableWindow::Stroke> plainTextMarks(FieldTableWindow &w, const QString &text)
 {
+    // Marked strokes of a plain text per string, made once.
+    static std::map<QString, QList<FieldTableWindow::Stroke>> referenceMarks;
     const auto known = referenceMarks.find(text);
     if (known != referenceMarks.end())
         return known->second;
@@ -117,75 +169,118 @@ QString sameMarks(const QList<FieldTableWindow::Stroke> &marked, const QList<Fie
     return {};
 }
 
-// The field's value is in the text's element, the element window's part
-// list shows the number, and the job marks exactly that number.
-QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_serialText &)> &field, double value)
+NumberField *elementField(FieldTableWindow &w, QGraphicsItem *text, const char *name)
 {
-    const s_serialText held = heldSerial(w);
-    if (field(held) != value)
-        return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
-    const QString shown = serialShown(held);
+    if (!text || !w.pick(text))
+        return nullptr;
     QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
-    if (parts->count() != 1 || !parts->item(0)->text().endsWith(shown))
-        return QStringLiteral("the part list shows \"%1\", not %2")
-            .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
-    // The text box takes the part list's text and the object follows it
-    // after the box's typing pause.
-    if (!QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 5000))
-        return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(serialText)->text, shown);
-    if (!w.pick(serialText))
+    if (!QTest::qWaitFor([parts] { return parts->isVisible() && parts->count() == 1; }))
+        return nullptr;
+    const QPoint at = parts->visualItemRect(parts->item(0)).center();
+    QTest::mouseClick(parts->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(parts->viewport(), Qt::LeftButton, {}, at);
+    TextElementsWidget *window = elementWindow(w);
+    if (!QTest::qWaitFor([window] { return window->isVisible(); }))
+        return nullptr;
+    return window->findChild<NumberField *>(QLatin1String(name));
+}
+
+void closeElementWindow(FieldTableWindow &w)
+{
+    TextElementsWidget *window = elementWindow(w);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+    // A value OK refused leaves the window open: the operator gives up.
+    if (window->isVisible())
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+}
+
+QString marksAsText(FieldTableWindow &w, QGraphicsItem *text, const std::function<QString()> &expected)
+{
+    if (!w.pick(text))
         return QStringLiteral("the text could not be picked");
+    const QString before = expected();
     const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
+    const QString after = expected();
     if (!job.ok)
         return QStringLiteral("no job arrived");
     const QList<FieldTableWindow::Stroke> marked = fromCorner(w, job);
-    return sameMarks(marked, plainTextMarks(w, shown), shown);
+    const QString differs = sameMarks(marked, plainTextMarks(w, before), before);
+    if (differs.isEmpty() || after == before)
+        return differs;
+    return sameMarks(marked, plainTextMarks(w, after), after).isEmpty() ? QString() : differs;
 }
 
-FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
+namespace {
+QGraphicsItem *dateText = nullptr;
+
+// A date of whole days, which every offset row changes.
+const QString dateFormat = QStringLiteral("yyyyMMdd");
+
+} // namespace
+
+QGraphicsItem *textOnce(FieldTableWindow &w, QGraphicsItem *&text)
 {
-    FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
-    row.reset = [](FieldTableWindow &w) {
-        if (!serialText) {
-            serialText = w.road.addText(QStringLiteral("0000"));
-            w.facade()->setSelected(nullptr, false);
-        }
-        setSerial(w, startingSerial());
-        // Picked afresh, the part list reads the element set here.
+    if (!text) {
+        text = w.road.addText(QStringLiteral("0000"));
         w.facade()->setSelected(nullptr, false);
+    }
+    return text;
+}
+
+void setPart(FieldTableWindow &w, QGraphicsItem *text, const s_varTextData &data, const QString &shown)
+{
+    s_textParam *record = w.facade()->getTextParam(text);
+    record->varTextData = data;
+    record->text = shown;
+    w.facade()->setTextParam(text, record);
+    w.facade()->setVarText(text, true);
+    // Picked afresh, the part list reads the element set here.
+    w.facade()->setSelected(nullptr, false);
+}
+
+namespace {
+
+// The date part with no offset.
+void resetDate(FieldTableWindow &w)
+{
+    s_datetime date;
+    date.format = dateFormat;
+    s_varTextData data;
+    const QString today = QDateTime::currentDateTime().toString(dateFormat);
+    data.textList = {{{DateTime, today}}};
+    data.dateList.insert(0, date);
+    setPart(w, textOnce(w, dateText), data, today);
+}
+
+// The date now moved by the offset, as a clock-watcher reads it: years,
+// months and days on the calendar, then hours, minutes and seconds.
+QString dateMovedBy(int unit, qint64 offset)
+{
+    QDateTime time = QDateTime::currentDateTime();
+    switch (unit) {
+    case 0: time = time.addYears(int(offset)); break;
+    case 1: time = time.addMonths(int(offset)); break;
+    case 2: time = time.addDays(offset); break;
+    case 3: time = time.addSecs(offset * 3600); break;
+    case 4: time = time.addSecs(offset * 60); break;
+    default: time = time.addSecs(offset); break;
+    }
+    return time.toString(dateFormat);
+}
+
+} // namespace
+
+FieldRow dateOffsetRow(const char *name, int unit, double limit)
+{
+    FieldRow row{QStringLiteral("variable text, date"), QLatin1String(name), -limit, limit, true, 0, QString()};
+    row.reset = resetDate;
+    row.open = [name](FieldTableWindow &w) { return elementField(w, dateText, name); };
+    row.apply = closeElementWindow;
+    row.controllerHolds = [unit](FieldTableWindow &w, double value, bool) {
+        const qint64 offset = qint64(value);
+        return marksAsText(w, dateText, [unit, offset] { return dateMovedBy(unit, offset); });
     };
-    row.open = [name](FieldTableWindow &w) -> QLineEdit * {
-        if (!serialText || !w.pick(serialText))
-            return nullptr;
-        QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
-        if (!QTest::qWaitFor([parts] { return parts->isVisible() && parts->count() == 1; }))
-            return nullptr;
-        const QPoint at = parts->visualItemRect(parts->item(0)).center();
-        QTest::mouseClick(parts->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(parts->viewport(), Qt::LeftButton, {}, at);
-        TextElementsWidget *window = elementWindow(w);
-        if (!QTest::qWaitFor([window] { return window->isVisible(); }))
-            return nullptr;
-        return window->findChild<NumberField *>(QLatin1String(name));
-    };
-    row.apply = [](FieldTableWindow &w) {
-        TextElementsWidget *window = elementWindow(w);
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
-        // A value OK refused leaves the window open: the operator gives up.
-        if (window->isVisible())
-            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CancelBtn")), Qt::LeftButton);
-    };
-    row.controllerHolds = [field](FieldTableWindow &w, double value, bool) { return markedAsShown(w, field, value); };
     return row;
 }
 
-const FieldTable::Registration varTextRows("VarText", [](std::vector<FieldRow> &rows) {
-    // The number marked, the largest number kept (ten digits at its top)
-    // and the fill, which changes what is marked; the other fields are read
-    // by the element window's own table.
-    rows.push_back(serialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
-    rows.push_back(serialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
-    rows.push_back(serialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
-});
-
-} // namespace
+} // namespace VarTextMarks

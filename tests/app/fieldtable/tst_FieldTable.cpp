@@ -7,8 +7,10 @@
 #include "WindowManager.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QJsonObject>
 #include <QJsonArray>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +316,57 @@ private slots:
         applyLanguageLocale(0);
         if (r.reset)
             r.reset(w);
+        if (!r.modalOpener) {
+            typeCase(r, typed, nullptr);
+            return;
+        }
+        QAbstractButton *opener = r.modalOpener(w);
+        QVERIFY2(opener && opener->isVisible() && opener->isEnabled(), qPrintable(r.field));
+        // The dialog's own loop runs the case; the timer is this case's, so
+        // it never fires in a later one.
+        Decode decode;
+        bool ran = false;
+        QTimer inside;
+        inside.setSingleShot(true);
+        connect(&inside, &QTimer::timeout, this, [&] {
+            ran = true;
+            QDialog *dialog = nullptr;
+            if (!QTest::qWaitFor([&dialog] {
+                    dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    return dialog != nullptr;
+                }))
+                return;
+            typeCase(r, typed, &decode);
+            // A case that failed half-way leaves the dialog open.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        inside.start(0);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QVERIFY2(ran, "the dialog's loop never ran the case");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(decode.due, "the case stopped before its value was decoded");
+        applyLanguageLocale(0);
+        const QString differs = r.controllerHolds(w, decode.value, decode.accepted);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+private:
+    // What a modal row's case leaves to decode once its dialog has closed.
+    struct Decode
+    {
+        bool due = false;
+        double value = 0;
+        bool accepted = false;
+    };
+
+    // Opens the row's field, types the case and checks the screen's answer;
+    // then reads the controller, or, for a field in a modal dialog, leaves
+    // that to `later` once the dialog has closed.
+    void typeCase(const FieldRow &r, const Typed &typed, Decode *later)
+    {
+        FieldTableWindow &w = *m_w;
         QLineEdit *field = r.open(w);
         QVERIFY2(field, qPrintable(r.field));
         QCOMPARE(field->objectName(), r.field);
@@ -389,7 +442,12 @@ private slots:
         applyLanguageLocale(0);
         // The controller holds what the screen shows: the typed value, or
         // the one still in force.
-        const QString differs = r.controllerHolds(w, typed.accepted ? typed.value : before, typed.accepted);
+        const double shown = typed.accepted ? typed.value : before;
+        if (later) {
+            *later = {true, shown, typed.accepted};
+            return;
+        }
+        const QString differs = r.controllerHolds(w, shown, typed.accepted);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 };

@@ -174,8 +174,10 @@ private slots:
         QTest::newRow("French comma") << 4 << "12,5" << 0.125;
         QTest::newRow("Chinese") << 0 << "12.5" << 0.125;
         QTest::newRow("low end") << 0 << "0" << 0.0;
-        QTest::newRow("high end") << 0 << "99" << 0.99;
-        QTest::newRow("past the end") << 0 << "100" << refused;
+        QTest::newRow("high end") << 0 << "50" << 0.5;
+        // Half of each side already rounds it whole.
+        QTest::newRow("past the end") << 0 << "50.01" << refused;
+        QTest::newRow("once the end of the spin box") << 0 << "99" << refused;
         QTest::newRow("negative") << 0 << "-1" << refused;
         QTest::newRow("empty") << 0 << "" << refused;
         QTest::newRow("not a number") << 0 << "abc" << refused;

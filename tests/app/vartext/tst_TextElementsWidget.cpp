@@ -440,7 +440,8 @@ private slots:
         field<QPushButton>(&editor, "OKBtn")->click();
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.first().at(0).toInt(), int(DataFile));
-        QCOMPARE(added.first().at(1).toString(), QStringLiteral("x"));
+        // The part reads the cell of the column typed, not the first one.
+        QCOMPARE(added.first().at(1).toString(), QStringLiteral("q,r"));
     }
 
     // Editing a file element starts from its own data, not the file read
