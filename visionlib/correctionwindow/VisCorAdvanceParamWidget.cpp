@@ -1,5 +1,8 @@
 #include "correctionwindow/VisCorAdvanceParamWidget.h"
 
+#include "NumberField.h"
+#include "correctionwindow/CorrectionFieldRules.h"
+
 #include "ui_VisCorAdvanceParamWidget.h"
 
 #include <QDebug>
@@ -28,25 +31,32 @@ VisCorAdvanceParamWidget::VisCorAdvanceParamWidget(QWidget *parent)
     {
         const Row &row;
         int tick;
-    } setup[] = {{m_block, 4}, {m_blur, 2}, {m_open, 4}, {m_close, 1}};
+        QString caption;
+    } setup[] = {{m_block, 4, tr("自适应阈值")},
+                 {m_blur, 2, tr("高斯模糊")},
+                 {m_open, 4, tr("开运算")},
+                 {m_close, 1, tr("闭运算")}};
     for (const auto &entry : setup) {
         entry.row.slider->setRange(Smallest, entry.row.maximum);
         entry.row.slider->setValue(*entry.row.value);
         entry.row.slider->setTickPosition(QSlider::TicksBelow);
         entry.row.slider->setTickInterval(entry.tick);
-        entry.row.edit->setText(QString::number(*entry.row.value));
+        const NumberRule rule = CorrectionFieldRules::kernel(entry.caption, entry.row.maximum);
+        entry.row.edit->setRule(rule);
+        entry.row.edit->setCheck(CorrectionFieldRules::oddCheck(rule));
+        entry.row.edit->setValue(*entry.row.value);
     }
 
     connect(ui->BlockSize_Slider, &QSlider::valueChanged, this, &VisCorAdvanceParamWidget::onBlockSizeSliderChanged);
     connect(ui->BlurSize_Slider, &QSlider::valueChanged, this, &VisCorAdvanceParamWidget::onBlurSizeSliderChanged);
     connect(ui->morph_open_Slider, &QSlider::valueChanged, this, &VisCorAdvanceParamWidget::onMorphOpenSliderChanged);
     connect(ui->morph_close_Slider, &QSlider::valueChanged, this, &VisCorAdvanceParamWidget::onMorphCloseSliderChanged);
-    connect(ui->lineEdit_BlockSize, &QLineEdit::editingFinished, this,
+    connect(ui->lineEdit_BlockSize, &NumberField::valueCommitted, this,
             &VisCorAdvanceParamWidget::onBlockSizeTextEdited);
-    connect(ui->lineEdit_BlurSize, &QLineEdit::editingFinished, this, &VisCorAdvanceParamWidget::onBlurSizeTextEdited);
-    connect(ui->lineEdit_morph_open, &QLineEdit::editingFinished, this,
+    connect(ui->lineEdit_BlurSize, &NumberField::valueCommitted, this, &VisCorAdvanceParamWidget::onBlurSizeTextEdited);
+    connect(ui->lineEdit_morph_open, &NumberField::valueCommitted, this,
             &VisCorAdvanceParamWidget::onMorphOpenTextEdited);
-    connect(ui->lineEdit_morph_close, &QLineEdit::editingFinished, this,
+    connect(ui->lineEdit_morph_close, &NumberField::valueCommitted, this,
             &VisCorAdvanceParamWidget::onMorphCloseTextEdited);
 }
 
@@ -74,23 +84,19 @@ void VisCorAdvanceParamWidget::sliderChanged(const Row &row, int value)
         const QSignalBlocker blocker(row.slider);
         row.slider->setValue(v);
     }
-    row.edit->setText(QString::number(v));
+    row.edit->setValue(v);
     *row.value = v;
 }
 
 void VisCorAdvanceParamWidget::textEdited(const Row &row)
 {
-    bool ok = false;
-    const int typed = row.edit->text().toInt(&ok);
-    if (ok) {
-        const int v = makeOdd(std::clamp(typed, Smallest, row.maximum));
+    // The field has accepted the size: odd, within the slider's range.
+    const int v = int(row.edit->value());
+    {
         const QSignalBlocker blocker(row.slider);
         row.slider->setValue(v);
-        row.edit->setText(QString::number(v));
-    } else {
-        row.edit->setText(QString::number(row.slider->value()));
     }
-    *row.value = row.slider->value();
+    *row.value = v;
 }
 
 void VisCorAdvanceParamWidget::onBlockSizeSliderChanged(int value)
@@ -128,6 +134,12 @@ void VisCorAdvanceParamWidget::onMorphCloseTextEdited()
 
 void VisCorAdvanceParamWidget::on_OKBtn_clicked()
 {
+    // A size typed and not confirmed is taken now; a refused one keeps the
+    // panel open and sends nothing.
+    for (const Row *row : {&m_blur, &m_block, &m_open, &m_close}) {
+        if (!row->edit->commit())
+            return;
+    }
     qDebug() << "BlockSize" << BlockSize;
     qDebug() << "BlurSize" << BlurSize;
     qDebug() << "morph_open" << morph_open;

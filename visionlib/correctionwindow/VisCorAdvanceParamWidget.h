@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLineEdit;
+class NumberField;
 class QSlider;
 
 namespace Ui {
@@ -11,8 +11,11 @@ class VisCorAdvanceParamWidget;
 
 // The four kernel sizes with which the circle detector prepares a camera
 // picture. Every size must be odd, so a slider dropped on an even value
-// snaps to the odd one below. Only OK hands the values on; nothing stores
-// them, so each start begins with the detector's own defaults.
+// snaps to the odd one below, and its field shows the size in force. A
+// size typed into a field is taken as typed or refused, naming the rule
+// (odd, 3 up to the slider's end); it is never moved to a neighbour. Only
+// OK hands the values on; nothing stores them, so each start begins with
+// the detector's own defaults.
 class VisCorAdvanceParamWidget : public QWidget
 {
     Q_OBJECT
@@ -42,16 +45,17 @@ private slots:
     void on_OKBtn_clicked();
 
 private:
-    // One row of the form: its slider, its read-only edit, its member and
-    // its (odd) upper limit; the lower limit is 3 for all.
+    // One row of the form: its slider, its field, its member and its (odd)
+    // upper limit; the lower limit is 3 for all.
     struct Row
     {
         QSlider *slider;
-        QLineEdit *edit;
+        NumberField *edit;
         int *value;
         int maximum;
     };
     void sliderChanged(const Row &row, int value);
+    // An accepted typed size: slider and member follow it.
     void textEdited(const Row &row);
     static int makeOdd(int value);
 

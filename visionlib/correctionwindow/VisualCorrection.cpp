@@ -5,6 +5,7 @@
 #include "calibration/CircleDetector.h"
 #include "calibration/NinePointsCorrection.h"
 #include "correction/CorrectionParamsFile.h"
+#include "correctionwindow/CorrectionFieldRules.h"
 #include "correctionwindow/MirrorParamWidget.h"
 #include "correctionwindow/PatternPicture.h"
 #include "correctionwindow/VisCorAdvanceParamWidget.h"
@@ -19,7 +20,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <opencv2/imgproc.hpp>
@@ -110,17 +110,35 @@ void VisualCorrection::initForm()
 
 void VisualCorrection::initValidators()
 {
-    auto *numbers = new QDoubleValidator(this);
+    // Points and coefficients are read by their rules in the program's
+    // language ("1,5" in French) and refused, named, when a pass uses them.
     for (int i = 1; i <= 9; ++i) {
-        for (const QString &name : {QStringLiteral("lineEdit_X%1").arg(i), QStringLiteral("lineEdit_Y%1").arg(i)}) {
-            if (auto *edit = findChild<QLineEdit *>(name))
-                edit->setValidator(numbers);
+        for (const QChar axis : {QLatin1Char('X'), QLatin1Char('Y')}) {
+            if (NumberField *field = pointField(i, axis)) {
+                field->setRule(CorrectionFieldRules::point(i, axis));
+                field->setTrimZeros(true);
+            }
+            if (NumberField *field = coefficientField(axis, i))
+                field->setRule(CorrectionFieldRules::coefficient(axis, i));
         }
     }
     // The field the correction grid spans, as the controller takes a field
     // size; whole millimetres, as the grids are built from them.
     ui->lineEdit_FieldOfView->setRule(NumberRule::aboveLow(tr("校正范围"), QStringLiteral("mm"), 0, 2000, 0));
     ui->lineEdit_FieldOfView->setValue(100);
+    ui->lineEdit_circleRadius->setRule(CorrectionFieldRules::circleRadius());
+    ui->lineEdit_circleRadius->setTrimZeros(true);
+    ui->lineEdit_circleRadius->setValue(m_circleRadius);
+}
+
+NumberField *VisualCorrection::pointField(int k, QChar axis) const
+{
+    return findChild<NumberField *>(QStringLiteral("lineEdit_%1%2").arg(axis).arg(k));
+}
+
+NumberField *VisualCorrection::coefficientField(QChar column, int row) const
+{
+    return findChild<NumberField *>(QStringLiteral("lineEdit_%1%2_2").arg(column).arg(row));
 }
 
 void VisualCorrection::finishModeSwitch()
@@ -212,12 +230,29 @@ void VisualCorrection::showFrame(const cv::Mat &frame)
     m_frameLabel->setAlignment(Qt::AlignCenter);
 }
 
-void VisualCorrection::sendCorrection(const Coefficients &b_x, const Coefficients &b_y, const QString &missing,
+QString VisualCorrection::coefficientsRefusal(const Coefficients &b_x, const Coefficients &b_y)
+{
+    // The lists as the controller receives them, the y list exchanged.
+    Coefficients sentY = b_y;
+    CorrectionParamsFile::exchangeYTerms(sentY);
+    QString refusal = CorrectionFieldRules::coefficientsRefusal(QLatin1Char('X'), b_x);
+    if (refusal.isEmpty())
+        refusal = CorrectionFieldRules::coefficientsRefusal(QLatin1Char('Y'), sentY);
+    return refusal;
+}
+
+bool VisualCorrection::sendCorrection(const Coefficients &b_x, const Coefficients &b_y, const QString &missing,
                                       const char *beforeLabel, const char *afterLabel)
 {
     if (b_x.empty() || b_y.empty()) {
         tell(missing);
-        return;
+        return false;
+    }
+    // A term the coefficient page would refuse (from a parameter file or a
+    // fit gone wrong) is named and nothing leaves.
+    if (const QString refusal = coefficientsRefusal(b_x, b_y); !refusal.isEmpty()) {
+        tell(tr("校正参数超出范围，未发送任何参数。") + QLatin1Char('\n') + refusal);
+        return false;
     }
     const Coefficients cB_x = b_x;
     Coefficients cB_y = b_y;
@@ -229,16 +264,17 @@ void VisualCorrection::sendCorrection(const Coefficients &b_x, const Coefficient
     for (size_t i = 0; i < cB_y.size(); ++i)
         qDebug() << afterLabel << i << ": " << cB_y[i];
     emit sendDirectionCoefficient(cB_x, cB_y);
+    return true;
 }
 
-void VisualCorrection::sendFirstCorrection()
+bool VisualCorrection::sendFirstCorrection()
 {
-    sendCorrection(b_x1, b_y1, tr("还未进行初次校正"), "交换前b_y1：", "交换后b_y：");
+    return sendCorrection(b_x1, b_y1, tr("还未进行初次校正"), "交换前b_y1：", "交换后b_y：");
 }
 
-void VisualCorrection::sendSecondCorrection()
+bool VisualCorrection::sendSecondCorrection()
 {
-    sendCorrection(b_x2, b_y2, tr("还未进行二次校正"), "交换前b_y2：", "交换后b_y2：");
+    return sendCorrection(b_x2, b_y2, tr("还未进行二次校正"), "交换前b_y2：", "交换后b_y2：");
 }
 
 bool VisualCorrection::saveWorkAreaSettings(const QRectF &roi)
@@ -431,9 +467,18 @@ void VisualCorrection::on_lineEdit_FieldOfView_valueCommitted(double value)
         m_ninePoints->setMirrorSize(value);
 }
 
-void VisualCorrection::on_lineEdit_circleRadius_textChanged(const QString &text)
+void VisualCorrection::on_lineEdit_circleRadius_valueCommitted(double value)
 {
-    m_circleRadius = text.toDouble();
+    m_circleRadius = value;
+}
+
+bool VisualCorrection::readCircleRadius()
+{
+    NumberField *field = ui->lineEdit_circleRadius;
+    if (!field->commit() || !field->checkHeld())
+        return false;
+    m_circleRadius = field->value();
+    return true;
 }
 
 void VisualCorrection::on_advanceBtn_clicked()

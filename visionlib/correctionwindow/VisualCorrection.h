@@ -19,6 +19,7 @@
 class CircleDetector;
 class ConfigSettings;
 class NinePointsCorrection;
+class NumberField;
 class QLabel;
 class VisCorAdvanceParamWidget;
 
@@ -55,8 +56,10 @@ public:
     void showFieldMirrorSize();
     void restartCamera();
 
-    void sendFirstCorrection();
-    void sendSecondCorrection();
+    // False when nothing was sent: no model yet (told), or a term outside
+    // what the coefficient page takes (named).
+    bool sendFirstCorrection();
+    bool sendSecondCorrection();
     // roi: the work-area square in corrected camera pixels. False when it
     // was not stored (nothing is then passed on).
     bool saveWorkAreaSettings(const QRectF &roi);
@@ -97,7 +100,7 @@ public:
     Points makeNinePoints();
     Points makeGridPoints(int code);
     void showPointsInEdits(const QList<QPointF> &points);
-    // Empty as soon as one pair does not read as a number.
+    // Empty as soon as one field refuses what it holds (its box named it).
     Points readPointsFromEdits();
 
     int correctionMode() const { return m_correctionMode; }
@@ -152,7 +155,7 @@ private slots:
     void on_CheckCorrectResultBtn_clicked();
     void on_ManuallyClickRBtn_clicked();
     void on_manualMeasureRBtn_clicked();
-    void on_lineEdit_circleRadius_textChanged(const QString &text);
+    void on_lineEdit_circleRadius_valueCommitted(double value);
     void on_advanceBtn_clicked();
     void on_visDetectRBtn_clicked();
     void on_ResetBtn_clicked();
@@ -187,8 +190,15 @@ private:
     void showFrame(const cv::Mat &frame);
     void refillPointCounts();
     void finishModeSwitch();
-    void sendCorrection(const Coefficients &b_x, const Coefficients &b_y, const QString &missing,
+    bool sendCorrection(const Coefficients &b_x, const Coefficients &b_y, const QString &missing,
                         const char *beforeLabel, const char *afterLabel);
+    // The refusal of a model (basis order) as it would be sent; empty when
+    // every term passes the coefficient page's rules.
+    static QString coefficientsRefusal(const Coefficients &b_x, const Coefficients &b_y);
+    NumberField *pointField(int k, QChar axis) const;
+    NumberField *coefficientField(QChar column, int row) const;
+    // Commits the circle size typed; false after its box named a refusal.
+    bool readCircleRadius();
     void tell(const QString &text);
 
     // Helpers of the passes (VisualCorrectionPasses.cpp).
@@ -197,9 +207,11 @@ private:
     cv::Mat awaitRotatedFrame();
     // Typed points 1 … 9 in millimetres; false after telling the operator.
     bool readTypedPoints(QList<QPointF> *points);
-    enum class EditPoint { Missing, EmptyX, EmptyY, NotANumber, Read };
-    // Point k (1 … 9) of the coordinate edits, single precision.
-    EditPoint readEditPoint(int k, float *x, float *y) const;
+    // Point k (1 … 9) of the coordinate fields, single precision: committed
+    // and checked by their rules. Missing when the form has no such pair;
+    // Refused after a field's box named why.
+    enum class EditPoint { Missing, Refused, Read };
+    EditPoint readEditPoint(int k, float *x, float *y);
     // The nine clicked points, sorted and in mm, into the edits; false
     // after telling the operator.
     bool clickedPointsToEdits();

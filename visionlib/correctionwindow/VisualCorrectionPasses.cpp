@@ -8,6 +8,7 @@
 #include "correction/CorrectionGrid.h"
 #include "correction/CorrectionParamsFile.h"
 #include "correction/PointFileReader.h"
+#include "correctionwindow/CorrectionFieldRules.h"
 #include "correctionwindow/MirrorParamWidget.h"
 #include "settings/VisionValues.h"
 #include "widgets/VisionPrompt.h"
@@ -77,15 +78,8 @@ bool VisualCorrection::readTypedPoints(QList<QPointF> *points)
         const EditPoint read = readEditPoint(i, &x, &y);
         if (read == EditPoint::Missing)
             continue;
-        if (read == EditPoint::EmptyX || read == EditPoint::EmptyY) {
-            tell(tr("点%1的%2坐标为空，请输入数值").arg(i)
-                     .arg(read == EditPoint::EmptyX ? QStringLiteral("X") : QStringLiteral("Y")));
+        if (read == EditPoint::Refused)
             return false;
-        }
-        if (read == EditPoint::NotANumber) {
-            tell(tr("点%1坐标格式错误，请输入有效数字").arg(i));
-            return false;
-        }
         points->append(QPointF(x, y));
         qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)")
                                   .arg(i)
@@ -167,6 +161,12 @@ void VisualCorrection::finishFirstCorrection(int S, const Points &theoretical, c
                      .arg(QLocale().toString(inversion.errorMm, 'f', 1)));
         return;
     }
+    // A fit whose terms the controller would not take leaves the correction
+    // in force as it was.
+    if (const QString refusal = coefficientsRefusal(bx, by); !refusal.isEmpty()) {
+        tell(tr("校正参数超出范围，未发送任何参数。") + QLatin1Char('\n') + refusal);
+        return;
+    }
     const double k = m_scaleX * GalvoCorrectionModel::MIRROR_RANGE / S;
     Points source = theoretical;
     Points target = measured;
@@ -195,13 +195,12 @@ bool VisualCorrection::finishSecondCorrection(const Points &theoretical, const P
     const Points keptPoints = second_actualPoints;
     if (computeSecondCorrection(theoretical, measured) != GalvoCorrectionModel::SecondCorrectionResult::Done)
         return false;
-    if (!confirmBuildingOnCorrection(sameData)) {
+    if (!confirmBuildingOnCorrection(sameData) || !sendSecondCorrection()) {
         b_x2 = keptX;
         b_y2 = keptY;
         second_actualPoints = keptPoints;
         return false;
     }
-    sendSecondCorrection();
     return true;
 }
 
@@ -378,7 +377,15 @@ void VisualCorrection::on_pushButton_OpenParams_clicked()
         tell(tr("多次校正参数无效"));
         return;
     }
-    sendSecondCorrection();
+    // The file stays as it is; a term the controller would not take is
+    // named with the file, and nothing is sent.
+    if (const QString refusal = coefficientsRefusal(b_x2, b_y2); !refusal.isEmpty()) {
+        tell(tr("参数文件中的校正参数超出范围，未发送任何参数。") + QLatin1Char('\n') + refusal + QLatin1Char('\n')
+             + tr("文件: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!sendSecondCorrection())
+        return;
     emit calCorrectionParam(true);
     VisionPrompt::message(this, tr("参数加载并发送成功！\n文件: ") + path, true);
 }
@@ -449,11 +456,13 @@ void VisualCorrection::on_ImportNinePointsBtn_clicked()
             path, pointFileReason(read.problem, tr("文件中有效点数为 %1，需要正好9个点。").arg(read.problem.count)));
         return;
     }
+    // The file's values as they are: one outside a field's range is shown
+    // and named when a pass uses it.
     for (auto it = read.points.cbegin(); it != read.points.cend(); ++it) {
-        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1").arg(it.key())))
-            edit->setText(QString::number(it.value().x(), 'f', 10));
-        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(it.key())))
-            edit->setText(QString::number(it.value().y(), 'f', 10));
+        if (NumberField *field = pointField(it.key(), QLatin1Char('X')))
+            field->setValue(it.value().x());
+        if (NumberField *field = pointField(it.key(), QLatin1Char('Y')))
+            field->setValue(it.value().y());
     }
     tell(tr("导入九点数据文件成功"));
     qDebug() << "TXT解析并赋值完成，共处理" << 9 << "个有效坐标";
@@ -491,15 +500,21 @@ void VisualCorrection::on_showParamBtn_clicked()
     Coefficients shownY = b_y2;
     CorrectionParamsFile::exchangeYTerms(shownY);
     for (int i = 1; i <= 9; ++i) {
-        auto *editX = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1_2").arg(i));
-        auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1_2").arg(i));
-        if (!editX || !editY)
+        NumberField *fieldX = coefficientField(QLatin1Char('X'), i);
+        NumberField *fieldY = coefficientField(QLatin1Char('Y'), i);
+        if (!fieldX || !fieldY)
             continue;
         // A list of another order (from a parameter file) shows what it has
         // and leaves the remaining rows empty.
         const size_t term = size_t(i - 1);
-        editX->setText(term < b_x2.size() ? QString::number(b_x2[term], 'f', 17) : QString());
-        editY->setText(term < shownY.size() ? QString::number(shownY[term], 'f', 17) : QString());
+        if (term < b_x2.size())
+            fieldX->setValue(b_x2[term]);
+        else
+            fieldX->clearValue();
+        if (term < shownY.size())
+            fieldY->setValue(shownY[term]);
+        else
+            fieldY->clearValue();
     }
 }
 
@@ -508,18 +523,19 @@ void VisualCorrection::on_pushButton_Add_2_clicked()
     std::vector<double> B_x;
     std::vector<double> B_y;
     for (int i = 1; i <= 9; ++i) {
-        auto *editX = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1_2").arg(i));
-        auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1_2").arg(i));
-        if (!editX || !editY)
+        NumberField *fieldX = coefficientField(QLatin1Char('X'), i);
+        NumberField *fieldY = coefficientField(QLatin1Char('Y'), i);
+        if (!fieldX || !fieldY)
             continue;
-        double x = 0;
-        double y = 0;
-        if (!PointFileReader::parseFinite(editX->text(), &x) || !PointFileReader::parseFinite(editY->text(), &y)) {
-            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(i);
-            return;
+        // Every row is committed and checked before anything leaves: an
+        // empty row, a text that is no number or a term outside its range
+        // is named, and nothing is sent.
+        for (NumberField *field : {fieldX, fieldY}) {
+            if (!field->commit() || !field->checkHeld())
+                return;
         }
-        B_x.push_back(x);
-        B_y.push_back(y);
+        B_x.push_back(fieldX->value());
+        B_y.push_back(fieldY->value());
     }
     emit sendParams(B_x, B_y);
 }

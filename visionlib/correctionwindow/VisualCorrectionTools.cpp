@@ -3,6 +3,7 @@
 // grids and edits, the test marks and the image tools.
 #include "correctionwindow/VisualCorrection.h"
 
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "calibration/CircleDetector.h"
 #include "calibration/NinePointsCorrection.h"
@@ -131,7 +132,7 @@ void VisualCorrection::CaptureWorkArea(const QList<QPointF> &points)
 QList<QPointF> VisualCorrection::onDetectCircles(const cv::Mat &frame)
 {
     int S = 0;
-    if (!readFieldSize(&S))
+    if (!readFieldSize(&S) || !readCircleRadius())
         return {};
     if (frame.empty())
         return {};
@@ -169,11 +170,14 @@ VisualCorrection::Points VisualCorrection::makeGridPoints(int code)
 
 void VisualCorrection::showPointsInEdits(const QList<QPointF> &points)
 {
+    // Six decimals, as a clicked measurement has always been given: the
+    // fields hold what they show, and the fit reads the fields.
+    const auto shown = [](double mm) { return std::round(mm * 1e6) / 1e6; };
     for (int k = 1; k <= 9 && k <= points.size(); ++k) {
-        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1").arg(k)))
-            edit->setText(QString::number(points.at(k - 1).x(), 'f', 6));
-        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(k)))
-            edit->setText(QString::number(points.at(k - 1).y(), 'f', 6));
+        if (NumberField *field = pointField(k, QLatin1Char('X')))
+            field->setValue(shown(points.at(k - 1).x()));
+        if (NumberField *field = pointField(k, QLatin1Char('Y')))
+            field->setValue(shown(points.at(k - 1).y()));
     }
 }
 
@@ -186,10 +190,8 @@ VisualCorrection::Points VisualCorrection::readPointsFromEdits()
         const EditPoint read = readEditPoint(k, &x, &y);
         if (read == EditPoint::Missing)
             continue;
-        if (read != EditPoint::Read) {
-            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(k);
+        if (read != EditPoint::Read)
             return {};
-        }
         points.emplace_back(x, y);
         qDebug().noquote() << QStringLiteral("点%1: 读取坐标 (%2, %3)")
                                   .arg(k - 1)
@@ -199,18 +201,20 @@ VisualCorrection::Points VisualCorrection::readPointsFromEdits()
     return points;
 }
 
-VisualCorrection::EditPoint VisualCorrection::readEditPoint(int k, float *x, float *y) const
+VisualCorrection::EditPoint VisualCorrection::readEditPoint(int k, float *x, float *y)
 {
-    auto *editX = findChild<QLineEdit *>(QStringLiteral("lineEdit_X%1").arg(k));
-    auto *editY = findChild<QLineEdit *>(QStringLiteral("lineEdit_Y%1").arg(k));
-    if (!editX || !editY)
+    NumberField *fieldX = pointField(k, QLatin1Char('X'));
+    NumberField *fieldY = pointField(k, QLatin1Char('Y'));
+    if (!fieldX || !fieldY)
         return EditPoint::Missing;
-    if (editX->text().trimmed().isEmpty())
-        return EditPoint::EmptyX;
-    if (editY->text().trimmed().isEmpty())
-        return EditPoint::EmptyY;
-    if (!PointFileReader::parseFiniteFloat(editX->text(), x) || !PointFileReader::parseFiniteFloat(editY->text(), y))
-        return EditPoint::NotANumber;
+    // Typed and not yet confirmed counts as confirmed now; an empty field,
+    // a text that is no number or one outside the range is named.
+    for (NumberField *field : {fieldX, fieldY}) {
+        if (!field->commit() || !field->checkHeld())
+            return EditPoint::Refused;
+    }
+    *x = float(fieldX->value());
+    *y = float(fieldY->value());
     return EditPoint::Read;
 }
 
@@ -253,14 +257,25 @@ QPainterPath VisualCorrection::circlePattern(double factor)
 
 void VisualCorrection::on_CorAfterCirclesBtn_clicked()
 {
-    emit StandardRectangle(circlePattern(1.0));
+    // A circle size the field refuses marks nothing; nor does a field size
+    // it refuses (no grid points, no pattern).
+    if (!readCircleRadius())
+        return;
+    const QPainterPath pattern = circlePattern(1.0);
+    if (!pattern.isEmpty())
+        emit StandardRectangle(pattern);
 }
 
 void VisualCorrection::on_GenerateCirclesArrayBtn_clicked()
 {
+    if (!readCircleRadius())
+        return;
+    const QPainterPath pattern = circlePattern(0.9090909090909091);
+    if (pattern.isEmpty())
+        return;
     // The pattern is marked without the current correction.
     emit sendClearParams();
-    emit StandardRectangle(circlePattern(0.9090909090909091));
+    emit StandardRectangle(pattern);
 }
 
 void VisualCorrection::on_RefreshImgBtn_clicked()

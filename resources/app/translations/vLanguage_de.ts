@@ -313,6 +313,25 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>%2-Koordinate von Punkt %1</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Koeffizient b_%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Größe der Kreismarken</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1: „%2“ muss ungerade sein (eine ungerade Zahl von %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
         <source>高级参数设置</source>
         <translation>Erweiterte Parameter</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Adaptiver Schwellwert</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Gaußscher Weichzeichner</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ Datei: </translation>
         <translation>Die Feldkorrekturparameter sind ungültig; korrigieren Sie zuerst das Feld!</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Punkt %1: Die Koordinaten sind keine gültigen Zahlen</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Es wurden weniger als neun Punkte gemessen</translation>
     </message>
@@ -1603,10 +1634,6 @@ Pfad: %1</translation>
         <translation>Fehler beim Speichern: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>Die %2-Koordinate von Punkt %1 ist leer; bitte eine Zahl eingeben.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>Die Datei kann nicht geöffnet werden: %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Neue Korrekturparameter senden?</translation>
     <message>
         <source>校正范围</source>
         <translation>Korrekturbereich</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>Ein Korrekturparameter liegt außerhalb des Bereichs; es wurden keine Parameter gesendet.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>Ein Korrekturparameter in der Parameterdatei liegt außerhalb des Bereichs; es wurden keine Parameter gesendet.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@ Range 0-255, applied to the pixels of the chosen channel:
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>Point %1 %2 coordinate</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Coefficient b_%1, row %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Circle mark size</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1: “%2” must be odd (an odd number from %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Drag with the right button to erase (black)</translation>
         <source>高级参数设置</source>
         <translation>Advanced parameters</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Adaptive threshold</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Closing</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ File: </translation>
         <translation>The field correction parameters are not valid; correct the field first!</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Point %1: the coordinates are not valid numbers</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Fewer than nine points were measured</translation>
     </message>
@@ -1603,10 +1634,6 @@ Path: %1</translation>
         <translation>Error while saving: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>The %2 coordinate of point %1 is empty; enter a number.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>Cannot open the file: %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Send the new correction parameters?</translation>
     <message>
         <source>校正范围</source>
         <translation>Correction range</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>A correction parameter is out of range; no parameters were sent.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>A correction parameter in the parameter file is out of range; no parameters were sent.</translation>
     </message>
 </context>
 <context>

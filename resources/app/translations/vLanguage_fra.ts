@@ -313,6 +313,25 @@ Plage 0-255, appliqué aux pixels du canal choisi :
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>Coordonnée %2 du point %1</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Coefficient b_%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Taille des cercles marqués</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1 : « %2 » doit être impair (un nombre impair de %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
         <source>高级参数设置</source>
         <translation>Paramètres avancés</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Seuil adaptatif</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Fermeture</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ Fichier : </translation>
         <translation>Paramètres de correction du champ non valides ; corrigez d&apos;abord le champ !</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Point %1 : coordonnées non valides, saisissez des nombres</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Moins de neuf points ont été mesurés</translation>
     </message>
@@ -1603,10 +1634,6 @@ Chemin : %1</translation>
         <translation>Erreur lors de l&apos;enregistrement : </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>La coordonnée %2 du point %1 est vide ; saisissez un nombre.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Envoyer les nouveaux paramètres de correction ?</translation>
     <message>
         <source>校正范围</source>
         <translation>Plage de correction</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>Un paramètre de correction est hors plage ; aucun paramètre n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>Un paramètre de correction du fichier de paramètres est hors plage ; aucun paramètre n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>Coordinata %2 del punto %1</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Coefficiente b_%1, riga %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Dimensione dei cerchi marcati</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1: «%2» deve essere dispari (un numero dispari da %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
         <source>高级参数设置</source>
         <translation>Parametri avanzati</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Soglia adattiva</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Sfocatura gaussiana</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Chiusura</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ File: </translation>
         <translation>I parametri di correzione del campo non sono validi; correggere prima il campo!</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Punto %1: le coordinate non sono numeri validi</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Sono stati misurati meno di nove punti</translation>
     </message>
@@ -1603,10 +1634,6 @@ Percorso: %1</translation>
         <translation>Errore durante il salvataggio: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>La coordinata %2 del punto %1 è vuota; inserire un numero.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>Impossibile aprire il file: %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Inviare i nuovi parametri di correzione?</translation>
     <message>
         <source>校正范围</source>
         <translation>Intervallo di correzione</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>Un parametro di correzione è fuori intervallo; nessun parametro è stato inviato.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>Un parametro di correzione nel file dei parametri è fuori intervallo; nessun parametro è stato inviato.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>点%1の%2座標</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>係数 b_%1 第%2行</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>円マークのサイズ</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1：「%2」は奇数でなければなりません（%3 の範囲の奇数）</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@
         <source>高级参数设置</source>
         <translation>詳細パラメータ設定</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>適応しきい値</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>ガウスぼかし</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>オープニング</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>クロージング</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@
         <translation>フィールド補正パラメータが無効です。先にフィールド補正を行ってください！</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>点%1の座標が正しくありません。有効な数値を入力してください</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>手動測定の点が9点未満です</translation>
     </message>
@@ -1603,10 +1634,6 @@
         <translation>保存中にエラーが発生しました: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>点%1の%2座標が空です。数値を入力してください。</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>ファイルを開けません：%1</translation>
     </message>
@@ -1685,6 +1712,14 @@
     <message>
         <source>校正范围</source>
         <translation>補正範囲</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>補正パラメータが範囲外です。パラメータは送信されていません。</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>パラメータファイル内の補正パラメータが範囲外です。パラメータは送信されていません。</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,25 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>Coordenada %2 do ponto %1</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Coeficiente b_%1, linha %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Tamanho da marca circular</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1: “%2” deve ser ímpar (um número ímpar de %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Arraste com o botão direito para apagar (preto)</translation>
         <source>高级参数设置</source>
         <translation>Parâmetros avançados</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Limiar adaptativo</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Desfoque gaussiano</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Abertura</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Fechamento</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ Arquivo: </translation>
         <translation>Os parâmetros de correção do campo não são válidos; corrija o campo primeiro!</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Ponto %1: as coordenadas não são números válidos</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Foram medidos menos de nove pontos</translation>
     </message>
@@ -1603,10 +1634,6 @@ Caminho: %1</translation>
         <translation>Erro ao salvar: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>A coordenada %2 do ponto %1 está vazia; introduza um número.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>Não é possível abrir o arquivo: %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Enviar os novos parâmetros de correção?</translation>
     <message>
         <source>校正范围</source>
         <translation>Faixa de correção</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>Um parâmetro de correção está fora do intervalo; nenhum parâmetro foi enviado.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>Um parâmetro de correção do arquivo de parâmetros está fora do intervalo; nenhum parâmetro foi enviado.</translation>
     </message>
 </context>
 <context>

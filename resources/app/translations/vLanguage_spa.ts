@@ -313,6 +313,25 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
     </message>
 </context>
 <context>
+    <name>CorrectionFieldRules</name>
+    <message>
+        <source>点%1的%2坐标</source>
+        <translation>Coordenada %2 del punto %1</translation>
+    </message>
+    <message>
+        <source>系数 b_%1 第%2行</source>
+        <translation>Coeficiente b_%1, fila %2</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Tamaño de la marca circular</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是奇数（允许范围 %3 内的奇数）</source>
+        <translation>%1: «%2» debe ser impar (un número impar de %3)</translation>
+    </message>
+</context>
+<context>
     <name>FileImport</name>
     <message>
         <source>无法导入文件 %1：%2</source>
@@ -1165,6 +1184,22 @@ Arrastre con el botón derecho para borrar (negro)</translation>
         <source>高级参数设置</source>
         <translation>Parámetros avanzados</translation>
     </message>
+    <message>
+        <source>自适应阈值</source>
+        <translation>Umbral adaptativo</translation>
+    </message>
+    <message>
+        <source>高斯模糊</source>
+        <translation>Desenfoque gaussiano</translation>
+    </message>
+    <message>
+        <source>开运算</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>闭运算</source>
+        <translation>Cierre</translation>
+    </message>
 </context>
 <context>
     <name>VisualCorrection</name>
@@ -1445,10 +1480,6 @@ Archivo: </translation>
         <translation>Los parámetros de corrección de campo no son válidos; ¡corrija primero el campo!</translation>
     </message>
     <message>
-        <source>点%1坐标格式错误，请输入有效数字</source>
-        <translation>Punto %1: las coordenadas no son números válidos</translation>
-    </message>
-    <message>
         <source>手动测量不足九个点</source>
         <translation>Se midieron menos de nueve puntos</translation>
     </message>
@@ -1603,10 +1634,6 @@ Ruta: %1</translation>
         <translation>Error al guardar: </translation>
     </message>
     <message>
-        <source>点%1的%2坐标为空，请输入数值</source>
-        <translation>La coordenada %2 del punto %1 está vacía; introduzca un número.</translation>
-    </message>
-    <message>
         <source>无法打开文件：%1</source>
         <translation>No se puede abrir el archivo: %1</translation>
     </message>
@@ -1685,6 +1712,14 @@ Compruebe que los puntos medidos tienen el mismo orden y la misma dirección que
     <message>
         <source>校正范围</source>
         <translation>Rango de corrección</translation>
+    </message>
+    <message>
+        <source>校正参数超出范围，未发送任何参数。</source>
+        <translation>Un parámetro de corrección está fuera de rango; no se envió ningún parámetro.</translation>
+    </message>
+    <message>
+        <source>参数文件中的校正参数超出范围，未发送任何参数。</source>
+        <translation>Un parámetro de corrección del archivo de parámetros está fuera de rango; no se envió ningún parámetro.</translation>
     </message>
 </context>
 <context>

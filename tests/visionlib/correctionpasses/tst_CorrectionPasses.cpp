@@ -2,14 +2,17 @@
 #include "correction/CorrectionParamsFile.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
-#include "PassFixtures.h"
 #include "ConfigSettings.h"
 #include "DiskFaults.h"
+#include "OperatorKeys.h"
+#include "PassFixtures.h"
 #include "TestRegistry.h"
 
 #include <QSettings>
@@ -189,12 +192,15 @@ private slots:
         QCOMPARE(sent.count(), 1);
 
         const QList<QPointF> sorted = NinePointsCorrection::sortGrid3x3(picked);
+        // The fields show each point to six decimals, and the fit used what
+        // they show.
+        const auto sixDecimals = [](double mm) { return std::round(mm * 1e6) / 1e6; };
         for (int k = 1; k <= 9; ++k) {
             const QPointF p = sorted.at(k - 1) - sorted.at(4);
-            QCOMPARE(editText(&window, QStringLiteral("lineEdit_X%1").arg(k)),
-                     QString::number(float(p.x() * MarkScale), 'f', 6));
-            QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y%1").arg(k)),
-                     QString::number(float(p.y() * MarkScale), 'f', 6));
+            QCOMPARE(editText(&window, QStringLiteral("lineEdit_X%1").arg(k)).toDouble(),
+                     sixDecimals(float(p.x() * MarkScale)));
+            QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y%1").arg(k)).toDouble(),
+                     sixDecimals(float(p.y() * MarkScale)));
         }
         QCOMPARE(window.first_actualPoints[0].x, editText(&window, QStringLiteral("lineEdit_X1")).toFloat());
         // The window counted nine; one more click is refused by the viewer
@@ -270,10 +276,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("-2000 … 2000 mm");
         QTest::newRow("minus only") << QStringLiteral("lineEdit_X3") << QStringLiteral("-") << 3
-                                    << QStringLiteral("点3坐标格式错误，请输入有效数字");
+                                    << QStringLiteral("点3的X坐标：“-”不是数字（允许范围 %1）").arg(range);
         QTest::newRow("not finite") << QStringLiteral("lineEdit_Y5") << QStringLiteral("inf") << 3
-                                    << QStringLiteral("点5坐标格式错误，请输入有效数字");
+                                    << QStringLiteral("点5的Y坐标：“inf”不是数字（允许范围 %1）").arg(range);
         QTest::newRow("empty field") << QStringLiteral("lineEdit_FieldOfView") << QString() << 3
                                      << QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）");
         QTest::newRow("zero field") << QStringLiteral("lineEdit_FieldOfView") << QStringLiteral("0") << 3
@@ -282,9 +289,9 @@ private slots:
                                   << QStringLiteral("点数请先选择为3x3");
         // An empty field is named, not called a wrong number.
         QTest::newRow("empty X") << QStringLiteral("lineEdit_X4") << QString() << 3
-                                 << QStringLiteral("点4的X坐标为空，请输入数值");
+                                 << QStringLiteral("点4的X坐标：未填写数值（允许范围 %1）").arg(range);
         QTest::newRow("blank Y") << QStringLiteral("lineEdit_Y2") << QStringLiteral("  ") << 3
-                                 << QStringLiteral("点2的Y坐标为空，请输入数值");
+                                 << QStringLiteral("点2的Y坐标：未填写数值（允许范围 %1）").arg(range);
     }
     void typedPointErrors()
     {
@@ -302,6 +309,241 @@ private slots:
         QCOMPARE(messages.texts, QStringList{message});
         QCOMPARE(sent.count(), 0);
         QVERIFY(window.b_x1.empty());
+    }
+
+    // A measured point typed with keys reaches the first correction exactly
+    // as typed (in the operator's language, at both ends of the range), or
+    // is refused naming the point and the range with nothing sent. The
+    // nine points lie on the grid of a 100 mm field, shifted as a ruler
+    // from a corner would give them.
+    void typedPointsReachTheCorrection_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("shift"); // added to every X
+        QTest::addColumn<double>("value"); // what the point holds; unused when refused
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("-2000 … 2000 mm");
+        QTest::newRow("Chinese") << "lineEdit_X3"
+                                 << "zh_CN" << QStringLiteral("５３.２５") << 0.0 << 53.25 << QString();
+        QTest::newRow("French") << "lineEdit_Y7"
+                                << "fr_FR"
+                                << "51,5" << 0.0 << 51.5 << QString();
+        QTest::newRow("French ten decimals") << "lineEdit_X6"
+                                             << "fr_FR"
+                                             << "50,0000000001" << 0.0 << 50.0000000001 << QString();
+        QTest::newRow("low end") << "lineEdit_X1"
+                                 << "zh_CN"
+                                 << "-2000" << -1950.0 << -2000.0 << QString();
+        QTest::newRow("high end") << "lineEdit_X9"
+                                  << "fr_FR"
+                                  << "2000" << 1950.0 << 2000.0 << QString();
+        QTest::newRow("below") << "lineEdit_X1"
+                               << "fr_FR"
+                               << "-2000,0001" << -1950.0 << 0.0
+                               << QStringLiteral("点1的X坐标：“-2000,0001”不在允许范围 -2000 … 2000 mm 内");
+        QTest::newRow("beyond") << "lineEdit_X9"
+                                << "zh_CN"
+                                << "2000.5" << 1950.0 << 0.0
+                                << QStringLiteral("点9的X坐标：“2000.5”不在允许范围 %1 内").arg(range);
+        QTest::newRow("eleven decimals")
+            << "lineEdit_X3"
+            << "zh_CN"
+            << "50.00000000001" << 0.0 << 0.0
+            << QStringLiteral("点3的X坐标：“50.00000000001”最多只能有 10 位小数（允许范围 %1）").arg(range);
+        QTest::newRow("empty") << "lineEdit_Y4"
+                               << "zh_CN"
+                               << "" << 0.0 << 0.0
+                               << QStringLiteral("点4的Y坐标：未填写数值（允许范围 %1）").arg(range);
+        QTest::newRow("not a number") << "lineEdit_Y4"
+                                      << "fr_FR"
+                                      << "abc" << 0.0 << 0.0
+                                      << QStringLiteral("点4的Y坐标：“abc”不是数字（允许范围 %1）").arg(range);
+    }
+    void typedPointsReachTheCorrection()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, shift);
+        QFETCH(double, value);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        MessageLog messages;
+        VisualCorrection window;
+        QTest::mouseClick(child<QRadioButton>(&window, "manualMeasureRBtn"), Qt::LeftButton);
+        QList<QPointF> grid;
+        int k = 1;
+        for (int r = -1; r <= 1; ++r)
+            for (int c = -1; c <= 1; ++c, ++k) {
+                grid << QPointF(c * 50 + shift, r * 50);
+                setEdit(&window, QStringLiteral("lineEdit_X%1").arg(k), QString::number(grid.last().x()));
+                setEdit(&window, QStringLiteral("lineEdit_Y%1").arg(k), QString::number(grid.last().y()));
+            }
+        auto *field = child<QLineEdit>(&window, qPrintable(edit));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        typeAsOperator(field, typed);
+        QCOMPARE(field->text(), typed);
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        QTest::mouseClick(child<QPushButton>(&window, "pushButton_Add"), Qt::LeftButton);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(messages.texts, QStringList{refusal});
+            QCOMPARE(sent.count(), 0);
+            QVERIFY(window.b_x1.empty());
+            QVERIFY(window.first_actualPoints.empty());
+            return;
+        }
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("九点校验成功")});
+        QCOMPARE(sent.count(), 1);
+        // The point as typed, single precision, about the middle point.
+        const int point = edit.mid(10).toInt();
+        if (edit.at(9) == QLatin1Char('X'))
+            grid[point - 1].setX(double(float(value)));
+        else
+            grid[point - 1].setY(double(float(value)));
+        const GalvoCorrectionModel::Points measured = CorrectionGrid::centred(grid);
+        QCOMPARE(window.first_actualPoints, measured);
+    }
+
+    // A coefficient row typed with keys on the manual page leaves exactly as
+    // typed with the other rows as shown, or is refused naming row and
+    // range with nothing sent.
+    void coefficientRowsTyped_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value"); // unused when refused
+        QTest::addColumn<QString>("refusal");
+        const QString scale = QStringLiteral("系数 b_X 第2行：");
+        const QString term = QStringLiteral("系数 b_Y 第4行：");
+        QTest::newRow("Chinese scale") << "lineEdit_X2_2"
+                                       << "zh_CN" << QStringLiteral("１.２５") << 1.25 << QString();
+        QTest::newRow("French scale") << "lineEdit_X2_2"
+                                      << "fr_FR"
+                                      << "1,25" << 1.25 << QString();
+        QTest::newRow("scale low end") << "lineEdit_X2_2"
+                                       << "zh_CN"
+                                       << "0" << 0.0 << QString();
+        QTest::newRow("scale high end") << "lineEdit_X2_2"
+                                        << "fr_FR"
+                                        << "10" << 10.0 << QString();
+        QTest::newRow("scale below") << "lineEdit_X2_2"
+                                     << "fr_FR"
+                                     << "-0,5" << 0.0 << scale + QStringLiteral("“-0,5”不在允许范围 0 … 10 内");
+        QTest::newRow("scale beyond") << "lineEdit_X2_2"
+                                      << "zh_CN"
+                                      << "10.0000000000001" << 0.0
+                                      << scale + QStringLiteral("“10.0000000000001”不在允许范围 0 … 10 内");
+        QTest::newRow("term seventeen decimals") << "lineEdit_Y4_2"
+                                                 << "fr_FR"
+                                                 << "-0,00000000000000001" << -1e-17 << QString();
+        QTest::newRow("term low end") << "lineEdit_Y4_2"
+                                      << "zh_CN"
+                                      << "-65535" << -65535.0 << QString();
+        QTest::newRow("term high end") << "lineEdit_Y4_2"
+                                       << "fr_FR"
+                                       << "65535" << 65535.0 << QString();
+        QTest::newRow("term beyond") << "lineEdit_Y4_2"
+                                     << "fr_FR"
+                                     << "65535,5" << 0.0
+                                     << term + QStringLiteral("“65535,5”不在允许范围 -65535 … 65535 内");
+        QTest::newRow("term with an exponent")
+            << "lineEdit_Y4_2"
+            << "zh_CN"
+            << "-2.5e-3" << 0.0 << term + QStringLiteral("“-2.5e-3”不是数字（允许范围 -65535 … 65535）");
+        QTest::newRow("empty") << "lineEdit_Y4_2"
+                               << "zh_CN"
+                               << "" << 0.0 << term + QStringLiteral("未填写数值（允许范围 -65535 … 65535）");
+        QTest::newRow("not a number") << "lineEdit_Y4_2"
+                                      << "zh_CN"
+                                      << "nan" << 0.0
+                                      << term + QStringLiteral("“nan”不是数字（允许范围 -65535 … 65535）");
+    }
+    void coefficientRowsTyped()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        MessageLog messages;
+        VisualCorrection window;
+        window.b_x2 = series(0.5);
+        window.b_y2 = series(-1);
+        QTest::mouseClick(child<QPushButton>(&window, "xTestBtn"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, "showParamBtn"), Qt::LeftButton);
+        // As the controller receives them: the y list exchanged.
+        std::vector<double> shownX = window.b_x2;
+        std::vector<double> shownY = window.b_y2;
+        CorrectionParamsFile::exchangeYTerms(shownY);
+        auto *field = child<QLineEdit>(&window, qPrintable(edit));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        typeAsOperator(field, typed);
+        QCOMPARE(field->text(), typed);
+        QSignalSpy params(&window, &VisualCorrection::sendParams);
+        QTest::mouseClick(child<QPushButton>(&window, "pushButton_Add_2"), Qt::LeftButton);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(messages.texts, QStringList{refusal});
+            QCOMPARE(params.count(), 0);
+            return;
+        }
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(params.count(), 1);
+        const int row = edit.mid(10, 1).toInt();
+        (edit.at(9) == QLatin1Char('X') ? shownX : shownY)[size_t(row - 1)] = value;
+        QCOMPARE(params.at(0).at(0).value<std::vector<double>>(), shownX);
+        QCOMPARE(params.at(0).at(1).value<std::vector<double>>(), shownY);
+        QCOMPARE(window.b_y2, series(-1)); // the window's model is untouched
+    }
+
+    // A stored parameter file keeps its format: a value outside what the
+    // controller takes loads, is named with the file when it would be
+    // sent, and nothing leaves; the file is not rewritten.
+    void storedCoefficientOutsideItsRangeIsNamed()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("params.txt"));
+        GalvoCorrectionModel stored;
+        stored.b_x1 = series(1);
+        stored.b_y1 = series(2);
+        stored.b_x2 = series(3);
+        stored.b_y2 = series(4);
+        stored.b_x2[0] = 70000.5;
+        QVERIFY(stored.saveCorrectionParams(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        PromptLog messages([&](const VisionPrompt::FileRequest &) { return path; });
+        VisualCorrection window;
+        QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
+        click(&window, "pushButton_OpenParams");
+        QCOMPARE(messages.texts,
+                 QStringList{QStringLiteral("参数文件中的校正参数超出范围，未发送任何参数。\n"
+                                            "系数 b_X 第1行：当前的值 70000.5 不在允许范围 -65535 … 65535 内\n文件: %1")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(window.b_x2, stored.b_x2);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+
+        // Shown on the coefficient page as it is, it is named again there.
+        click(&window, "showParamBtn");
+        QSignalSpy params(&window, &VisualCorrection::sendParams);
+        click(&window, "pushButton_Add_2");
+        QCOMPARE(messages.texts.last(),
+                 QStringLiteral("系数 b_X 第1行：当前的值 70000.5 不在允许范围 -65535 … 65535 内"));
+        QCOMPARE(params.count(), 0);
     }
 
     // The verification pass: where its points come from and what it needs.
@@ -396,7 +638,7 @@ private slots:
         const bool success = message == QStringLiteral("导入九点数据文件成功");
         QCOMPARE(messages.texts, QStringList{success ? message : message.arg(QDir::toNativeSeparators(path))});
         QCOMPARE(editText(&window, QStringLiteral("lineEdit_X2")),
-                 success ? QStringLiteral("3.0000000000") : QStringLiteral("kept"));
+                 success ? QStringLiteral("3") : QStringLiteral("kept"));
     }
 
     // A good table stays until another whole one replaces it.
@@ -562,18 +804,22 @@ private slots:
         QCOMPARE(editText(&window, QStringLiteral("lineEdit_X9_2")), QString::number(window.b_x2[8], 'f', 17));
 
         QSignalSpy params(&window, &VisualCorrection::sendParams);
-        setEdit(&window, QStringLiteral("lineEdit_Y4_2"), QStringLiteral("nan"));
+        // The shown y list's scale row (term 2 of the window's list) is
+        // outside what the controller's scale takes: named, nothing sent.
+        setEdit(&window, QStringLiteral("lineEdit_Y4_2"), QStringLiteral("-0.0025"));
         click(&window, "pushButton_Add_2");
         QCOMPARE(params.count(), 0);
-        setEdit(&window, QStringLiteral("lineEdit_Y4_2"), QStringLiteral("-2.5e-3"));
+        QCOMPARE(messages.texts.last(), QStringLiteral("系数 b_Y 第2行：当前的值 21 不在允许范围 0 … 10 内"));
+        setEdit(&window, QStringLiteral("lineEdit_Y2_2"), QStringLiteral("1.25"));
         click(&window, "pushButton_Add_2");
         QCOMPARE(params.count(), 1);
         const auto sentY = params.at(0).at(1).value<std::vector<double>>();
         QCOMPARE(sentY.size(), size_t(9));
-        QCOMPARE(sentY[3], -2.5e-3);
+        QCOMPARE(sentY[1], 1.25);
+        QCOMPARE(sentY[3], -0.0025);
         QCOMPARE(params.at(0).at(0).value<std::vector<double>>(), window.b_x2);
         QCOMPARE(window.b_y2, series(20)); // the window's model is untouched
-        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(messages.texts.size(), 2);
     }
 
     // A loaded file is announced only after its second model was sent.
@@ -700,6 +946,8 @@ private slots:
         QTest::addColumn<int>("rings");
         QTest::newRow("7x7, 4 mm") << 7 << QStringLiteral("4.0") << 66;
         QTest::newRow("3x3, 4 mm") << 3 << QStringLiteral("4.0") << 66;
+        // Smaller than one ring: refused, and nothing (not even the clearing
+        // of the correction) is sent.
         QTest::newRow("3x3, too small") << 3 << QStringLiteral("0.05") << 0;
     }
     void circlePatterns()
@@ -707,6 +955,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(QString, radius);
         QFETCH(int, rings);
+        MessageLog messages;
         VisualCorrection window;
         QStringList order;
         QPainterPath path;
@@ -718,13 +967,18 @@ private slots:
         chooseGrid(&window, side);
         setEdit(&window, QStringLiteral("lineEdit_circleRadius"), radius);
         click(&window, "GenerateCirclesArrayBtn");
+        if (rings == 0) {
+            QCOMPARE(messages.texts,
+                     QStringList{QStringLiteral("圆标记尺寸：“%1”不在允许范围 0.06 … 100 mm 内").arg(radius)});
+            QCOMPARE(order, QStringList());
+            return;
+        }
+        QCOMPARE(messages.texts, QStringList());
         QCOMPARE(order, (QStringList{"clear", "path"}));
         int subPaths = 0;
         for (int i = 0; i < path.elementCount(); ++i)
             subPaths += path.elementAt(i).isMoveTo() ? 1 : 0;
         QCOMPARE(subPaths, side * side * rings);
-        if (rings == 0)
-            return;
         // Outer centres at ±45.4545 mm = ±2272.7 units, rings out to 198.
         const QRectF bounds = path.boundingRect();
         QVERIFY(std::abs(bounds.left() - (-2272.727 - 198)) < 0.01);
@@ -824,17 +1078,18 @@ private slots:
         QVERIFY(window.makeGridPoints(4).empty());
         QVERIFY(messages.texts.isEmpty());
 
-        window.showPointsInEdits({{1.5, -2}, {3, 4}});
-        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X1")), QStringLiteral("1.500000"));
-        QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y2")), QStringLiteral("4.000000"));
+        window.showPointsInEdits({{1.5, -2}, {3, 4.00000049}});
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_X1")), QStringLiteral("1.5"));
+        QCOMPARE(editText(&window, QStringLiteral("lineEdit_Y2")), QStringLiteral("4"));
         typeNinePoints(&window);
         QCOMPARE(window.readPointsFromEdits().size(), size_t(9));
         setEdit(&window, QStringLiteral("lineEdit_X3"), QStringLiteral("abc"));
         QVERIFY(window.readPointsFromEdits().empty());
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("点3的X坐标：“abc”不是数字（允许范围 -2000 … 2000 mm）")});
 
         setEdit(&window, QStringLiteral("lineEdit_FieldOfView"), QString());
         QVERIFY(window.makeNinePoints().empty());
-        QCOMPARE(messages.texts, QStringList{QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）")});
+        QCOMPARE(messages.texts.last(), QStringLiteral("校正范围：未填写数值（允许范围 > 0 … 2000 mm）"));
     }
 };
 

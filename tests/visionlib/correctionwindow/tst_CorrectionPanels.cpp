@@ -184,7 +184,6 @@ private slots:
         auto *bar = panel.findChild<QSlider *>(slider + QStringLiteral("_Slider"));
         auto *edit = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_") + slider);
         QVERIFY(bar && edit);
-        QVERIFY(!edit->isEnabled());
         LogCapture log;
         bar->setValue(dragged);
         QCOMPARE(log.count(QStringLiteral("调整为奇数:")), logged ? 1 : 0);
@@ -199,29 +198,117 @@ private slots:
         QCOMPARE(members.value(slider), kept);
     }
 
+    // A size typed with keys and confirmed is taken as typed, or refused
+    // naming the rule; OK then sends exactly what the fields show, never a
+    // neighbour of what was typed.
     void advancedTypedValues_data()
     {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("kept");
-        QTest::newRow("odd inside") << "7" << 7;
-        QTest::newRow("even inside") << "8" << 7;
-        QTest::newRow("above the range") << "90" << 11;
-        QTest::newRow("below the range") << "0" << 3;
-        QTest::newRow("not a number") << "x" << 5;
+        QTest::addColumn<int>("taken"); // 0: refused
+        QTest::addColumn<QString>("refusal");
+        const QString close = QStringLiteral("闭运算：");
+        QTest::newRow("Chinese") << "morph_close"
+                                 << "zh_CN" << QStringLiteral("７") << 7 << QString();
+        QTest::newRow("French") << "BlurSize"
+                                << "fr_FR"
+                                << "15" << 15 << QString();
+        QTest::newRow("low end") << "morph_close"
+                                 << "zh_CN"
+                                 << "3" << 3 << QString();
+        QTest::newRow("high end") << "morph_close"
+                                  << "zh_CN"
+                                  << "11" << 11 << QString();
+        QTest::newRow("block size high end") << "BlockSize"
+                                             << "zh_CN"
+                                             << "51" << 51 << QString();
+        QTest::newRow("opening high end") << "morph_open"
+                                          << "fr_FR"
+                                          << "31" << 31 << QString();
+        QTest::newRow("below") << "morph_close"
+                               << "zh_CN"
+                               << "1" << 0 << close + QStringLiteral("“1”不在允许范围 3 … 11 内");
+        QTest::newRow("beyond") << "morph_close"
+                                << "zh_CN"
+                                << "13" << 0 << close + QStringLiteral("“13”不在允许范围 3 … 11 内");
+        QTest::newRow("even") << "BlockSize"
+                              << "zh_CN"
+                              << "20" << 0 << QStringLiteral("自适应阈值：“20”必须是奇数（允许范围 3 … 51 内的奇数）");
+        QTest::newRow("French comma") << "BlurSize"
+                                      << "fr_FR"
+                                      << "7,5" << 0 << QStringLiteral("高斯模糊：“7,5”必须是整数（允许范围 3 … 21）");
+        QTest::newRow("empty") << "morph_close"
+                               << "zh_CN"
+                               << "" << 0 << close + QStringLiteral("未填写数值（允许范围 3 … 11）");
+        QTest::newRow("not a number") << "morph_close"
+                                      << "zh_CN"
+                                      << "x" << 0 << close + QStringLiteral("“x”不是数字（允许范围 3 … 11）");
     }
     void advancedTypedValues()
     {
+        QFETCH(QString, row);
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
-        QFETCH(int, kept);
+        QFETCH(int, taken);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        MessageLog messages;
         VisCorAdvanceParamWidget panel;
-        auto *bar = child<QSlider>(&panel, "morph_close_Slider");
-        auto *edit = child<QLineEdit>(&panel, "lineEdit_morph_close");
-        bar->setValue(5);
-        edit->setText(typed);
-        panel.onMorphCloseTextEdited();
-        QCOMPARE(bar->value(), kept);
-        QCOMPARE(edit->text(), QString::number(kept));
-        QCOMPARE(panel.morph_close, kept);
+        QSignalSpy sent(&panel, &VisCorAdvanceParamWidget::sendParam);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto *bar = panel.findChild<QSlider *>(row + QStringLiteral("_Slider"));
+        auto *edit = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_") + row);
+        QVERIFY(bar && edit);
+        const int before = bar->value();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        const int inForce = taken ? taken : before;
+        QCOMPARE(bar->value(), inForce);
+        QCOMPARE(edit->text(), QString::number(inForce));
+
+        QTest::mouseClick(child<QPushButton>(&panel, "OKBtn"), Qt::LeftButton);
+        QCOMPARE(sent.size(), 1);
+        QList<QVariant> expected{19, 11, 21, 3}; // BlockSize, BlurSize, morph_open, morph_close
+        const QStringList order{"BlockSize", "BlurSize", "morph_open", "morph_close"};
+        expected[order.indexOf(row)] = inForce;
+        QCOMPARE(sent.first(), expected);
+    }
+
+    // A size typed and not confirmed is committed by OK: refused, the panel
+    // stays open and nothing is sent.
+    void advancedOkCommitsTheTypedSize()
+    {
+        MessageLog messages;
+        VisCorAdvanceParamWidget panel;
+        QSignalSpy sent(&panel, &VisCorAdvanceParamWidget::sendParam);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto *edit = child<QLineEdit>(&panel, "lineEdit_BlurSize");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, QStringLiteral("12"));
+        child<QPushButton>(&panel, "OKBtn")->click();
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("高斯模糊：“12”必须是奇数（允许范围 3 … 21 内的奇数）")});
+        QCOMPARE(sent.size(), 0);
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.BlurSize, 11);
+
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, QStringLiteral("13"));
+        child<QPushButton>(&panel, "OKBtn")->click();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first(), (QList<QVariant>{19, 13, 21, 3}));
+        QCOMPARE(child<QSlider>(&panel, "BlurSize_Slider")->value(), 13);
     }
 
     // Only OK hands the values on; closing by the frame keeps them back.

@@ -144,22 +144,79 @@ private slots:
         QCOMPARE(edit->text(), refusal.isEmpty() ? QString::number(fieldSize) : QStringLiteral("100"));
     }
 
-    void circleRadiusText_data()
+    // The circle mark size typed with keys: the test pattern is marked with
+    // exactly that size, or the size is refused naming the field and
+    // nothing (not even the clearing of the correction) is sent.
+    void circleRadiusTyping_data()
     {
-        QTest::addColumn<QString>("radius");
-        QTest::addColumn<double>("circleRadius");
-        QTest::newRow("number") << "2.5" << 2.5;
-        QTest::newRow("not a number") << "x" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("radius"); // 0: refused
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("0.06 … 100 mm");
+        QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("２.５") << 2.5 << QString();
+        QTest::newRow("French") << "fr_FR"
+                                << "2,5" << 2.5 << QString();
+        QTest::newRow("low end") << "fr_FR"
+                                 << "0,06" << 0.06 << QString();
+        QTest::newRow("high end") << "zh_CN"
+                                  << "100" << 100.0 << QString();
+        QTest::newRow("below") << "zh_CN"
+                               << "0.05" << 0.0 << QStringLiteral("圆标记尺寸：“0.05”不在允许范围 %1 内").arg(range);
+        QTest::newRow("beyond") << "fr_FR"
+                                << "100,001" << 0.0
+                                << QStringLiteral("圆标记尺寸：“100,001”不在允许范围 0,06 … 100 mm 内");
+        QTest::newRow("empty") << "zh_CN"
+                               << "" << 0.0 << QStringLiteral("圆标记尺寸：未填写数值（允许范围 %1）").arg(range);
+        QTest::newRow("not a number") << "zh_CN"
+                                      << "x" << 0.0
+                                      << QStringLiteral("圆标记尺寸：“x”不是数字（允许范围 %1）").arg(range);
     }
-    void circleRadiusText()
+    void circleRadiusTyping()
     {
-        QFETCH(QString, radius);
-        QFETCH(double, circleRadius);
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, radius);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        MessageLog messages;
         VisualCorrection window;
         QCOMPARE(window.circleRadius(), 4.0);
-        child<QLineEdit>(&window, "lineEdit_circleRadius")->setText(radius);
-        QCOMPARE(window.circleRadius(), circleRadius);
+        QStringList order;
+        QPainterPath pattern;
+        connect(&window, &VisualCorrection::sendClearParams, &window, [&] { order << "clear"; });
+        connect(&window, &VisualCorrection::StandardRectangle, &window, [&](const QPainterPath &sent) {
+            order << "pattern";
+            pattern = sent;
+        });
+        // The size and the pattern button belong to the detection mode.
+        QTest::mouseClick(child<QRadioButton>(&window, "visDetectRBtn"), Qt::LeftButton);
+        auto *edit = child<QLineEdit>(&window, "lineEdit_circleRadius");
+        QVERIFY(!edit->isHidden());
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeAsOperator(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        // Not confirmed: the button commits it.
+        QTest::mouseClick(child<QPushButton>(&window, "GenerateCirclesArrayBtn"), Qt::LeftButton);
+        QCOMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (radius == 0.0) {
+            QCOMPARE(order, QStringList());
+            QCOMPARE(window.circleRadius(), 4.0);
+            QCOMPARE(edit->text(), QStringLiteral("4"));
+            return;
+        }
+        QCOMPARE(order, (QStringList{"clear", "pattern"}));
+        QCOMPARE(window.circleRadius(), radius);
+        // The outer circles' centres lie at ±45.4545 mm (2272.727 in 1/50
+        // mm); their outermost ring is the largest multiple of the 0.06 mm
+        // ring spacing within the size typed.
+        const double outer = std::floor(radius * 50.0 / 3.0 + 1e-9) * 3.0;
+        const QRectF bounds = pattern.boundingRect();
+        QVERIFY2(std::abs(bounds.right() - (2272.727 + outer)) < 0.01, qPrintable(QString::number(bounds.right())));
     }
 
     void standaloneAndWizardOpening()
@@ -327,11 +384,11 @@ private slots:
         }
         std::vector<double> &bx = second ? window.b_x2 : window.b_x1;
         std::vector<double> &by = second ? window.b_y2 : window.b_y1;
-        bx = series(100);
+        bx = series(-1);
         by = series(0);
         send();
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().at(0).value<std::vector<double>>(), series(100));
+        QCOMPARE(sent.first().at(0).value<std::vector<double>>(), series(-1));
         QCOMPARE(sent.first().at(1).value<std::vector<double>>(), (std::vector<double>{0, 2, 1, 3, 4, 5, 7, 6, 8}));
         QCOMPARE(by, series(0));
     }
@@ -342,7 +399,7 @@ private slots:
     {
         VisualCorrection window;
         QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
-        window.b_x1 = series(10, 3);
+        window.b_x1 = series(-1, 3);
         window.b_y1 = series(0, 5);
         window.sendFirstCorrection();
         QCOMPARE(sent.size(), 1);
