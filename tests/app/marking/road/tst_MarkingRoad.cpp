@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "MarkColours/ColourParamList.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 
 #include "BrokenFiles.h"
+#include "GalvoExtent.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -1358,6 +1360,101 @@ private slots:
             QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
         QVERIFY(simulator().receivedFiles().isEmpty());
         QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // A picture is marked at the dot pitch its DPI asks for: the lines lie
+    // 25.4 / DPI mm apart, each where that pitch puts it (not at whole
+    // 1/50 mm pixels: 300 DPI is no 0.08 mm, 700 no 0.04 mm), and the
+    // picture spans what the screen shows, less at most one pitch.
+    void pictureMarksAtItsDotPitch_data()
+    {
+        QTest::addColumn<QString>("typed"); // into the image page's DPI field
+        QTest::addColumn<int>("mode");     // 0 grey, 2 black and white
+        for (const char *dpi : {"254", "300", "333", "500", "700", "1270"})
+            QTest::newRow(qPrintable(QStringLiteral("grey, DPI %1").arg(QLatin1String(dpi)))) << dpi << 0;
+        QTest::newRow("black and white, DPI 300") << "300" << 2;
+        QTest::newRow("grey, DPI 254.5") << "254.5" << 0;
+    }
+    void pictureMarksAtItsDotPitch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Black all over: each line is one run from its first pixel to
+        // its last.
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = dir.filePath(QStringLiteral("black.png"));
+        QVERIFY(picture.save(path, "PNG"));
+
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *image = w.added([&] { w.facade()->addImgToScene(path); });
+        QVERIFY(image);
+        s_imageParam param = w.facade()->getImgParam(image);
+        param.imgMode = mode;
+        w.facade()->setImgParam(image, param);
+        QVERIFY(w.clickRowOf(image));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(image));
+        NumberField *field = w.window.privatePropertyBar()->form().DPILineEdit;
+        QTRY_VERIFY(field->isVisible());
+        {
+            Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        }
+        const double dpi = typed.toDouble();
+        QCOMPARE(w.facade()->getBaseParam(image).DPI, dpi);
+        const s_itemPropety shown = w.facade()->getItemPropety(image);
+
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        w.tip()->close();
+        // Where each line starts, and the box of every point marked.
+        static const QRegularExpression jump(QStringLiteral("^JUMP (-?\\d+),(-?\\d+) "));
+        QSet<int> xs, ys;
+        for (const QString &line : job.lines) {
+            const QRegularExpressionMatch m = jump.match(line);
+            if (m.hasMatch()) {
+                xs.insert(m.captured(1).toInt());
+                ys.insert(m.captured(2).toInt());
+            }
+        }
+        const std::optional<QRectF> box = galvoPointExtent(job.lines);
+        QVERIFY(box);
+        // The lines run along the axis whose starts vary least.
+        const bool rows = ys.size() > xs.size();
+        QList<int> lines = (rows ? ys : xs).values();
+        std::sort(lines.begin(), lines.end());
+        QVERIFY2(lines.size() > 10, qPrintable(QString::number(lines.size())));
+        const double fieldMm = w.facade()->galvoFieldWidth();
+        const double perMm = 65535.0 / fieldMm;
+        const double pitch = 25.4 / dpi * perMm; // galvo units
+        // Each line within a galvo unit of where the exact pitch puts it.
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const double off = lines.at(k) - (lines.first() + k * pitch);
+            QVERIFY2(std::abs(off) <= 1.0, qPrintable(QStringLiteral("line %1 of %2 is %3 galvo units off (pitch %4)")
+                                                          .arg(k)
+                                                          .arg(lines.size())
+                                                          .arg(off)
+                                                          .arg(pitch)));
+        }
+        // The marked span across and along the lines against the picture's
+        // size on screen: short of it by less than a pitch and a pixel.
+        const double across = (rows ? box->height() : box->width()) / perMm;
+        const double along = (rows ? box->width() : box->height()) / perMm;
+        const double shownAcross = rows ? shown.height : shown.width;
+        const double shownAlong = rows ? shown.width : shown.height;
+        const double slack = 25.4 / dpi + 0.02 + 2 / perMm;
+        QVERIFY2(across <= shownAcross + 2 / perMm && shownAcross - across < slack,
+                 qPrintable(QStringLiteral("%1 mm across, %2 shown").arg(across).arg(shownAcross)));
+        QVERIFY2(along <= shownAlong + 2 / perMm && shownAlong - along < slack,
+                 qPrintable(QStringLiteral("%1 mm along, %2 shown").arg(along).arg(shownAlong)));
     }
 
     // The static board's start checks the job again when its 300 ms lead
