@@ -37,7 +37,7 @@ public:
     static bool refusesSpacing(QWidget *parent, QLineEdit *field);
 
     // The largest spacing and indent the dialog takes, mm.
-    static constexpr double maximumSpacing = 1000;
+    static constexpr double maximumSpacing = FillRules::maximumSpacing;
 
 public slots:
     // Shows the first selected object's first fill setting; the marking
