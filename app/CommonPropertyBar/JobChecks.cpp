@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/JobPreflight.h"
 #include "CommonPropertyBar/MarkParamRules.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
@@ -13,6 +14,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "TopCommonWindows/FillRules.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
 #include "stl3D/LaserParamRanges.h"
@@ -413,6 +415,10 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     }
     const NumberRule speed = MarkParamRules::speed();
     const NumberRule power = MarkParamRules::power();
+    const NumberRule pulse = MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth));
+    // The pulse width is sent to a MOPA source only.
+    const bool mopa = m_facade->getLaserSources().contains(2);
+    const auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
     const QStringList shown = named(names, items.size());
     QStringList lines;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -429,16 +435,51 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 continue;
             const MARK_PARAM &param = one.markParam;
             QStringList wrong;
-            if (!speed.contains(param.SPEED))
-                wrong << speed.heldRefusal(param.SPEED);
-            if (!power.contains(param.POWER_MIN))
-                wrong << power.heldRefusal(param.POWER_MIN);
-            if (!power.contains(param.POWER_MAX))
+            const auto check = [&wrong](const NumberRule &rule, double value, const QString &head = {}) {
+                const QString refusal = rule.heldValueRefusal(value);
+                if (!refusal.isEmpty())
+                    wrong << head + refusal;
+            };
+            check(speed, param.SPEED);
+            check(power, param.POWER_MIN);
+            // The highest power grades a picture's grey; elsewhere it is
+            // held unused, so only its range is asked.
+            if (one.id == ImageShapeId)
+                check(power, param.POWER_MAX);
+            else if (!power.contains(param.POWER_MAX))
                 wrong << power.heldRefusal(param.POWER_MAX);
-            if (!boardCount && !counts.contains(param.REPEAT))
-                wrong << counts.heldRefusal(param.REPEAT);
+            if (mopa && param.BLUE_LIGHT != 0)
+                check(pulse, param.PLUSE);
+            if (!boardCount)
+                check(counts, param.REPEAT);
+            // Hatches, and the first three fills' own laser values where a
+            // fill marks with them.
+            const QList<fillParam> fills = m_facade->getFillParam(shape);
+            for (qsizetype f = 0; f < fills.size(); ++f) {
+                const fillParam &fill = fills.at(f);
+                if (!fill.enableFill || one.id == ImageShapeId)
+                    continue;
+                const QString head = fills.size() > 1 ? tr("填充%1：").arg(f + 1) : tr("填充：");
+                check(FillRules::spacingRule(), fill.dist / FillRules::sceneUnitsPerMm, head);
+                check(FillRules::angleRule(), fill.angle, head);
+                check(FillRules::indentRule(), fill.indent / FillRules::sceneUnitsPerMm, head);
+                if (!fill.useCustom || f >= 3)
+                    continue;
+                check(speed, fill.speed, head);
+                check(power, fill.power, head);
+                if (mopa && param.BLUE_LIGHT != 0)
+                    check(pulse, fill.pulse, head);
+                const std::optional<Limits> limits = frequencyLimits(param.BLUE_LIGHT, truncateToInt(fill.pulse));
+                if (limits)
+                    check(MarkParamRules::frequency(limits->minimum, limits->maximum), fill.freq, head);
+            }
+            // An object on a layer is named with its layer: the layer's
+            // file is where the value came from.
+            QString who = shown.value(i);
+            if (one.useLayer && layers && !layers->layerNameAt(one.layer.toInt()).isEmpty())
+                who = tr("%1（图层“%2”）").arg(who, layers->layerNameAt(one.layer.toInt()));
             for (const QString &why : std::as_const(wrong))
-                lines << tr("%1：%2").arg(shown.value(i), why);
+                lines << tr("%1：%2").arg(who, why);
             if (!wrong.isEmpty())
                 break;
         }

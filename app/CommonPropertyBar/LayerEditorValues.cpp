@@ -27,7 +27,7 @@ LayerEditorValues LayerEditorValues::read(const QString &path)
     values.frequency = numberOr(file, "Frequence", values.frequency);
     values.power = numberOr(file, "PowerSpeed", values.power);
     values.speed = numberOr(file, "CodingSpeed", values.speed);
-    values.count = int(numberOr(file, "NumberMachining", values.count));
+    values.count = numberOr(file, "NumberMachining", values.count);
     values.source = int(numberOr(file, "Source", values.source));
     return values;
 }

@@ -15,13 +15,15 @@ struct LayerEditorValues
     static constexpr double StartFrequency = 30;
     static constexpr double StartPower = 60;
     static constexpr double StartSpeed = 1000;
-    static constexpr int StartCount = 1;
+    static constexpr double StartCount = 1;
 
     double pulse = StartPulse;
     double frequency = StartFrequency;
     double power = StartPower;
     double speed = StartSpeed;
-    int count = StartCount;
+    // As the file holds it: a count of 2.5 is refused by the job checks,
+    // not marked twice.
+    double count = StartCount;
     int source = -1; // -1: the file names no source, no button changes
 
     // path empty or missing: the start values.

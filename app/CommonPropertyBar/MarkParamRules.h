@@ -8,6 +8,9 @@
 // panel's fields and the checks of every job (JobChecks) read: a value the
 // field refuses is refused in a project, a layer file or a library entry
 // too, never marked at another value.
+// Power, pulse width and counts are whole numbers: the power map and the
+// power byte step by whole percent, the pulse word by whole nanoseconds, so
+// a held fraction is refused naming the step (NumberRule::heldValueRefusal).
 class MarkParamRules
 {
     Q_DECLARE_TR_FUNCTIONS(MarkParamRules)

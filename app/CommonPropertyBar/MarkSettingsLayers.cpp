@@ -13,6 +13,7 @@
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"
+#include "stl3D/TruncateToInt.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -123,7 +124,7 @@ void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
     show(ui.SpeedSlider, values.speed);
 
     // A static board shows its one job count; a network board the layer's.
-    int count = values.count;
+    double count = values.count;
     bool shownCount = DeviceModel::isVkB() || !commandLinkUp();
     if (DeviceModel::isVkA()) {
         qInfo() << "当前是静态板卡，设置总次数" << MarkingFlags::markCount;
@@ -133,7 +134,7 @@ void MarkSettingsWidget::ReadConfigFile(const QString &layerName)
     if (shownCount) {
         ui.MarkNumberLineEdit->setValue(count);
         const QSignalBlocker blocker(ui.MarkNumberSlider);
-        ui.MarkNumberSlider->setValue(count);
+        ui.MarkNumberSlider->setValue(truncateToInt(count));
     }
     clickSourceButton(values.source);
 }

@@ -310,15 +310,14 @@ QWidget *MaterialParWidget::buildFillPage()
     m_fillType = new QComboBox;
     m_fillType->setObjectName(QStringLiteral("FillTyoeComboBox"));
     // As the fill dialog takes them.
-    m_fillSpace = layerField("FillSpaceLineEdit",
-                             NumberRule::aboveLow(tr("间距"), QStringLiteral("mm"), 0, FillWidget::maximumSpacing, 3), false);
+    m_fillSpace = layerField("FillSpaceLineEdit", FillRules::spacingRule(tr("间距")), false);
     m_fillSpace->setValue(0.04);
-    // Whole degrees, as the hatch engine turns.
-    m_fillAngle = layerField("FillAngleLineEdit", NumberRule::closed(tr("角度"), QStringLiteral("°"), 0, 360, 0), false);
+    m_fillAngle = layerField("FillAngleLineEdit", FillRules::angleRule(tr("角度")), false);
     m_fillAngle->setValue(90);
-    m_indentation = layerField("IndentationLineEdit",
-                               NumberRule::closed(tr("缩进"), QStringLiteral("mm"), 0, FillWidget::maximumSpacing, 3),
-                               false);
+    // Three decimals, as the layer files hold them.
+    NumberRule indent = FillRules::indentRule(tr("缩进"));
+    indent.decimals = 3;
+    m_indentation = layerField("IndentationLineEdit", indent, false);
     m_indentation->setValue(0);
     m_fillMode = new QComboBox;
     m_fillMode->setObjectName(QStringLiteral("FillModeComboBox"));

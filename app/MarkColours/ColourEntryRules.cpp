@@ -39,29 +39,27 @@ NumberRule ColourEntryRules::markCount(const QString &caption)
 
 NumberRule ColourEntryRules::spacing(const QString &caption)
 {
-    // 0 would hatch forever.
-    return NumberRule::aboveLow(entryRuleCaption(caption, tr("填充间距")), QStringLiteral("mm"), 0,
-                                FillWidget::maximumSpacing, 3);
+    return FillRules::spacingRule(entryRuleCaption(caption, tr("填充间距")));
 }
 
 NumberRule ColourEntryRules::angle(const QString &caption)
 {
-    // The hatch engine turns by whole degrees.
-    return NumberRule::closed(entryRuleCaption(caption, tr("填充角度")), QStringLiteral("°"), 0, 360, 0);
+    return FillRules::angleRule(entryRuleCaption(caption, tr("填充角度")));
 }
 
 NumberRule ColourEntryRules::indent(const QString &caption)
 {
-    return NumberRule::closed(entryRuleCaption(caption, tr("填充缩进")), QStringLiteral("mm"), 0,
-                              FillWidget::maximumSpacing, 2);
+    return FillRules::indentRule(entryRuleCaption(caption, tr("填充缩进")));
 }
 
 QStringList ColourEntryRules::refusals(const colourParam &entry, const FrequencyLimits &limits)
 {
     QStringList lines;
     const auto check = [&lines](const NumberRule &rule, double value) {
-        if (!rule.contains(value))
-            lines << rule.heldRefusal(value);
+        // A fraction where the rule keeps whole numbers is marked cut.
+        const QString refusal = rule.heldValueRefusal(value);
+        if (!refusal.isEmpty())
+            lines << refusal;
     };
     const MARK_PARAM &mark = entry.mark;
     NumberRule frequencyRule = frequency();

@@ -168,11 +168,15 @@ bool NumberField::checkHeld()
 {
     if (!commit())
         return false;
-    if (m_hasValue && m_rule.contains(m_value) && (!m_pair || m_rule.contains(m_upper)))
-        return true;
     QString text = m_rule.refusal(m_rule.read(QString()));
-    if (m_hasValue)
-        text = m_rule.heldRefusal(m_rule.contains(m_value) ? m_upper : m_value);
+    if (m_hasValue) {
+        // A fraction in a field of whole numbers is refused as typed.
+        text = m_rule.heldValueRefusal(m_value);
+        if (text.isEmpty() && m_pair)
+            text = m_rule.heldValueRefusal(m_upper);
+        if (text.isEmpty())
+            return true;
+    }
     qWarning().noquote() << "field refused:" << objectName() << text;
     NumberFieldPrompt::refuse(this, tr("提示"), text);
     return false;

@@ -214,6 +214,19 @@ QString NumberRule::heldRefusal(double value, const QLocale &locale) const
     return tr("%1：当前的值 %2 不在允许范围 %3 内").arg(caption, shown, rangeText(locale));
 }
 
+QString NumberRule::heldValueRefusal(double value, const QLocale &locale) const
+{
+    if (!contains(value))
+        return heldRefusal(value, locale);
+    if (decimals != 0 || value == std::trunc(value))
+        return {};
+    const QLocale plain = numberRuleUngrouped(locale);
+    const QString shown =
+        numberRuleTrimmed(plain.toString(value, 'f', QLocale::FloatingPointShortest), plain.decimalPoint());
+    const QString step = unit.isEmpty() ? QStringLiteral("1") : QStringLiteral("1 ") + unit;
+    return tr("%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）").arg(caption, shown, step, rangeText(locale));
+}
+
 QString NumberRule::plainNumber(double value)
 {
     if (!std::isfinite(value))

@@ -69,6 +69,13 @@ public:
     // The refusal of a value the field holds already (from a stored file
     // or another page) that lies outside the range.
     QString heldRefusal(double value, const QLocale &locale = QLocale()) const;
+    // The refusal of a value held already, as its typed text would be
+    // refused: outside the range (heldRefusal), or, in a field of whole
+    // numbers, a fraction. Such a field shows it rounded while a job takes
+    // the whole numbers the controller's words carry (a power of 12.5 %
+    // shows 13 and marks at 12): it is named, with the step, not marked.
+    // Empty when the field would take it.
+    QString heldValueRefusal(double value, const QLocale &locale = QLocale()) const;
 
     // A plain decimal number as the controller and the files take it: '.'
     // as separator whatever the locale, no exponent, no group separator,

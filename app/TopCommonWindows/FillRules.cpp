@@ -1,8 +1,33 @@
 #include "TopCommonWindows/FillRules.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace FillRules {
+
+namespace {
+// The captions are the fill dialog's labels.
+struct FillTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FillWidget)
+};
+} // namespace
+
+NumberRule spacingRule(const QString &caption)
+{
+    return NumberRule::aboveLow(caption.isEmpty() ? FillTexts::tr("间距") : caption, QStringLiteral("mm"), 0, maximumSpacing, 3);
+}
+
+NumberRule angleRule(const QString &caption)
+{
+    return NumberRule::closed(caption.isEmpty() ? FillTexts::tr("角度") : caption, QStringLiteral("°"), 0, 360, 0);
+}
+
+NumberRule indentRule(const QString &caption)
+{
+    return NumberRule::closed(caption.isEmpty() ? FillTexts::tr("缩进") : caption, QStringLiteral("mm"), 0, maximumSpacing, 2);
+}
 
 int offeredModeCount(int shapeId, int imageMode)
 {

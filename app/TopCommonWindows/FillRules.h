@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRule.h"
 #include "canvas/items/ItemRecords.h"
 
 #include <QString>
@@ -25,6 +26,17 @@ int shownModeIndex(int stored, int offered);
 // The angle the dialog shows: the axis modes force 0 or 90 degrees by the
 // orientation bit (value 2) of their axis's first parameter.
 double shownAngle(const QString &markingMode, const QVariantMap &deviceParams, double storedAngle);
+
+// The fill dialog's fields, and what a fill held by a project or a layer
+// file must be to be marked as stored: a hatch angle beyond one turn
+// repeats one within it, and the hatch engine turns by whole degrees, so a
+// fraction would be marked cut off; 0 spacing would hatch forever.
+inline constexpr double maximumSpacing = 1000; // mm
+// caption: the field's own label where another window shows the value;
+// empty: the fill dialog's.
+NumberRule spacingRule(const QString &caption = {});
+NumberRule angleRule(const QString &caption = {});
+NumberRule indentRule(const QString &caption = {});
 
 QString spacingText(float storedDist);
 QString indentText(double storedIndent);

@@ -65,17 +65,14 @@ void FillWidget::buildForm()
     m_typeBox = new QComboBox(group);
     m_typeBox->setObjectName(QStringLiteral("FillTyoeComboBox"));
     m_typeBox->addItem(tr("线填充"));
-    // A hatch angle beyond one turn repeats one within it, and the hatch
-    // engine turns by whole degrees: a fraction would be marked cut off.
-    // 0 spacing would hatch forever.
-    m_spacing = new NumberField(NumberRule::aboveLow(tr("间距"), QStringLiteral("mm"), 0, maximumSpacing, 3), group);
+    m_spacing = new NumberField(FillRules::spacingRule(), group);
     m_spacing->setObjectName(QStringLiteral("FillSpaceLineEdit"));
     m_spacing->setValue(0.1);
-    m_angle = new NumberField(NumberRule::closed(tr("角度"), QStringLiteral("°"), 0, 360, 0), group);
+    m_angle = new NumberField(FillRules::angleRule(), group);
     m_angle->setObjectName(QStringLiteral("AngleLineEdit"));
     m_angle->setTrimZeros(true);
     m_angle->setValue(0);
-    m_indent = new NumberField(NumberRule::closed(tr("缩进"), QStringLiteral("mm"), 0, maximumSpacing, 2), group);
+    m_indent = new NumberField(FillRules::indentRule(), group);
     m_indent->setObjectName(QStringLiteral("IndentationLineEdit"));
     m_indent->setValue(10);
     m_modeBox = new QComboBox(group);

@@ -49,7 +49,7 @@ public:
                          std::shared_ptr<ShapeFill> &made);
 
     // The largest spacing and indent the dialog takes, mm.
-    static constexpr double maximumSpacing = 1000;
+    static constexpr double maximumSpacing = FillRules::maximumSpacing;
 
 public slots:
     // Shows the first selected object's first fill setting; the marking

@@ -1,5 +1,5 @@
-// Turns a 4000 x 4000 grey image at 1000 DPI (one line per pixel) into
-// mark words and prints the pixel rate beside a plain walk that writes one
+// Turns a 4000 x 4000 grey image at 1270 DPI (one line per pixel; another
+// DPI as the first argument) into mark words and prints the pixel rate beside a plain walk that writes one
 // word per pixel, the word count and the peak memory.
 
 #include "PeakMemory.h"
@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     item.pos = QPointF(27500, 27500);
     item.width = side;
     item.height = side;
-    item.dpi = 1000;
+    item.dpi = argc > 1 ? std::atof(argv[1]) : 1270.0;
     item.fillIndex = 1;
     item.image.processed = testImage(side);
     item.image.mappedCornerPolygon = QPolygonF(QRectF(-side / 2 - 0.5, -side / 2 - 0.5, side, side));
@@ -118,7 +118,8 @@ int main(int argc, char **argv)
     const double walkRate = pixels / walkSeconds;
 
     const double wordCount = double(words.written());
-    std::printf("image          %d x %d grey, DPI 1000 (pixel step 1), bidirectional rows\n", side, side);
+    std::printf("image          %d x %d grey, DPI %g (pitch %.4g pixels), bidirectional rows\n", side, side, item.dpi,
+                1270.0 / item.dpi);
     std::printf("words          %.0f (%.1f MB), %lld segments\n", wordCount, wordCount * 8 / 1e6,
                 qint64(segments.size()));
     std::printf("seconds        %.3f (best of 5, thread CPU time, into memory touched ahead)\n", seconds);

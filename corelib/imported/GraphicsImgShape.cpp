@@ -143,8 +143,7 @@ QImage GraphicsImgShape::refreshDisplayImage()
 QImage GraphicsImgShape::processedImage()
 {
     bool dotsBuilt = false;
-    const QImage processed = ImageAdjustment::processedImage(m_sourceImage, m_transform, m_param,
-                                                             ImageAdjustment::wholePixels(markParam.DPI),
+    const QImage processed = ImageAdjustment::processedImage(m_sourceImage, m_transform, m_param, markParam.DPI,
                                                              markParam.BLUE_LIGHT, m_dots,
                                                              dotsBuilt);
     m_displayImage = processed.copy();

@@ -83,7 +83,7 @@ QImage displayImage(const QImage &source, const QTransform &transform, const s_i
     return finish(RasterProcessing::imageBrightnessContrast(shown, param.constrast, param.brightness), param);
 }
 
-QImage processedImage(const QImage &source, const QTransform &transform, const s_imageParam &param, int dpi,
+QImage processedImage(const QImage &source, const QTransform &transform, const s_imageParam &param, double dpi,
                       int laserSource, ImageDotData &dots, bool &dotsBuilt)
 {
     dotsBuilt = false;
@@ -127,7 +127,7 @@ void processView(MarkItemView &view)
     ImageDotData dots;
     bool built = false;
     image.processed =
-        processedImage(image.input, image.transform, param, wholePixels(view.dpi), view.source, dots, built);
+        processedImage(image.input, image.transform, param, view.dpi, view.source, dots, built);
     image.dotsBuilt = built;
     image.netDots.clear();
     if (built) {

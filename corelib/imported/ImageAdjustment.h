@@ -44,7 +44,7 @@ QImage displayImage(const QImage &source, const QTransform &transform, const s_i
 // What a bitmap run marks. Dot modes replace dots, built before inversion
 // and the grey range (the generator applies the reversal to dots itself);
 // dotsBuilt says whether they were.
-QImage processedImage(const QImage &source, const QTransform &transform, const s_imageParam &param, int dpi,
+QImage processedImage(const QImage &source, const QTransform &transform, const s_imageParam &param, double dpi,
                       int laserSource, ImageDotData &dots, bool &dotsBuilt);
 
 // The preview of a record on a picture: adjustments, then Atkinson dots at

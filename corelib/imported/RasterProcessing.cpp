@@ -419,7 +419,7 @@ void ditherJarvisJudiceNinke(QImage &image, int threshold)
     diffuse(image, threshold, kernel, [](int e, int weight) { return weightedShare(e, weight, 48); });
 }
 
-QImage ditherImageToDots(const QImage &image, int dpi, int mode, ImageDotData &dots, int threshold)
+QImage ditherImageToDots(const QImage &image, double dpi, int mode, ImageDotData &dots, int threshold)
 {
     const QImage input = image.copy();
     if (mode == 0 || mode == 2)
@@ -429,7 +429,8 @@ QImage ditherImageToDots(const QImage &image, int dpi, int mode, ImageDotData &d
     const int W = input.width();
     const int H = input.height();
     // A source pixel is 1/1270 inch: one scaled pixel per dot at dpi.
-    const double pixelsPerDot = dpi > 0 ? 1270.0 / dpi : 0.0;
+    // The DPI as held, fraction included: 254.5 is no 254.
+    const double pixelsPerDot = dpi > 0 && std::isfinite(dpi) ? 1270.0 / dpi : 0.0;
     const qint64 w = pixelsPerDot > 0.0 ? qint64(W / pixelsPerDot) : 0;
     const qint64 h = pixelsPerDot > 0.0 ? qint64(H / pixelsPerDot) : 0;
     if (w <= 0 || h <= 0 || !sizeAllowed(w, h, "ditherImageToDots")) {

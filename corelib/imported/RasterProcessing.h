@@ -62,7 +62,7 @@ void ditherJarvisJudiceNinke(QImage &image, int threshold);
 // inch), dithers it by mode (1 Atkinson, 3 Floyd-Steinberg, 4 Stucki,
 // 5 Jarvis-Judice-Ninke, other dot modes undithered) and leaves the dots in
 // dots. Modes 0 and 2 leave dots alone. Returns a copy of the input.
-QImage ditherImageToDots(const QImage &image, int dpi, int mode, ImageDotData &dots, int threshold);
+QImage ditherImageToDots(const QImage &image, double dpi, int mode, ImageDotData &dots, int threshold);
 // One dot per pixel, 255 where the grey is above 128.
 QList<QList<ImageDot>> imageToDotRows(const QImage &image);
 // Dots of a w x h image placed in a W x H one; rows handed over by move

@@ -116,12 +116,34 @@ BitmapWords::BitmapWords(DataGeneration &gen, const MarkItemView &item, MarkWord
 {
 }
 
-int BitmapWords::pixelStep(double dpi)
+double BitmapWords::pixelStep(double dpi)
 {
+    // The picture has 1270 pixels an inch and the galvo's units are finer
+    // than a pixel, so lines and dots keep the pitch the resolution asks
+    // for: 300 dots per inch mark at 300 (4.23 pixels), not at the 317.5 of
+    // four whole pixels.
     if (!(dpi > 0.0))
-        return 1;
-    const double s = std::trunc(1270.0 / dpi);
-    return s < 1.0 ? 1 : s > 1e6 ? 1000000 : int(s);
+        return 1.0;
+    return qBound(1e-3, 1270.0 / dpi, 1e6);
+}
+
+void BitmapWords::samplesOf(int length, double pitch, std::vector<double> &positions, std::vector<int> &pixels)
+{
+    positions.clear();
+    pixels.clear();
+    if (length <= 0 || !(pitch > 0.0))
+        return;
+    // Positions i * pitch on the pixels' span [0, length - 1]; each reads
+    // the pixel it falls on, the nearest.
+    const double last = double(length - 1);
+    const auto count = size_t(std::floor(last / pitch + 1e-9)) + 1;
+    positions.reserve(count);
+    pixels.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double at = std::min(double(i) * pitch, last);
+        positions.push_back(at);
+        pixels.push_back(std::min(length - 1, int(std::lround(at))));
+    }
 }
 
 QList<BitmapWords::Tile> BitmapWords::tiles(int width, int height, bool partition, double partitionSize)
@@ -248,20 +270,28 @@ void BitmapWords::buildMask()
 void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimatedTime, ProgressThrottle &progress)
 {
     const QRect r = tile.rect;
-    const int w = r.width(), h = r.height();
     const double itemX = m_item.pos.x(), itemY = m_item.pos.y();
     // Scene and clip coordinates of pixel (x, y) of this tile.
-    const double sx0 = -w / 2 + tile.offset.x(), sy0 = -h / 2 + tile.offset.y();
+    const double sx0 = -r.width() / 2 + tile.offset.x(), sy0 = -r.height() / 2 + tile.offset.y();
+    // The scan visits samples at the exact pitch, columns x and rows y of a
+    // grid: sample x lies at posX[x] pixels from the tile's first column and
+    // reads pixel column pixelX[x]; the same down the rows. At a whole pitch
+    // every sample is a pixel.
+    std::vector<double> posX, posY;
+    std::vector<int> pixelX, pixelY;
+    samplesOf(r.width(), m_scan.pixelStep, posX, pixelX);
+    samplesOf(r.height(), m_scan.pixelStep, posY, pixelY);
+    const int w = int(posX.size()), h = int(posY.size());
     // The mapping treats the two axes apart: the galvo coordinate that comes
     // from a pixel's x is the same all down its column, the one from y all
     // along its row. Map each column and each row once, not every word.
     std::vector<double> fromX(static_cast<size_t>(w)), fromY(static_cast<size_t>(h));
     for (int x = 0; x < w; ++x) {
-        const QPointF g = m_scan.map(x + sx0 + itemX, sy0 + itemY);
+        const QPointF g = m_scan.map(posX[size_t(x)] + sx0 + itemX, sy0 + itemY);
         fromX[size_t(x)] = m_scan.keepOrder ? g.x() : g.y();
     }
     for (int y = 0; y < h; ++y) {
-        const QPointF g = m_scan.map(sx0 + itemX, y + sy0 + itemY);
+        const QPointF g = m_scan.map(sx0 + itemX, posY[size_t(y)] + sy0 + itemY);
         fromY[size_t(y)] = m_scan.keepOrder ? g.y() : g.x();
     }
     const auto galvo = [&](int x, int y) {
@@ -286,20 +316,21 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
     std::vector<std::vector<int>> clipChanges;
     if (m_clipSet) {
         clipChanges.reserve(size_t(h));
-        const auto clipX = [sx0](int x) { return double(float(x + sx0)); };
+        const auto clipX = [sx0, &posX](int x) { return double(float(posX[size_t(x)] + sx0)); };
         for (int y = 0; y < h; ++y)
-            clipChanges.push_back(EvenOddRow(m_clip, double(float(y + sy0))).changes(w, clipX));
+            clipChanges.push_back(EvenOddRow(m_clip, double(float(posY[size_t(y)] + sy0))).changes(w, clipX));
     }
     std::vector<const uchar *> greyRows(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y)
-        greyRows[size_t(y)] = m_grey.constScanLine(r.y() + y) + r.x();
+        greyRows[size_t(y)] = m_grey.constScanLine(r.y() + pixelY[size_t(y)]) + r.x();
+    const int *columnOf = pixelX.data();
     const bool masked = !m_mask.isNull();
     const Pixel zero{0.0, m_zeroPowerWord};
     // A pixel outside the clip or transparent is not marked.
     const auto pixel = [&](int x, int y, bool inside) {
-        const uchar v = greyRows[size_t(y)][x];
+        const uchar v = greyRows[size_t(y)][columnOf[x]];
         const double p = m_percentOfGrey[v];
-        if (p != 0.0 && (!inside || (masked && transparent(r.x() + x, r.y() + y))))
+        if (p != 0.0 && (!inside || (masked && transparent(r.x() + columnOf[x], r.y() + pixelY[size_t(y)]))))
             return zero;
         return Pixel{p, m_wordOfGrey[v]};
     };
@@ -308,7 +339,7 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
     Encoder enc{m_gen, m_words, working, tileTime};
     const int across = m_columns ? w : h;
     const int along = m_columns ? h : w;
-    const int step = m_scan.pixelStep;
+    const int step = 1; // a sample each; the pitch is in the samples
     int lastX = -1, lastY = -1;
     bool first = true;
     bool wrote = false;
@@ -336,7 +367,7 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
         bool lastWrote = wrote;
         int last = lastX;
         for (; delta > 0 ? a < bound : a >= bound; a += delta) {
-            const uchar v = greyRow[a];
+            const uchar v = greyRow[columnOf[a]];
             const double p = m_percentOfGrey[v];
             lastWrote = p != enc.runPercent;
             if (lastWrote)
@@ -358,7 +389,7 @@ void BitmapWords::greyTile(const Tile &tile, QPointF &working, double &estimated
         const bool backward = m_scan.bidirectional && lineNumber % 2 == 0;
         first = true;
         wrote = false;
-        const int start = backward ? along - 1 - ((along - 1) % step) : 0;
+        const int start = backward ? along - 1 : 0;
         if (along <= 0) {
             // no pixels on this line
         } else if (m_columns) {

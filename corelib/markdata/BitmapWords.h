@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include <vector>
+
 class DataGeneration;
 class ProgressThrottle;
 
@@ -47,7 +49,7 @@ public:
         GalvoMapping::ScaleSet set;
         int mode = 0;
         int rotaryAxis = -1;
-        int pixelStep = 1;
+        double pixelStep = 1.0; // line and dot pitch in pixels of the grey image
         bool bidirectional = false;
 
         // Scene point (item position included) to galvo units.
@@ -62,7 +64,10 @@ public:
     void run(QPointF &working, double &estimatedTime);
 
     // 1270 scene units are one inch.
-    static int pixelStep(double dpi);
+    static double pixelStep(double dpi);
+    // Sample positions at pitch over a line of `length` pixels, from its
+    // first pixel, and the pixel each reads.
+    static void samplesOf(int length, double pitch, std::vector<double> &positions, std::vector<int> &pixels);
     static QList<Tile> tiles(int width, int height, bool partition, double partitionSize);
     // Pixel positions along a line of the given length; reversed lines visit
     // the same positions from the far end.

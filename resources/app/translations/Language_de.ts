@@ -2658,6 +2658,18 @@ Fortfahren?</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Korrigieren Sie diese Farben unter „Erweitert“ beim Farbbild-Markieren und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Füllung %1: </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Füllung: </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (Ebene „%2“)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: Der aktuelle Wert %2 ist keine ganze Zahl; markiert werden kann nur in Schritten von %3 (zulässiger Bereich %4)</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,18 @@ Continue?</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Correct these colours under “Advanced” in colour-image marking and try again.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Fill %1: </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Fill: </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (layer “%2”)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: the current value %2 is outside the allowed range %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: the current value %2 is not a whole number; it can only be marked in steps of %3 (allowed range %4)</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,18 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Corrija estos colores en «Avanzado» del marcado de imagen en color e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Relleno %1: </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Relleno: </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (capa «%2»)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: el valor actual %2 está fuera del rango permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: el valor actual %2 no es un número entero; solo se puede marcar en pasos de %3 (rango permitido %4)</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,18 @@ Continuer ?</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Corrigez ces couleurs dans « Avancé » du marquage d&apos;image couleur, puis réessayez.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Remplissage %1 : </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Remplissage : </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (calque « %2 »)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1 : la valeur actuelle %2 est en dehors de la plage autorisée %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1 : la valeur actuelle %2 n&apos;est pas un nombre entier ; le marquage ne se fait que par pas de %3 (plage autorisée %4)</translation>
     </message>
 </context>
 <context>

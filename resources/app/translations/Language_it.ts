@@ -2658,6 +2658,18 @@ Continuare?</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Correggere questi colori in «Avanzate» della marcatura di immagini a colori e riprovare.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Riempimento %1: </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Riempimento: </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (livello «%2»)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: il valore attuale %2 è fuori dall’intervallo consentito %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: il valore attuale %2 non è un numero intero; si può marcare solo a passi di %3 (intervallo consentito %4)</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,18 @@
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>カラー画像マーキングの「詳細設定」でこれらの色を修正してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>塗りつぶし%1：</translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>塗りつぶし：</translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1（レイヤー「%2」）</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1：現在の値 %2 は許容範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1：現在の値 %2 は整数ではありません。%3 刻みでしかマーキングできません（許容範囲 %4）</translation>
     </message>
 </context>
 <context>

@@ -2658,6 +2658,18 @@ Continuar?</translation>
         <source>请在彩图打标的“高级”中改正这些颜色后再试。</source>
         <translation>Corrija estas cores em “Avançado” na marcação de imagem colorida e tente novamente.</translation>
     </message>
+    <message>
+        <source>填充%1：</source>
+        <translation>Preenchimento %1: </translation>
+    </message>
+    <message>
+        <source>填充：</source>
+        <translation>Preenchimento: </translation>
+    </message>
+    <message>
+        <source>%1（图层“%2”）</source>
+        <translation>%1 (camada “%2”)</translation>
+    </message>
 </context>
 <context>
     <name>LaserParamRanges</name>
@@ -4879,6 +4891,10 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
     <message>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: o valor atual %2 está fora do intervalo permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: o valor atual %2 não é um número inteiro; só pode ser marcado em passos de %3 (intervalo permitido %4)</translation>
     </message>
 </context>
 <context>

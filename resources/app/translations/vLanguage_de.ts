@@ -1086,6 +1086,10 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: Der aktuelle Wert %2 ist keine ganze Zahl; markiert werden kann nur in Schritten von %3 (zulässiger Bereich %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

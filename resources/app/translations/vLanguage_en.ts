@@ -1086,6 +1086,10 @@ Drag with the right button to erase (black)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: the current value %2 is outside the allowed range %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: the current value %2 is not a whole number; it can only be marked in steps of %3 (allowed range %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

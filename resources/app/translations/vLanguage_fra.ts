@@ -1086,6 +1086,10 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1 : la valeur actuelle %2 est en dehors de la plage autorisée %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1 : la valeur actuelle %2 n&apos;est pas un nombre entier ; le marquage ne se fait que par pas de %3 (plage autorisée %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

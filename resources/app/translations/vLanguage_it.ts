@@ -1086,6 +1086,10 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: il valore attuale %2 è fuori dall’intervallo consentito %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: il valore attuale %2 non è un numero intero; si può marcare solo a passi di %3 (intervallo consentito %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

@@ -1086,6 +1086,10 @@
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1：現在の値 %2 は許容範囲 %3 の外です</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1：現在の値 %2 は整数ではありません。%3 刻みでしかマーキングできません（許容範囲 %4）</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

@@ -1086,6 +1086,10 @@ Arraste com o botão direito para apagar (preto)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: o valor atual %2 está fora do intervalo permitido %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: o valor atual %2 não é um número inteiro; só pode ser marcado em passos de %3 (intervalo permitido %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

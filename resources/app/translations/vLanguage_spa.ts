@@ -1086,6 +1086,10 @@ Arrastre con el botón derecho para borrar (negro)</translation>
         <source>%1：当前的值 %2 不在允许范围 %3 内</source>
         <translation>%1: el valor actual %2 está fuera del rango permitido %3</translation>
     </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: el valor actual %2 no es un número entero; solo se puede marcar en pasos de %3 (rango permitido %4)</translation>
+    </message>
 </context>
 <context>
     <name>USBCameraWidget</name>

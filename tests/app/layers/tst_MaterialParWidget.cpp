@@ -311,6 +311,9 @@ private slots:
                                  << QStringLiteral("打标速度(mm/s)：当前的值 0");
         QTest::newRow("power 150") << wholeLayer({{"SerialNumber", 5}, {"PowerSpeed", 150}})
                                    << QStringLiteral("功率(%)：当前的值 150");
+        // Between two whole percent: shown as 13, marked at 12.
+        QTest::newRow("power 12.5") << wholeLayer({{"SerialNumber", 5}, {"PowerSpeed", 12.5}})
+                                    << QStringLiteral("功率(%)：当前的值 12.5 不是整数");
         QTest::newRow("no pulse width") << QVariantMap{{"SerialNumber", 5}, {"NumberMachining", 1},
                                                        {"CodingSpeed", 1000}, {"PowerSpeed", 60},
                                                        {"Frequence", 30}}

@@ -318,6 +318,13 @@ private slots:
                                            << QStringLiteral("功率%：当前的值 101");
         QTest::newRow("count 0") << "VK-B" << "REPEAT" << 0.0 << true << QStringLiteral("标刻次数：当前的值 0");
         QTest::newRow("count 0, not marked") << "VK-B" << "REPEAT" << 0.0 << false << QString();
+        // Between two of the controller's steps: marked at the step below.
+        QTest::newRow("power 12.5") << "VK-B" << "POWER_MIN" << 12.5 << true
+                                    << QStringLiteral("功率%：当前的值 12.5 不是整数，只能按 1 的步长标刻（允许范围 0 … 100）");
+        QTest::newRow("count 2.5") << "VK-B" << "REPEAT" << 2.5 << true
+                                   << QStringLiteral("标刻次数：当前的值 2.5 不是整数");
+        // Only a picture grades its grey up to the top power.
+        QTest::newRow("greyscale top 12.5 of a square") << "VK-B" << "POWER_MAX" << 12.5 << true << QString();
         QTest::newRow("static board count 0") << "VK-A" << "markCount" << 0.0 << true
                                               << QStringLiteral("标刻次数：当前的值 0");
         QTest::newRow("every value in range") << "VK-B" << "SPEED" << 10000.0 << true << QString();

@@ -141,8 +141,14 @@ private slots:
         QCOMPARE(read.frequency, 45.5);
         QCOMPARE(read.power, 70.0);
         QCOMPARE(read.speed, 2500.0);
-        QCOMPARE(read.count, 3);
+        QCOMPARE(read.count, 3.0);
         QCOMPARE(read.source, 2);
+
+        // A count between two whole passes is kept for the job checks to
+        // name, not cut to 2.
+        const QString half = dir.filePath("half.ini");
+        QSettings(half, QSettings::IniFormat).setValue("Parameter/NumberMachining", 2.5);
+        QCOMPARE(LayerEditorValues::read(half).count, 2.5);
 
         // Missing keys and missing files give the editors' start values.
         const QString sparse = dir.filePath("sparse.ini");
@@ -157,7 +163,7 @@ private slots:
             QCOMPARE(values.frequency, 30.0);
             QCOMPARE(values.power, 60.0);
             QCOMPARE(values.speed, 1000.0);
-            QCOMPARE(values.count, 1);
+            QCOMPARE(values.count, 1.0);
             QCOMPARE(values.source, -1);
         }
     }

@@ -3,6 +3,7 @@
 #include "markdata/BitmapWords.h"
 
 #include <QPainterPath>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,18 +44,106 @@ private slots:
     void pixelStep_data()
     {
         QTest::addColumn<double>("dpi");
-        QTest::addColumn<int>("step");
-        QTest::newRow("300 dpi") << 300.0 << 4;
-        QTest::newRow("2000 dpi truncates to 0, raised to 1") << 2000.0 << 1;
-        QTest::newRow("1270 dpi") << 1270.0 << 1;
-        QTest::newRow("635 dpi") << 635.0 << 2;
-        QTest::newRow("0 dpi") << 0.0 << 1;
+        QTest::addColumn<double>("step");
+        QTest::newRow("300 dpi, not 4 pixels") << 300.0 << 1270.0 / 300;
+        QTest::newRow("700 dpi, not 1 pixel") << 700.0 << 1270.0 / 700;
+        QTest::newRow("2000 dpi, below a pixel") << 2000.0 << 0.635;
+        QTest::newRow("1270 dpi") << 1270.0 << 1.0;
+        QTest::newRow("635 dpi") << 635.0 << 2.0;
+        QTest::newRow("0 dpi") << 0.0 << 1.0;
     }
     void pixelStep()
     {
         QFETCH(double, dpi);
-        QFETCH(int, step);
+        QFETCH(double, step);
         QCOMPARE(BitmapWords::pixelStep(dpi), step);
+    }
+
+    // Lines and the samples along them lie at the exact pitch of the DPI,
+    // each within half a galvo unit of k times the pitch, and each reads
+    // the pixel it falls on; the last sample stays on the picture.
+    void linesAtTheExactPitch_data()
+    {
+        QTest::addColumn<double>("dpi");
+        for (double dpi : {254.0, 300.0, 333.0, 500.0, 700.0, 1270.0, 2000.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 dpi").arg(dpi))) << dpi;
+    }
+    void linesAtTheExactPitch()
+    {
+        QFETCH(double, dpi);
+        const int w = 101, h = 61;
+        // Every column a grey of its own: each sample along a row reads a
+        // grey other than the one before, so each writes a word.
+        QImage img(w, h, QImage::Format_Grayscale8);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img.scanLine(y)[x] = uchar(x * 53 % 256);
+        MarkItemView item = imageItem(img);
+        item.dpi = dpi;
+        const QList<quint64> words = generate(item).words;
+        const double pitch = 1270.0 / dpi;
+        // The marked moves: a line's first jump and the closing one are
+        // truncated, not rounded.
+        QSet<int> ys;
+        QSet<int> xs;
+        for (quint64 word : words) {
+            if (MarkWord::opcodeOf(word) == MarkWord::MarkedMove) {
+                ys.insert(MarkWord::yOf(word));
+                xs.insert(MarkWord::xOf(word));
+            }
+        }
+        // The first pixel sits at -(size / 2) from the centre.
+        const auto expected = [pitch](int size) {
+            QList<int> at;
+            for (int k = 0; k * pitch <= size - 1 + 1e-9; ++k)
+                at << int(std::lround(32767.5 + (k * pitch - size / 2) * GalvoPerSceneUnit));
+            return at;
+        };
+        QList<int> rows = ys.values();
+        std::sort(rows.begin(), rows.end());
+        const QList<int> wantedRows = expected(h);
+        QCOMPARE(rows.size(), wantedRows.size());
+        for (qsizetype k = 0; k < rows.size(); ++k)
+            QVERIFY2(std::abs(rows.at(k) - wantedRows.at(k)) <= 1,
+                     qPrintable(QStringLiteral("row %1: %2, not %3").arg(k).arg(rows.at(k)).arg(wantedRows.at(k))));
+        QList<int> columns = xs.values();
+        std::sort(columns.begin(), columns.end());
+        const QList<int> wantedColumns = expected(w);
+        // A sample reading the pixel of the one before writes no word (below
+        // a pixel's pitch), and the first of a line is a jump: the columns
+        // are a subset.
+        for (int column : std::as_const(columns)) {
+            const bool near = std::any_of(wantedColumns.begin(), wantedColumns.end(),
+                                          [column](int at) { return std::abs(at - column) <= 1; });
+            QVERIFY2(near, qPrintable(QStringLiteral("column at %1 is on no sample").arg(column)));
+        }
+        if (pitch >= 1.0)
+            QCOMPARE(columns.size(), wantedColumns.size() - 1);
+    }
+
+    void samplesOf_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<QList<int>>("pixels");
+        QTest::newRow("whole pitch") << 10 << 4.0 << QList<int>{0, 4, 8};
+        QTest::newRow("300 dpi") << 10 << 1270.0 / 300 << QList<int>{0, 4, 8};
+        QTest::newRow("700 dpi") << 8 << 1270.0 / 700 << QList<int>{0, 2, 4, 5};
+        QTest::newRow("below a pixel") << 3 << 0.635 << QList<int>{0, 1, 1, 2};
+        QTest::newRow("one pixel") << 1 << 4.0 << QList<int>{0};
+        QTest::newRow("none") << 0 << 4.0 << QList<int>{};
+    }
+    void samplesOf()
+    {
+        QFETCH(int, length);
+        QFETCH(double, pitch);
+        QFETCH(QList<int>, pixels);
+        std::vector<double> positions;
+        std::vector<int> read;
+        BitmapWords::samplesOf(length, pitch, positions, read);
+        QCOMPARE(QList<int>(read.begin(), read.end()), pixels);
+        for (size_t i = 0; i < positions.size(); ++i)
+            QCOMPARE(positions[i], double(i) * pitch);
     }
 
     void linePositions()
@@ -151,7 +240,7 @@ private slots:
     void bidirectionalRows()
     {
         MarkItemView item = imageItem(ramp(10, 8));
-        item.dpi = 300; // step 4: rows 0 and 4, pixels 0, 4, 8
+        item.dpi = 300; // pitch 4.23: rows 0 and 4.23, samples reading pixels 0, 4, 8
         item.fillIndex = 1;
         const Output out = generate(item);
         const QList<quint64> body = out.words.mid(0, out.words.size() - 1);

@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "MarkColours/ColourParamList.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
@@ -18,12 +19,14 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTextEdit>
 
 #include "BrokenFiles.h"
+#include "GalvoExtent.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -1363,6 +1366,241 @@ private slots:
             QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
         QVERIFY(simulator().receivedFiles().isEmpty());
         QCOMPARE(ControllerSession::pendingRequest, 0);
+    }
+
+    // A project saved before the fields refused a value between the
+    // controller's steps, or edited by hand, opens as it was stored; Start
+    // names the object (and its layer), the field, the value and the step,
+    // and sends nothing; the file is left as it is. A project within the
+    // rules is marked at exactly its values.
+    void storedValueBetweenStepsIsRefused_data()
+    {
+        QTest::addColumn<QString>("stored"); // field=value, as the project keeps it
+        QTest::addColumn<bool>("mopa");
+        QTest::addColumn<QString>("named"); // the box line after "第1个对象"; empty: marked
+        const QString step = QStringLiteral("：当前的值 %1 不是整数，只能按 1%2 的步长标刻（允许范围 %3）");
+        QTest::newRow("power 12.5 %") << "power=12.5" << false << QStringLiteral("：功率%") + step.arg("12.5", "", "0 … 100");
+        QTest::newRow("power 12.5 % on a layer")
+            << "layer=5 power=12.5" << false
+            << QStringLiteral("（图层“3 Default”）：功率%") + step.arg("12.5", "", "0 … 100");
+        QTest::newRow("pass count 2.5")
+            << "repeat=2.5" << false << QStringLiteral("：标刻次数") + step.arg("2.5", "", "1 … 1000000");
+        QTest::newRow("MOPA pulse width 200.5 ns")
+            << "pulse=200.5" << true << QStringLiteral("：脉宽") + step.arg("200.5", " ns", "1 … 10000 ns");
+        QTest::newRow("hatch angle 45.5°")
+            << "fill.angle=45.5" << false << QStringLiteral("：填充1：角度") + step.arg("45.5", " °", "0 … 360 °");
+        QTest::newRow("hatch angle 1e9°") << "fill.angle=1e9" << false
+                                          << QStringLiteral("：填充1：角度：当前的值 1000000000 不在允许范围 0 … 360 ° 内");
+        QTest::newRow("hatch spacing 0")
+            << "fill.spacing=0" << false << QStringLiteral("：填充1：间距：当前的值 0 不在允许范围 > 0 … 1000 mm 内");
+        QTest::newRow("fill's own power 33.3 %")
+            << "fill.power=33.3" << false << QStringLiteral("：填充1：功率%") + step.arg("33.3", "", "0 … 100");
+        QTest::newRow("within the rules, fractional speed") << "speed=800.5" << false << QString();
+    }
+    void storedValueBetweenStepsIsRefused()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, mopa);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = dir.filePath(QStringLiteral("stored.pvkx"));
+        RoadWindow w;
+        {
+            // The rectangle as an older version saved it: 13 % at 45 kHz,
+            // hatched at 45° every 0.5 mm, with the case's value in place.
+            QGraphicsItem *rect = w.addRect(QRectF(-500, -500, 1000, 1000));
+            MARK_PARAM param = w.facade()->getBaseParam(rect);
+            param.POWER_MIN = 13;
+            param.FREQ = 45;
+            param.PLUSE = 200;
+            QList<fillParam> fills = w.facade()->getFillParam(rect);
+            QVERIFY(!fills.isEmpty());
+            fills[0].enableFill = true;
+            fills[0].dist = 25.0f;
+            fills[0].angle = 45;
+            for (const QString &pair : stored.split(QLatin1Char(' '))) {
+                const QString key = pair.section(QLatin1Char('='), 0, 0);
+                const double value = pair.section(QLatin1Char('='), 1).toDouble();
+                if (key == QLatin1String("power"))
+                    param.POWER_MIN = value;
+                else if (key == QLatin1String("speed"))
+                    param.SPEED = value;
+                else if (key == QLatin1String("repeat"))
+                    param.REPEAT = value;
+                else if (key == QLatin1String("pulse"))
+                    param.PLUSE = value;
+                else if (key == QLatin1String("fill.angle"))
+                    fills[0].angle = value;
+                else if (key == QLatin1String("fill.spacing"))
+                    fills[0].dist = float(value * 50);
+                else if (key == QLatin1String("fill.power")) {
+                    // The fill marks with its own values.
+                    fills[0].useCustom = true;
+                    fills[0].speed = 900;
+                    fills[0].freq = 45;
+                    fills[0].pulse = 200;
+                    fills[0].power = value;
+                } else if (key == QLatin1String("layer")) {
+                    w.facade()->setIndexLayer(rect, int(value));
+                    w.facade()->setUseLayer(rect, true);
+                }
+            }
+            w.facade()->setBaseParam(rect, param);
+            w.facade()->setFillParams(rect, fills, true);
+            QVERIFY(w.facade()->saveProject(project, {rect}));
+        }
+        w.facade()->newProject();
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        QVERIFY(w.shown());
+        {
+            Prompt::Answers answers({project});
+            QTest::mouseClick(w.window.shortcutToolbar()->button(ShortcutToolbar::Open), Qt::LeftButton);
+            QTRY_COMPARE(w.rows()->count(), 1);
+            QCOMPARE(answers.requests().size(), 1);
+        }
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters(mopa ? mopaParameters() : QList<QPair<QString, QString>>())));
+        if (named.isEmpty()) {
+            // A power map that keeps each percent as it is.
+            QMap<int, double> identity;
+            for (int percent = 0; percent <= 100; ++percent)
+                identity.insert(percent, percent);
+            w.facade()->setSource1PM(identity);
+            const ControllerSimulator::DecodedJob job = markedByF2(w);
+            QVERIFY(job.ok);
+            QCOMPARE(periodWords(job), QList<quint64>{periodWord(45)});
+            // 13 % of the fibre source's power byte (33; 12 % would be 30),
+            // on every marked move.
+            static const QRegularExpression move(QStringLiteral("^MOVE -?\\d+,-?\\d+ v=(\\d+)"));
+            QSet<int> powers;
+            int moves = 0;
+            for (const QString &line : job.lines) {
+                const QRegularExpressionMatch m = move.match(line);
+                if (m.hasMatch()) {
+                    powers.insert(m.captured(1).toInt());
+                    ++moves;
+                }
+            }
+            QVERIFY(moves > 4); // the outline and the hatch
+            QCOMPARE(powers, QSet<int>{33});
+            QCOMPARE(operandsOf(job, QStringLiteral("SPEED")).size(), 1);
+            w.tip()->close();
+            return;
+        }
+        const quint64 requests = w.facade()->generationRequests();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+        QCOMPARE(answers.requests().first().text, QStringLiteral("以下对象的参数超出允许范围，未发送任何数据：\n第1个对象")
+                                                      + named + QStringLiteral("\n请在标刻面板中改正后再试。"));
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+        // The project keeps what it held.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    // A picture is marked at the dot pitch its DPI asks for: the lines lie
+    // 25.4 / DPI mm apart, each where that pitch puts it (not at whole
+    // 1/50 mm pixels: 300 DPI is no 0.08 mm, 700 no 0.04 mm), and the
+    // picture spans what the screen shows, less at most one pitch.
+    void pictureMarksAtItsDotPitch_data()
+    {
+        QTest::addColumn<QString>("typed"); // into the image page's DPI field
+        QTest::addColumn<int>("mode");     // 0 grey, 2 black and white
+        for (const char *dpi : {"254", "300", "333", "500", "700", "1270"})
+            QTest::newRow(qPrintable(QStringLiteral("grey, DPI %1").arg(QLatin1String(dpi)))) << dpi << 0;
+        QTest::newRow("black and white, DPI 300") << "300" << 2;
+        QTest::newRow("grey, DPI 254.5") << "254.5" << 0;
+    }
+    void pictureMarksAtItsDotPitch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Black all over: each line is one run from its first pixel to
+        // its last.
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = dir.filePath(QStringLiteral("black.png"));
+        QVERIFY(picture.save(path, "PNG"));
+
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *image = w.added([&] { w.facade()->addImgToScene(path); });
+        QVERIFY(image);
+        s_imageParam param = w.facade()->getImgParam(image);
+        param.imgMode = mode;
+        w.facade()->setImgParam(image, param);
+        QVERIFY(w.clickRowOf(image));
+        QTRY_VERIFY(w.facade()->selectedItems().contains(image));
+        NumberField *field = w.window.privatePropertyBar()->form().DPILineEdit;
+        QTRY_VERIFY(field->isVisible());
+        {
+            Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        }
+        const double dpi = typed.toDouble();
+        QCOMPARE(w.facade()->getBaseParam(image).DPI, dpi);
+        const s_itemPropety shown = w.facade()->getItemPropety(image);
+
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        w.tip()->close();
+        // Where each line starts, and the box of every point marked.
+        static const QRegularExpression jump(QStringLiteral("^JUMP (-?\\d+),(-?\\d+) "));
+        QSet<int> xs, ys;
+        for (const QString &line : job.lines) {
+            const QRegularExpressionMatch m = jump.match(line);
+            if (m.hasMatch()) {
+                xs.insert(m.captured(1).toInt());
+                ys.insert(m.captured(2).toInt());
+            }
+        }
+        const std::optional<QRectF> box = galvoPointExtent(job.lines);
+        QVERIFY(box);
+        // The lines run along the axis whose starts vary least.
+        const bool rows = ys.size() > xs.size();
+        QList<int> lines = (rows ? ys : xs).values();
+        std::sort(lines.begin(), lines.end());
+        QVERIFY2(lines.size() > 10, qPrintable(QString::number(lines.size())));
+        const double fieldMm = w.facade()->galvoFieldWidth();
+        const double perMm = 65535.0 / fieldMm;
+        const double pitch = 25.4 / dpi * perMm; // galvo units
+        // Each line within a galvo unit of where the exact pitch puts it.
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const double off = lines.at(k) - (lines.first() + k * pitch);
+            QVERIFY2(std::abs(off) <= 1.0, qPrintable(QStringLiteral("line %1 of %2 is %3 galvo units off (pitch %4)")
+                                                          .arg(k)
+                                                          .arg(lines.size())
+                                                          .arg(off)
+                                                          .arg(pitch)));
+        }
+        // The marked span across and along the lines against the picture's
+        // size on screen: short of it by less than a pitch and a pixel.
+        const double across = (rows ? box->height() : box->width()) / perMm;
+        const double along = (rows ? box->width() : box->height()) / perMm;
+        const double shownAcross = rows ? shown.height : shown.width;
+        const double shownAlong = rows ? shown.width : shown.height;
+        const double slack = 25.4 / dpi + 0.02 + 2 / perMm;
+        QVERIFY2(across <= shownAcross + 2 / perMm && shownAcross - across < slack,
+                 qPrintable(QStringLiteral("%1 mm across, %2 shown").arg(across).arg(shownAcross)));
+        QVERIFY2(along <= shownAlong + 2 / perMm && shownAlong - along < slack,
+                 qPrintable(QStringLiteral("%1 mm along, %2 shown").arg(along).arg(shownAlong)));
     }
 
     // The static board's start checks the job again when its 300 ms lead

@@ -216,7 +216,8 @@ private slots:
 
     // A job whose objects would burn nothing is refused on Start, before
     // the controller hears of it, on either board: the objects that mark
-    // nothing are named, or the switch that left them all out.
+    // nothing are named, or the switch that left them all out. A hatch of
+    // spacing 0 is named as the value its field refuses.
     void startOfAJobThatMarksNothing_data()
     {
         QTest::addColumn<bool>("usb");
@@ -225,7 +226,10 @@ private slots:
         const QString named = QStringLiteral("以下对象没有要标刻的填充线或轮廓：\n第1个对象\n第2个对象\n");
         QTest::newRow("network board, neither hatch nor outline") << false << "neither" << named;
         QTest::newRow("static board, neither hatch nor outline") << true << "neither" << named;
-        QTest::newRow("network board, hatch of spacing 0 and no outline") << false << "spacing 0" << named;
+        QTest::newRow("network board, hatch of spacing 0 and no outline")
+            << false << "spacing 0"
+            << QStringLiteral("第1个对象：填充1：间距：当前的值 0 不在允许范围 > 0 … 1000 mm 内\n"
+                              "第2个对象：填充1：间距：当前的值 0 不在允许范围 > 0 … 1000 mm 内\n");
         QTest::newRow("static board, every object left out")
             << true << "left out" << QStringLiteral("所有对象的“是否加工”都设为“否”");
     }
@@ -256,7 +260,10 @@ private slots:
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             const QString shown = answers.requests().first().text;
-            QVERIFY2(shown.startsWith(QStringLiteral("这个任务中没有要标刻的内容，未发送任何数据。")), qPrintable(shown));
+            const QString head = job == QLatin1String("spacing 0")
+                ? QStringLiteral("以下对象的参数超出允许范围，未发送任何数据：")
+                : QStringLiteral("这个任务中没有要标刻的内容，未发送任何数据。");
+            QVERIFY2(shown.startsWith(head), qPrintable(shown));
             QVERIFY2(shown.contains(text), qPrintable(shown));
         }
         // Past the static board's 300 ms: no start command, no data.
