@@ -281,9 +281,10 @@ private slots:
         QFETCH(bool, writtenOutline);
         PositionBarWindow &w = m_shared.get();
         QGraphicsItem *item = w.addRect(10, 4);
-        // Values the edits show rounded: 12.345 units of indent show as
-        // 0.25 mm, 33.33333 degrees as 33.3333.
-        fillParam own = storedFill(5, 33.33333, 12.345, 2);
+        // A value the edit shows rounded: 12.345 units of indent show as
+        // 0.25 mm. The angle is whole, as the hatch turns by whole degrees
+        // and the dialog names any other held angle before it writes.
+        fillParam own = storedFill(5, 33, 12.345, 2);
         own.enableFill = ownFill;
         own.enableOutline = ownOutline;
         own.type = 0;
@@ -443,8 +444,11 @@ private slots:
         // The click returns once the fill is made and written, or cancelled.
         QTest::mouseClick(in<QPushButton>(fill(w), "OKBtn"), Qt::LeftButton);
         watch.stop();
-        QVERIFY(shown);
-        QCOMPARE(label, QStringLiteral("正在生成填充…"));
+        // A cancel needs the box; a fill run to its end shows it only when
+        // it outlasts the box's pause, which a fast machine may not reach.
+        QVERIFY(shown || how == QLatin1String("end"));
+        if (shown)
+            QCOMPARE(label, QStringLiteral("正在生成填充…"));
         QVERIFY(!progressBox());
         QCOMPARE(answers.requests().size(), 0);
         QCOMPARE(w.undoStack()->count(), undoSteps);
