@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -20,4 +21,12 @@ inline void typeAsOperator(QWidget *widget, const QString &text)
         commit.setCommitString(QString(c));
         QApplication::sendEvent(widget, &commit);
     }
+}
+
+// Clears a field the operator's way and types text in its place.
+inline void retypeAsOperator(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    typeAsOperator(edit, text);
 }

@@ -60,6 +60,20 @@ struct JobObject
     // Distinct values of the speed, pulse period and laser power words.
     QList<quint64> speeds, periods;
     QList<int> powers;
+
+    // A marked move from `beam` (where the beam stood, if known) to `at`.
+    void takeMove(const std::optional<QPointF> &beam, const QPointF &at, int power)
+    {
+        ++moves;
+        for (const QPointF &p : beam ? QList<QPointF>{*beam, at} : QList<QPointF>{at}) {
+            minX = qMin(minX, p.x());
+            maxX = qMax(maxX, p.x());
+            minY = qMin(minY, p.y());
+            maxY = qMax(maxY, p.y());
+        }
+        if (!powers.contains(power))
+            powers << power;
+    }
 };
 
 QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
@@ -77,17 +91,8 @@ QList<JobObject> objectsOf(const ControllerSimulator::DecodedJob &job)
             const QRegularExpressionMatch m = point.match(line);
             if (m.hasMatch()) {
                 const QPointF at(m.captured(2).toDouble(), m.captured(3).toDouble());
-                if (m.captured(1) == QLatin1String("MOVE")) {
-                    ++o.moves;
-                    for (const QPointF &p : beam ? QList<QPointF>{*beam, at} : QList<QPointF>{at}) {
-                        o.minX = qMin(o.minX, p.x());
-                        o.maxX = qMax(o.maxX, p.x());
-                        o.minY = qMin(o.minY, p.y());
-                        o.maxY = qMax(o.maxY, p.y());
-                    }
-                    if (!o.powers.contains(m.captured(4).toInt()))
-                        o.powers << m.captured(4).toInt();
-                }
+                if (m.captured(1) == QLatin1String("MOVE"))
+                    o.takeMove(beam, at, m.captured(4).toInt());
                 beam = at;
                 continue;
             }
@@ -124,16 +129,7 @@ QMap<int, JobObject> extentsByRegion(const ControllerSimulator::DecodedJob &job,
         const QPointF at(m.captured(2).toDouble(), m.captured(3).toDouble());
         const int region = regionOf(at);
         if (m.captured(1) == QLatin1String("MOVE") && region >= 0) {
-            JobObject &o = regions[region];
-            ++o.moves;
-            for (const QPointF &p : beam ? QList<QPointF>{*beam, at} : QList<QPointF>{at}) {
-                o.minX = qMin(o.minX, p.x());
-                o.maxX = qMax(o.maxX, p.x());
-                o.minY = qMin(o.minY, p.y());
-                o.maxY = qMax(o.maxY, p.y());
-            }
-            if (!o.powers.contains(m.captured(4).toInt()))
-                o.powers << m.captured(4).toInt();
+            regions[region].takeMove(beam, at, m.captured(4).toInt());
         }
         beam = at;
     }

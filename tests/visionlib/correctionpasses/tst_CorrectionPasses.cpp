@@ -384,9 +384,7 @@ private slots:
                 setEdit(&window, QStringLiteral("lineEdit_Y%1").arg(k), QString::number(grid.last().y()));
             }
         auto *field = child<QLineEdit>(&window, qPrintable(edit));
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        typeAsOperator(field, typed);
+        retypeAsOperator(field, typed);
         QCOMPARE(field->text(), typed);
         QSignalSpy sent(&window, &VisualCorrection::sendDirectionCoefficient);
         QTest::mouseClick(child<QPushButton>(&window, "pushButton_Add"), Qt::LeftButton);
@@ -485,9 +483,7 @@ private slots:
         std::vector<double> shownY = window.b_y2;
         CorrectionParamsFile::exchangeYTerms(shownY);
         auto *field = child<QLineEdit>(&window, qPrintable(edit));
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        typeAsOperator(field, typed);
+        retypeAsOperator(field, typed);
         QCOMPARE(field->text(), typed);
         QSignalSpy params(&window, &VisualCorrection::sendParams);
         QTest::mouseClick(child<QPushButton>(&window, "pushButton_Add_2"), Qt::LeftButton);

@@ -121,9 +121,7 @@ private slots:
         QSignalSpy marked(&panel, &MirrorParamWidget::sendMarkTestImg);
         auto *edit = child<QLineEdit>(&panel, "lineEdit");
         QCOMPARE(edit->text(), QStringLiteral("100"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, text);
+        retypeAsOperator(edit, text);
         QCOMPARE(edit->text(), text);
         QTest::mouseClick(child<QPushButton>(&panel, "MarkTestBtn"), Qt::LeftButton);
         if (sent < 0) {
@@ -265,9 +263,7 @@ private slots:
         QVERIFY(bar && edit);
         const int before = bar->value();
         edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, typed);
+        retypeAsOperator(edit, typed);
         QCOMPARE(edit->text(), typed);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
@@ -293,18 +289,14 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         auto *edit = child<QLineEdit>(&panel, "lineEdit_BlurSize");
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, QStringLiteral("12"));
+        retypeAsOperator(edit, QStringLiteral("12"));
         child<QPushButton>(&panel, "OKBtn")->click();
         QCOMPARE(messages.texts, QStringList{QStringLiteral("高斯模糊：“12”必须是奇数（允许范围 3 … 21 内的奇数）")});
         QCOMPARE(sent.size(), 0);
         QVERIFY(panel.isVisible());
         QCOMPARE(panel.BlurSize, 11);
 
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, QStringLiteral("13"));
+        retypeAsOperator(edit, QStringLiteral("13"));
         child<QPushButton>(&panel, "OKBtn")->click();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first(), (QList<QVariant>{19, 13, 21, 3}));

@@ -133,9 +133,7 @@ private slots:
         MessageLog messages;
         VisualCorrection window;
         auto *edit = child<QLineEdit>(&window, "lineEdit_FieldOfView");
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, typed);
+        retypeAsOperator(edit, typed);
         QCOMPARE(edit->text(), typed);
         QCOMPARE(m_env->correction->mirrorSize, 150.0);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -196,9 +194,7 @@ private slots:
         auto *edit = child<QLineEdit>(&window, "lineEdit_circleRadius");
         QVERIFY(!edit->isHidden());
         QCOMPARE(edit->text(), QStringLiteral("4"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        typeAsOperator(edit, typed);
+        retypeAsOperator(edit, typed);
         QCOMPARE(edit->text(), typed);
         // Not confirmed: the button commits it.
         QTest::mouseClick(child<QPushButton>(&window, "GenerateCirclesArrayBtn"), Qt::LeftButton);
