@@ -198,14 +198,7 @@ bool PowerMapping::validateEdits()
     // 0 … 100 %, or a point left empty, is named before anything is stored.
     if (!NumberField::commitPending(this))
         return false;
-    for (NumberField *edit : std::as_const(m_edits)) {
-        if (!edit->checkHeld()) {
-            edit->setFocus();
-            edit->selectAll();
-            return false;
-        }
-    }
-    return true;
+    return NumberField::checkHeld(m_edits);
 }
 
 NumberRule PowerMapping::ratioRule(int point)

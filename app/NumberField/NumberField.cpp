@@ -214,6 +214,18 @@ void NumberField::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+bool NumberField::checkHeld(const QList<NumberField *> &fields)
+{
+    for (NumberField *field : fields) {
+        if (!field->checkHeld()) {
+            field->setFocus();
+            field->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool NumberField::commitPending(const QWidget *scope)
 {
     const QWidget *window = scope ? scope->window() : nullptr;

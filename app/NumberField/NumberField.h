@@ -67,6 +67,9 @@ public:
     // False, after a box naming the field, when the value in force lies
     // outside the range (or there is none) — run before a job uses it.
     bool checkHeld();
+    // checkHeld on each field in turn; the first that refuses takes the
+    // focus with its text selected, and false is returned.
+    static bool checkHeld(const QList<NumberField *> &fields);
     // Commits every field with typed text inside `scope`'s window (every
     // field when scope is null), as a job about to be built must. False when
     // one of them refused its text.

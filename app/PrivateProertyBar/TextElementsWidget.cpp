@@ -256,14 +256,7 @@ bool TextElementsWidget::pageAccepted()
     }
     // A value loaded from a stored element outside its range is named
     // before it is stored again.
-    for (NumberField *field : std::as_const(fields)) {
-        if (!field->checkHeld()) {
-            field->setFocus();
-            field->selectAll();
-            return false;
-        }
-    }
-    return true;
+    return NumberField::checkHeld(fields);
 }
 
 void TextElementsWidget::on_OKBtn_clicked()
