@@ -64,17 +64,18 @@ const CommandRow commandRows[] = {
     {"M224", CT_NOOP("Z轴回零超时"), "s", 0, 3600, Bound::Closed, -1},
     {"M225", CT_NOOP("Z轴运行电流"), "%", 0, 100, Bound::Closed, -1},
 
-    // The roller (3), grab (4) and extended-range (5) axes share one table.
+    // The roller (3), grab (4) and extended-range (5) axes share one table,
+    // in the units their pages show.
     {"M([3-5])02", CT_NOOP("%1 每转脉冲数"), "", 0, commandMaxRatio, Bound::AboveLow, -1},
     {"M([3-5])03", CT_NOOP("%1 导程"), "mm", 0, commandMaxRatio, Bound::AboveLow, -1},
     {"M([3-5])04", CT_NOOP("%1 减速比"), "", 0, commandMaxRatio, Bound::AboveLow, -1},
-    {"M([3-5])07", CT_NOOP("%1 启动速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])08", CT_NOOP("%1 默认速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])09", CT_NOOP("%1 最大速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])10", CT_NOOP("%1 加速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])11", CT_NOOP("%1 振镜默认速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])12", CT_NOOP("%1 振镜最大速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
-    {"M([3-5])13", CT_NOOP("%1 振镜加速度"), "", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])07", CT_NOOP("%1 启动速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])08", CT_NOOP("%1 默认速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])09", CT_NOOP("%1 最大速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])10", CT_NOOP("%1 加速度"), "mm/s²", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])11", CT_NOOP("%1 振镜默认速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])12", CT_NOOP("%1 振镜最大速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
+    {"M([3-5])13", CT_NOOP("%1 振镜加速度"), "mm/s²", 0, commandMaxSpeed, Bound::AboveLow, -1},
     {"M([3-5])14", CT_NOOP("%1 运行电流"), "%", 0, 100, Bound::Closed, -1},
     {"M([3-5])15", CT_NOOP("%1 待机电流"), "%", 0, 100, Bound::Closed, -1},
     {"M([3-5])16", CT_NOOP("%1 运行延时"), "μs", 0, commandMaxMicroseconds, Bound::Closed, -1},
@@ -184,6 +185,18 @@ CommandTable::Entry CommandTable::entryOf(const QString &code, const QVariantMap
     }
     if (code == QLatin1String("FS2")) {
         entry.caption = tr("Z轴移动距离");
+        entry.rule = NumberRule::closed(entry.caption, QStringLiteral("mm"), -travel.mm, travel.mm, -1);
+        return entry;
+    }
+    // The lift's position, secondary origin and position offset are places
+    // on its travel: one farther from zero than the travel is a slip.
+    if (code == QLatin1String("M202") || code == QLatin1String("M206") || code == QLatin1String("M227")) {
+        if (code == QLatin1String("M202"))
+            entry.caption = tr("Z轴次原点");
+        else if (code == QLatin1String("M206"))
+            entry.caption = tr("Z轴位置");
+        else
+            entry.caption = tr("Z轴位置偏移");
         entry.rule = NumberRule::closed(entry.caption, QStringLiteral("mm"), -travel.mm, travel.mm, -1);
         return entry;
     }

@@ -66,6 +66,9 @@ AmplifyWidget::AmplifyWidget(QWidget *parent)
     finishSetup({QStringLiteral("M502"), QStringLiteral("M514"), QStringLiteral("M515"), QStringLiteral("M516")});
     m_step->setText(heldStepText(stepCode()));
     DeviceParamFields::markSent(m_step);
+    // The step shows three decimals: a fourth is refused, not rounded away
+    // on screen while another value goes to the controller.
+    m_step->setProperty(DeviceParamFields::deviceParamDecimals, 3);
     afterCommit(QStringLiteral("M509"), &AxisPage::SendMotorMaxSpeedValue);
 
     {
@@ -159,7 +162,9 @@ void AmplifyWidget::commitStep()
     m_step->setText(DeviceParamFields::localText(QString::number(value, 'f', 3)));
     // The command gate names a value it refuses; the field goes back to what
     // the controller holds and the conveyor keeps the step it had.
-    if (!DeviceParamFields::sendSetting(stepCode(), AxisPageRules::general(value))) {
+    // The plain number read, as shown: six significant digits would send
+    // 1234.57 for a step of 1234.568.
+    if (!DeviceParamFields::sendSetting(stepCode(), plain)) {
         m_step->setText(heldStepText(stepCode()));
         DeviceParamFields::markSent(m_step);
         return;

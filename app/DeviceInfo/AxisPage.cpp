@@ -93,6 +93,12 @@ void AxisPage::addRow(int column, const QString &objectName, const QString &labe
     const int row = m_rows[column]++;
     grid->addWidget(label(QStringLiteral("label_") + suffix, labelText), row, 0);
     grid->addWidget(widget, row, 1);
+    // A field in a row of its own (a button beside it) is not beside the
+    // caption in the grid: a refusal names it by the caption all the same.
+    if (!qobject_cast<QLineEdit *>(widget)) {
+        for (QLineEdit *edit : widget->findChildren<QLineEdit *>())
+            edit->setProperty(DeviceParamFields::deviceParamLabel, labelText);
+    }
     auto *unitLabel = label(QStringLiteral("unit_") + suffix, unit);
     unitLabel->setMinimumWidth(41);
     grid->addWidget(unitLabel, row, 2);

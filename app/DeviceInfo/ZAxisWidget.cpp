@@ -146,7 +146,16 @@ void ZAxisWidget::onReceived(const QString &text)
 {
     if (const auto height = AxisPageRules::statusHeight(text)) {
         QLineEdit *edit = field(QStringLiteral("M206"));
+        // A position the operator is typing stays as typed: a report that
+        // replaced it would be sent in its place on Return.
+        if (edit->isModified())
+            return;
         const QSignalBlocker blocker(edit);
-        edit->setText(*height);
+        // The digits as reported, with the decimal point of the program's
+        // language.
+        edit->setText(DeviceParamFields::localText(*height));
+        // What the controller reports it holds: leaving the field does not
+        // send it back.
+        DeviceParamFields::markSent(edit);
     }
 }

@@ -979,6 +979,18 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
         <source>测试图形的脉宽（P）</source>
         <translation>Pulsbreite des Testmusters (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Z-Achse: zweiter Ursprung</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Z-Achse: Position</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Z-Achse: Positionsversatz</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -979,6 +979,18 @@ Complete the camera correction first; no parameters were sent to the device.</tr
         <source>测试图形的脉宽（P）</source>
         <translation>Test pattern pulse width (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Z axis secondary origin</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Z axis position</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Z axis position offset</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -979,6 +979,18 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
         <source>测试图形的脉宽（P）</source>
         <translation>Ancho de pulso del patrón de prueba (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Eje Z: origen secundario</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Eje Z: posición</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Eje Z: desplazamiento de posición</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -979,6 +979,18 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
         <source>测试图形的脉宽（P）</source>
         <translation>Largeur d’impulsion du motif de test (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Axe Z : origine secondaire</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Axe Z : position</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Axe Z : décalage de position</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

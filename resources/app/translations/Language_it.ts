@@ -979,6 +979,18 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
         <source>测试图形的脉宽（P）</source>
         <translation>Larghezza impulso del motivo di prova (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Asse Z: origine secondaria</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Asse Z: posizione</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Asse Z: offset di posizione</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -979,6 +979,18 @@
         <source>测试图形的脉宽（P）</source>
         <translation>テストパターンのパルス幅（P）</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Z軸第2原点</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Z軸位置</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Z軸位置オフセット</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

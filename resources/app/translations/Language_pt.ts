@@ -979,6 +979,18 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
         <source>测试图形的脉宽（P）</source>
         <translation>Largura de pulso do padrão de teste (P)</translation>
     </message>
+    <message>
+        <source>Z轴次原点</source>
+        <translation>Eixo Z: origem secundária</translation>
+    </message>
+    <message>
+        <source>Z轴位置</source>
+        <translation>Eixo Z: posição</translation>
+    </message>
+    <message>
+        <source>Z轴位置偏移</source>
+        <translation>Eixo Z: deslocamento de posição</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

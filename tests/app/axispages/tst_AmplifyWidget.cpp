@@ -177,6 +177,8 @@ private slots:
         QTest::newRow("second lens, Return") << 1 << true << "20" << QByteArray("$VC116=20") << "20.000";
         QTest::newRow("second lens, focus moves on") << 1 << false << "20" << QByteArray("$VC116=20") << "20.000";
         QTest::newRow("second lens, decimals") << 1 << true << "20.25" << QByteArray("$VC116=20.25") << "20.250";
+        // Sent as shown, not cut to six significant digits (1234.57).
+        QTest::newRow("seven digits") << 0 << true << "1234.568" << QByteArray("$VC016=1234.568") << "1234.568";
     }
     void stepIsSentOnce()
     {
@@ -216,6 +218,29 @@ private slots:
         QCOMPARE(MarkingFlags::ConveyorStepDistance, typed.toDouble());
         QCOMPARE(steps.count(), 1);
         QCOMPARE(steps.first().first().toDouble(), typed.toDouble());
+    }
+
+    // The field shows three decimals: a fourth is refused, naming the step,
+    // and nothing goes out.
+    void stepFourthDecimalIsRefused()
+    {
+        QVERIFY(pages().connect());
+        DeviceStatusMap.insert("fm", 0);
+        CommonApi::GlobaDevParam = {{"$VC016", "7"}};
+        MarkingFlags::ConveyorStepDistance = 50.0;
+        AmplifyWidget page;
+        pages().clearSent();
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        page.stepField()->selectAll();
+        QTest::keyClicks(page.stepField(), QStringLiteral("20.1234"));
+        QTest::keyClick(page.stepField(), Qt::Key_Return);
+        QCOMPARE(answers.requests().size(), 1);
+        QVERIFY2(answers.requests().first().text.contains(QStringLiteral("步进距离")),
+                 qPrintable(answers.requests().first().text));
+        QVERIFY(pages().sentLines().isEmpty());
+        QCOMPARE(page.stepField()->text(), QStringLiteral("7.000"));
+        QCOMPARE(CommonApi::GlobaDevParam.value("$VC016"), QVariant("7"));
+        QCOMPARE(MarkingFlags::ConveyorStepDistance, 50.0);
     }
 
     void stepWithLinkDownChangesNothing()

@@ -1,5 +1,7 @@
 #include "AxisPagesFixture.h"
 
+#include "AppTranslation.h"
+
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "DeviceInfo/ZAxisWidget.h"
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +42,46 @@ private slots:
         QCOMPARE(page.field("M206")->text(), shown);
         // Showing the height commits nothing.
         QCOMPARE(CommonApi::GlobaDevParam.value("$M206"), QVariant("9"));
+    }
+
+    // A status report shows the controller's position in the program's
+    // language and is not sent back when the field is left; while the
+    // operator types a position, a report leaves the typed text, and
+    // Return sends it.
+    void heightReportWhileTyping_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zh") << 0 << "3.500" << "12.5";
+        QTest::newRow("fr") << 4 << "3,500" << "12,5";
+    }
+    void heightReportWhileTyping()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, reported);
+        QFETCH(QString, typed);
+        applyLanguageLocale(language);
+        const auto backToChinese = qScopeGuard([] { applyLanguageLocale(0); });
+        QVERIFY(pages().connect());
+        CommonApi::GlobaDevParam = {{"$M206", "9"}};
+        ZAxisWidget page;
+        QLineEdit *edit = page.field("M206");
+        emit pages().exchange.link->readTelnet("<Idle|WPos:1.000,2.000,3.500|FS:0,0>\r\n");
+        QCOMPARE(edit->text(), reported);
+        pages().sentLines();
+        pages().clearSent();
+        emit edit->editingFinished();
+        QVERIFY(pages().sentLines().isEmpty());
+
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        emit pages().exchange.link->readTelnet("<Idle|WPos:1.000,2.000,7.000|FS:0,0>\r\n");
+        QCOMPARE(edit->text(), typed);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(answers.requests().size(), 0);
+        QCOMPARE(pages().sentLines(), QList<QByteArray>{"$M206=12.5"});
     }
 
     // The run current is a share of the driver's current.

@@ -78,6 +78,14 @@ private slots:
         QTest::newRow("lift step past travel") << QByteArray("$FS2=500\r\n") << none << QStringLiteral("100");
         QTest::newRow("lift step down past travel") << QByteArray("$FS2=-500\r\n") << none << QStringLiteral("-100");
         QTest::newRow("lift step, reported travel") << QByteArray("$FS2=150\r\n") << liftReported << QString();
+        // The lift's position, secondary origin and offset lie on its travel.
+        QTest::newRow("lift position") << QByteArray("$M206=12.5\n") << none << QString();
+        QTest::newRow("lift position past travel") << QByteArray("$M206=1000\n") << none << QStringLiteral("100");
+        QTest::newRow("lift position, reported travel") << QByteArray("$M206=150\n") << liftReported << QString();
+        QTest::newRow("lift origin below") << QByteArray("$M202=-100.5\n") << none << QStringLiteral("Z轴次原点");
+        QTest::newRow("lift origin at the end") << QByteArray("$M202=-100\n") << none << QString();
+        QTest::newRow("lift offset exponent") << QByteArray("$M227=1e9\n") << none << QStringLiteral("1e9");
+        QTest::newRow("lift offset empty") << QByteArray("$M227=\n") << none << QStringLiteral("$M227");
         QTest::newRow("thickness negative") << QByteArray("$FS=-1\r\n") << none << QStringLiteral("$FS");
         QTest::newRow("thickness") << QByteArray("$FS=3.25\r\n") << none << QString();
         // Commands with a value of their own.
@@ -147,6 +155,7 @@ private slots:
         QTest::newRow("lift lead") << "M201" << QStringLiteral("Z轴导程") << 0.0 << 1e9 << true;
         QTest::newRow("second lens offset")
             << "OF23" << QStringLiteral("场镜2 偏移 OF23") << -1000.0 << 1000.0 << false;
+        QTest::newRow("lift position offset") << "M227" << QStringLiteral("Z轴位置偏移") << -100.0 << 100.0 << false;
         QTest::newRow("mark speed") << "L100" << QStringLiteral("激光器1 标刻速度") << 0.0 << 10000.0 << true;
     }
     void captionsAndPageRanges()

@@ -1,10 +1,6 @@
-#include "FieldTable.h"
+#include "AxisPageRows.h"
 
-#include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/ZAxisWidget.h"
-
-#include <QCheckBox>
-#include <QPushButton>
 
 // The Z axis page's parameters, each sent by the field itself as its "$M2nn"
 // code once accepted. The page is opened as the operator opens it: the
@@ -12,40 +8,10 @@
 // "设置" button.
 namespace {
 
-ZAxisWidget *zAxisPage(FieldTableWindow &w)
-{
-    static QPointer<ZAxisWidget> page;
-    if (!page) {
-        auto *configuration = devicePage<DeviceInformationWidget>(w, "actionDeviceInformation");
-        if (!configuration)
-            return nullptr;
-        auto *enabled = configuration->findChild<QCheckBox *>(QStringLiteral("cbZAxisSettings"));
-        if (!enabled->isChecked())
-            QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(5, enabled->height() / 2));
-        auto *open = configuration->findChild<QPushButton *>(QStringLiteral("btnZAxisSettings"));
-        if (!open->isEnabled())
-            return nullptr;
-        QTest::mouseClick(open, Qt::LeftButton);
-        page = w.window().findChild<ZAxisWidget *>();
-    }
-    if (!page || !QTest::qWaitFor([] { return page && page->isVisible(); }))
-        return nullptr;
-    page->raise();
-    page->activateWindow();
-    return page;
-}
-
 FieldRow axisRow(const char *name, double low, double high, bool lowIncluded, const char *unit)
 {
-    FieldRow row{QStringLiteral("Z axis page"), QLatin1String(name), low, high, lowIncluded, -1,
-                 QString::fromUtf8(unit)};
-    row.open = [name](FieldTableWindow &w) -> QLineEdit * {
-        ZAxisWidget *page = zAxisPage(w);
-        return page ? page->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
-    };
-    row.sentByJob = false;
-    row.controllerHolds = settingSent({QString::fromLatin1(name).section(QLatin1Char('_'), 1)});
-    return row;
+    return axisPageRow<ZAxisWidget>("Z axis page", "cbZAxisSettings", "btnZAxisSettings", name, low, high,
+                                    lowIncluded, unit);
 }
 
 const FieldTable::Registration axisRows("Axis", [](std::vector<FieldRow> &rows) {

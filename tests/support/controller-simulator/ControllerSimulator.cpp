@@ -267,9 +267,11 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
         reply = m_statusLine + "\r\n";
     else
         reply = "ok\r\n";
-    if (line.startsWith("$FS=")) {
+    // The thickness command moves the lift there; a position written as
+    // "$M206" is where the lift now stands. Both are reported from then on.
+    if (line.startsWith("$FS=") || line.startsWith("$M206=")) {
         bool ok = false;
-        const double height = line.mid(4).toDouble(&ok);
+        const double height = line.mid(line.indexOf('=') + 1).toDouble(&ok);
         if (ok && std::isfinite(height))
             setStatus(m_status.state, m_status.x, m_status.y, height, m_status.fm, m_status.error);
     }

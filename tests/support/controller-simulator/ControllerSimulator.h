@@ -102,8 +102,9 @@ public:
     // the dump is a fresh controller's, which reports neither.
     void setReportsCalibration(bool on) { m_reportsCalibration = on; }
     bool reportsCalibration() const { return m_reportsCalibration; }
-    // The status line's fields; "$FS=<height>" moves the lifting axis, so
-    // later status lines report that height as z.
+    // The status line's fields; "$FS=<height>" moves the lifting axis and
+    // "$M206=<height>" sets where it stands, so later status lines report
+    // that height as z.
     void setStatus(const QString &state, double x, double y, double z, int fm, const QString &error);
     QByteArray statusLine() const { return m_statusLine; }
     // Replaces the answer to a command line (given without its "\n").
