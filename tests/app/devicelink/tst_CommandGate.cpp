@@ -14,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include "TestRegistry.h"
 
@@ -175,6 +176,29 @@ private slots:
         QCOMPARE(range->lowExcluded, lowExcluded);
         QCOMPARE(entry.rule.low, low);
         QCOMPARE(entry.rule.high, high);
+    }
+
+    // A refusal from the link's last check names its field in the
+    // operator's language: every kind of row has its caption in every
+    // catalogue, where a caption lupdate missed stays Chinese.
+    void captionsInEveryLanguage()
+    {
+        const QStringList codes = {"L102", "L209", "M203", "M314", "M502", "CF27", "OF03", "PM05", "PM25", "MP03", "SIL01"};
+        QStringList chinese;
+        for (const QString &code : codes)
+            chinese << CommandTable::entryOf(code, {}).caption;
+        for (const char *language : {"en", "pt", "es", "fr", "jp", "de", "it"}) {
+            QTranslator catalogue;
+            QVERIFY2(catalogue.load(QStringLiteral(":/image/Language/Language_%1.qm").arg(QLatin1String(language))),
+                     language);
+            QCoreApplication::installTranslator(&catalogue);
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                const QString caption = CommandTable::entryOf(codes.at(i), {}).caption;
+                QVERIFY2(caption != chinese.at(i) && !caption.contains(QLatin1String("%1")),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(language), codes.at(i), caption)));
+            }
+            QCoreApplication::removeTranslator(&catalogue);
+        }
     }
 
     // What the program's own builders write passes: a gate that refused
