@@ -991,6 +991,230 @@ Schließen Sie zuerst die Kamerakorrektur ab; es wurden keine Parameter an das G
         <source>Z轴位置偏移</source>
         <translation>Z-Achse: Positionsversatz</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Markiergeschwindigkeit Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Sprunggeschwindigkeit Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Leistung Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Frequenz Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Pulsbreite Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Sprungverzögerung Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Punktverzögerung Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Eckverzögerung Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Ein-Verzögerung Laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Aus-Verzögerung Laser %1</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Steigung der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Referenzfahrt-Geschwindigkeit der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Automatikgeschwindigkeit der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Handgeschwindigkeit der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Pulse pro Umdrehung der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Untersetzung der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Startgeschwindigkeit der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Beschleunigung der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Startgeschwindigkeit der Z-Achse (Referenzfahrt)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Beschleunigung der Z-Achse (Referenzfahrt)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Referenzfahrt-Zeitlimit der Z-Achse</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Betriebsstrom der Z-Achse</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1: Pulse pro Umdrehung</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1: Steigung</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1: Untersetzung</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1: Startgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1: Standardgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1: Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1: Beschleunigung</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1: Scanner-Standardgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1: Scanner-Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1: Scanner-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1: Betriebsstrom</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1: Ruhestrom</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1: Laufverzögerung</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Größe Linse 1</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Größe Linse 2</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Verzeichnungskorrektur Linse 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Verzeichnungskorrektur Linse 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Scannerskalierung Linse 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Scannerskalierung Linse 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Versatz Linse 1 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Versatz Linse 2 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Arbeitsabstand Linse 1</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Arbeitsabstand Linse 2</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Leistungs-Latch-Verzögerung</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>MO-Verzögerung</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Angezeigte Lichtquelle</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Position des Pilotlasers</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Zusatzlicht-Schalter</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Verwendete Linse</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Zeilen der Pulsbreiten-/Frequenztabelle</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Pulsbreiten-/Frequenztabelle, Zeile %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Leistungstabelle Laser 1 PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Leistungstabelle Laser 2 PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Signalleuchte SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

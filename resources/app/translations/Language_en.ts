@@ -991,6 +991,230 @@ Complete the camera correction first; no parameters were sent to the device.</tr
         <source>Z轴位置偏移</source>
         <translation>Z axis position offset</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Laser %1 marking speed</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Laser %1 jump speed</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Laser %1 power</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Laser %1 frequency</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Laser %1 pulse width</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Laser %1 jump delay</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Laser %1 dot delay</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Laser %1 corner delay</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Laser %1 on delay</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Laser %1 off delay</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Z axis lead</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Z axis homing speed</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Z axis automatic speed</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Z axis manual speed</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Z axis pulses per turn</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Z axis gear ratio</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Z axis start speed</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Z axis acceleration</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Z axis start speed (homing)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Z axis acceleration (homing)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Z axis homing timeout</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Z axis running current</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1 pulses per turn</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1 lead</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1 gear ratio</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1 start speed</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1 default speed</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1 maximum speed</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1 acceleration</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1 galvo default speed</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1 galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1 galvo acceleration</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1 running current</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1 standby current</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1 run delay</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Lens 1 size</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Lens 2 size</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Lens 1 distortion correction CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Lens 2 distortion correction CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Lens 1 galvo scale CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Lens 2 galvo scale CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Lens 1 offset OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Lens 2 offset OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Lens 1 working distance</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Lens 2 working distance</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Power latch delay</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>MO delay</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Light source shown on screen</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Pointer position</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Fill light switch</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Lens in use</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Rows of the pulse width and frequency table</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Pulse width and frequency table, row %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Laser 1 power map PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Laser 2 power map PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Signal light SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

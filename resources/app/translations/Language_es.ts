@@ -991,6 +991,230 @@ Complete primero la corrección de la cámara; no se envió ningún parámetro a
         <source>Z轴位置偏移</source>
         <translation>Eje Z: desplazamiento de posición</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Velocidad de marcado del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Velocidad de salto del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Potencia del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Frecuencia del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Ancho de pulso del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Retardo de salto del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Retardo de punto del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Retardo de esquina del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Retardo de encendido del láser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Retardo de apagado del láser %1</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Paso del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Velocidad de origen del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Velocidad automática del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Velocidad manual del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Pulsos por vuelta del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Relación de reducción del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Velocidad inicial del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Aceleración del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Velocidad inicial del eje Z (origen)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Aceleración del eje Z (origen)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Tiempo límite de origen del eje Z</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Corriente de marcha del eje Z</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1: pulsos por vuelta</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1: paso</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1: relación de reducción</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1: velocidad inicial</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1: velocidad predeterminada</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1: velocidad máxima</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1: aceleración</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1: velocidad predeterminada del galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1: velocidad máxima del galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1: aceleración del galvo</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1: corriente de marcha</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1: corriente en reposo</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1: retardo de marcha</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Tamaño de la lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Tamaño de la lente 2</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Corrección de distorsión de la lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Corrección de distorsión de la lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Escala del galvo de la lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Escala del galvo de la lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Desplazamiento de la lente 1 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Desplazamiento de la lente 2 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Distancia de trabajo de la lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Distancia de trabajo de la lente 2</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Retardo de enclavamiento de potencia</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>Retardo MO</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Fuente de luz mostrada en pantalla</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Posición del puntero</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Interruptor de la luz auxiliar</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Lente en uso</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Filas de la tabla de ancho de pulso y frecuencia</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Tabla de ancho de pulso y frecuencia, fila %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Mapa de potencia del láser 1 PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Mapa de potencia del láser 2 PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Luz de señalización SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -991,6 +991,230 @@ Terminez d&apos;abord la correction de la caméra ; aucun paramètre n&apos;a é
         <source>Z轴位置偏移</source>
         <translation>Axe Z : décalage de position</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Vitesse de marquage du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Vitesse de saut du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Puissance du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Fréquence du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Largeur d&apos;impulsion du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Délai de saut du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Délai de point du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Délai d&apos;angle du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Délai d&apos;allumage du laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Délai d&apos;extinction du laser %1</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Pas de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Vitesse de retour à l&apos;origine de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Vitesse automatique de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Vitesse manuelle de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Impulsions par tour de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Rapport de réduction de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Vitesse de démarrage de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Accélération de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Vitesse de démarrage de l&apos;axe Z (retour à l&apos;origine)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Accélération de l&apos;axe Z (retour à l&apos;origine)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Délai max. du retour à l&apos;origine de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Courant de marche de l&apos;axe Z</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1 : impulsions par tour</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1 : pas</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1 : rapport de réduction</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1 : vitesse de démarrage</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1 : vitesse par défaut</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1 : vitesse max.</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1 : accélération</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1 : vitesse par défaut du galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1 : vitesse max. du galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1 : accélération du galvo</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1 : courant de marche</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1 : courant de veille</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1 : délai de marche</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Taille de la lentille 1</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Taille de la lentille 2</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Correction de distorsion de la lentille 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Correction de distorsion de la lentille 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Échelle du galvo de la lentille 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Échelle du galvo de la lentille 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Décalage de la lentille 1 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Décalage de la lentille 2 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Distance de travail de la lentille 1</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Distance de travail de la lentille 2</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Délai de verrouillage puissance</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>Délai MO</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Source de lumière affichée à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Position du pointeur</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Interrupteur de l&apos;éclairage d&apos;appoint</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Lentille utilisée</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Lignes du tableau largeur d&apos;impulsion et fréquence</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Tableau largeur d&apos;impulsion et fréquence, ligne %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Table de puissance du laser 1 PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Table de puissance du laser 2 PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Voyant SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

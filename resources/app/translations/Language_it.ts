@@ -991,6 +991,230 @@ Completare prima la correzione della fotocamera; nessun parametro è stato invia
         <source>Z轴位置偏移</source>
         <translation>Asse Z: offset di posizione</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Velocità di marcatura laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Velocità di salto laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Potenza laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Frequenza laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Larghezza impulso laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Ritardo salto laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Ritardo punto laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Ritardo angolo laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Ritardo accensione laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Ritardo spegnimento laser %1</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Passo asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Velocità azzeramento asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Velocità automatica asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Velocità manuale asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Impulsi per giro asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Rapporto di riduzione asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Velocità di avvio asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Accelerazione asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Velocità di avvio asse Z (azzeramento)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Accelerazione asse Z (azzeramento)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Timeout azzeramento asse Z</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Corrente di marcia asse Z</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1: impulsi per giro</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1: passo</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1: rapporto di riduzione</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1: velocità di avvio</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1: velocità predefinita</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1: velocità massima</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1: accelerazione</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1: velocità predefinita galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1: velocità massima galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1: accelerazione galvo</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1: corrente di marcia</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1: corrente di standby</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1: ritardo marcia</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Dimensione lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Dimensione lente 2</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Correzione distorsione lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Correzione distorsione lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Scala galvo lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Scala galvo lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Offset lente 1 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Offset lente 2 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Distanza di lavoro lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Distanza di lavoro lente 2</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Ritardo latch potenza</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>Ritardo MO</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Sorgente luminosa mostrata sullo schermo</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Posizione del puntatore</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Interruttore luce ausiliaria</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Lente in uso</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Righe della tabella larghezza impulso e frequenza</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Tabella larghezza impulso e frequenza, riga %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Mappa di potenza laser 1 PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Mappa di potenza laser 2 PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Segnalatore luminoso SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -991,6 +991,230 @@
         <source>Z轴位置偏移</source>
         <translation>Z軸位置オフセット</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>レーザー%1 マーキング速度</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>レーザー%1 ジャンプ速度</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>レーザー%1 出力</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>レーザー%1 周波数</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>レーザー%1 パルス幅</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>レーザー%1 ジャンプ遅延</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>レーザー%1 ドット遅延</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>レーザー%1 コーナー遅延</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>レーザー%1 オン遅延</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>レーザー%1 オフ遅延</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Z軸リード</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Z軸原点復帰速度</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Z軸自動速度</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Z軸手動速度</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Z軸 1回転あたりのパルス数</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Z軸減速比</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Z軸開始速度</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Z軸加速</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Z軸開始速度（原点復帰）</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Z軸加速（原点復帰）</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Z軸原点復帰タイムアウト</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Z軸動作電流</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1 1回転あたりのパルス数</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1 リード</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1 減速比</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1 開始速度</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1 既定速度</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1 最大速度</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1 加速</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1 ガルバノ既定速度</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1 ガルバノ最大速度</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1 ガルバノ加速</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1 動作電流</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1 待機電流</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1 動作遅延</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>レンズ1 サイズ</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>レンズ2 サイズ</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>レンズ1 歪み補正 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>レンズ2 歪み補正 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>レンズ1 ガルバノ倍率 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>レンズ2 ガルバノ倍率 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>レンズ1 オフセット OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>レンズ2 オフセット OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>レンズ1 作動距離</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>レンズ2 作動距離</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>出力ラッチ遅延</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>MO遅延</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>画面に表示する光源</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>ポインター位置</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>補助照明スイッチ</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>使用中のレンズ</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>パルス幅・周波数表の行数</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>パルス幅・周波数表 %1 行目</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>レーザー1 出力マップ PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>レーザー2 出力マップ PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>表示灯 SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>

@@ -991,6 +991,230 @@ Conclua primeiro a correção da câmera; nenhum parâmetro foi enviado ao dispo
         <source>Z轴位置偏移</source>
         <translation>Eixo Z: deslocamento de posição</translation>
     </message>
+    <message>
+        <source>激光器%1 标刻速度</source>
+        <translation>Velocidade de marcação do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转速度</source>
+        <translation>Velocidade de salto do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 功率</source>
+        <translation>Potência do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 频率</source>
+        <translation>Frequência do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 脉宽</source>
+        <translation>Largura de pulso do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 跳转延时</source>
+        <translation>Atraso de salto do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 打点延时</source>
+        <translation>Atraso de ponto do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 拐点延时</source>
+        <translation>Atraso de canto do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 开光延时</source>
+        <translation>Atraso de ligamento do laser %1</translation>
+    </message>
+    <message>
+        <source>激光器%1 关光延时</source>
+        <translation>Atraso de desligamento do laser %1</translation>
+    </message>
+    <message>
+        <source>Z轴导程</source>
+        <translation>Passo do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴回零速度</source>
+        <translation>Velocidade de retorno do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴自动速度</source>
+        <translation>Velocidade automática do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴手动速度</source>
+        <translation>Velocidade manual do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴每转脉冲数</source>
+        <translation>Pulsos por volta do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴减速比</source>
+        <translation>Relação de redução do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度</source>
+        <translation>Velocidade inicial do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴加速度</source>
+        <translation>Aceleração do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴启动速度（回零）</source>
+        <translation>Velocidade inicial do eixo Z (retorno)</translation>
+    </message>
+    <message>
+        <source>Z轴加速度（回零）</source>
+        <translation>Aceleração do eixo Z (retorno)</translation>
+    </message>
+    <message>
+        <source>Z轴回零超时</source>
+        <translation>Tempo limite de retorno do eixo Z</translation>
+    </message>
+    <message>
+        <source>Z轴运行电流</source>
+        <translation>Corrente de operação do eixo Z</translation>
+    </message>
+    <message>
+        <source>%1 每转脉冲数</source>
+        <translation>%1: pulsos por volta</translation>
+    </message>
+    <message>
+        <source>%1 导程</source>
+        <translation>%1: passo</translation>
+    </message>
+    <message>
+        <source>%1 减速比</source>
+        <translation>%1: relação de redução</translation>
+    </message>
+    <message>
+        <source>%1 启动速度</source>
+        <translation>%1: velocidade inicial</translation>
+    </message>
+    <message>
+        <source>%1 默认速度</source>
+        <translation>%1: velocidade padrão</translation>
+    </message>
+    <message>
+        <source>%1 最大速度</source>
+        <translation>%1: velocidade máxima</translation>
+    </message>
+    <message>
+        <source>%1 加速度</source>
+        <translation>%1: aceleração</translation>
+    </message>
+    <message>
+        <source>%1 振镜默认速度</source>
+        <translation>%1: velocidade padrão do galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜最大速度</source>
+        <translation>%1: velocidade máxima do galvo</translation>
+    </message>
+    <message>
+        <source>%1 振镜加速度</source>
+        <translation>%1: aceleração do galvo</translation>
+    </message>
+    <message>
+        <source>%1 运行电流</source>
+        <translation>%1: corrente de operação</translation>
+    </message>
+    <message>
+        <source>%1 待机电流</source>
+        <translation>%1: corrente em espera</translation>
+    </message>
+    <message>
+        <source>%1 运行延时</source>
+        <translation>%1: atraso de partida</translation>
+    </message>
+    <message>
+        <source>场镜1 尺寸</source>
+        <translation>Tamanho da lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 尺寸</source>
+        <translation>Tamanho da lente 2</translation>
+    </message>
+    <message>
+        <source>场镜1 畸变校正 CF%1</source>
+        <translation>Correção de distorção da lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 畸变校正 CF%1</source>
+        <translation>Correção de distorção da lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 振镜比例 CF%1</source>
+        <translation>Escala do galvo da lente 1 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 振镜比例 CF%1</source>
+        <translation>Escala do galvo da lente 2 CF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 偏移 OF%1</source>
+        <translation>Deslocamento da lente 1 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜2 偏移 OF%1</source>
+        <translation>Deslocamento da lente 2 OF%1</translation>
+    </message>
+    <message>
+        <source>场镜1 工作距离</source>
+        <translation>Distância de trabalho da lente 1</translation>
+    </message>
+    <message>
+        <source>场镜2 工作距离</source>
+        <translation>Distância de trabalho da lente 2</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间</source>
+        <translation>Atraso de retenção da potência</translation>
+    </message>
+    <message>
+        <source>Mo延时时间</source>
+        <translation>Atraso MO</translation>
+    </message>
+    <message>
+        <source>屏幕上的光源显示</source>
+        <translation>Fonte de luz exibida na tela</translation>
+    </message>
+    <message>
+        <source>指示光位置</source>
+        <translation>Posição do ponteiro</translation>
+    </message>
+    <message>
+        <source>补光灯开关</source>
+        <translation>Interruptor da luz auxiliar</translation>
+    </message>
+    <message>
+        <source>当前场镜</source>
+        <translation>Lente em uso</translation>
+    </message>
+    <message>
+        <source>脉宽频率表的行数</source>
+        <translation>Linhas da tabela de largura de pulso e frequência</translation>
+    </message>
+    <message>
+        <source>脉宽频率表第 %1 行</source>
+        <translation>Tabela de largura de pulso e frequência, linha %1</translation>
+    </message>
+    <message>
+        <source>激光器1 功率映射 PM%1</source>
+        <translation>Mapa de potência do laser 1 PM%1</translation>
+    </message>
+    <message>
+        <source>激光器2 功率映射 PM%1</source>
+        <translation>Mapa de potência do laser 2 PM%1</translation>
+    </message>
+    <message>
+        <source>信号灯 SIL%1</source>
+        <translation>Luz de sinalização SIL%1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDevicesWidget</name>
