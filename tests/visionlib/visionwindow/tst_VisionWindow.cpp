@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "TestRegistry.h"
+#include "OperatorKeys.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -360,6 +361,23 @@ private slots:
             }
         QVERIFY2(red > 50 && blue > 50, qPrintable(QStringLiteral("red %1 blue %2").arg(red).arg(blue)));
         QVERIFY(window->findChild<VideoThread *>()->isRunning());
+
+        // The exposure typed on the panel is set on the camera in the
+        // driver's units; one beyond the driver's range is refused and
+        // nothing is set.
+        MessageLog messages;
+        auto *exposure = panel->findChild<NumberField *>(QStringLiteral("lineEditExposure"));
+        QTRY_VERIFY(exposure->isEnabled());
+        QCOMPARE(exposure->text(), QStringLiteral("1250"));
+        retypeAsOperator(exposure, QStringLiteral("2500"));
+        QTest::keyClick(exposure, Qt::Key_Return);
+        QTRY_COMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 2500.0);
+        retypeAsOperator(exposure, QStringLiteral("20000"));
+        QTest::keyClick(exposure, Qt::Key_Return);
+        QCOMPARE(messages.texts, QStringList {QStringLiteral("曝光：“20000”不在允许范围 1 … 10000 ×100 µs 内")});
+        QCOMPARE(exposure->text(), QStringLiteral("2500"));
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 2500.0);
+        QCOMPARE(env.driver->outside.load(), 0);
         panel->close();
     }
 
