@@ -317,6 +317,8 @@ private slots:
         QCOMPARE(setsOf(cv::CAP_PROP_GAIN), (QList<double> {33, 34}));
         QCOMPARE(edit->text(), QStringLiteral("34"));
         QCOMPARE(slider->value(), 34);
+        if (qEnvironmentVariableIsSet("VELTRANE_PANEL_CONTROLS_PNG"))
+            panel.grab().save(qEnvironmentVariable("VELTRANE_PANEL_CONTROLS_PNG"));
     }
 
     void grabsAreNumberedFromOne()
