@@ -233,6 +233,9 @@ void VideoThread::applyExposure(ICameraCapture &capture, double value, bool atSt
         qDebug() << "设置手动模式成功";
     const double units = v4l2Exposure(value);
     qDebug() << (atStart ? "设置曝光" : "设置手动曝光值") << value << units;
+    CameraControl control;
+    if (cameraControl(cv::CAP_PROP_EXPOSURE, control) && (units < control.minimum || units > control.maximum))
+        emit exposureOutOfRange(value, units);
     applyControl(capture, cv::CAP_PROP_EXPOSURE, units);
 }
 

@@ -111,6 +111,9 @@ signals:
     // range, or the driver said no). held: what the driver reads back, NaN
     // when it cannot say; it may differ from what was asked.
     void controlSet(int property, double asked, double held, bool accepted);
+    // The exposure asked by setExposure (log2 of seconds) lies outside the
+    // driver's range in its units; nothing was set.
+    void exposureOutOfRange(double log2Seconds, double units);
 
 protected:
     void run() override;

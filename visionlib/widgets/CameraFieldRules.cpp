@@ -70,6 +70,14 @@ QString CameraFieldRules::answerRefusal(const NumberRule &rule, double asked, do
     return tr("%1：相机没有采用“%2”，而是设为“%3”").arg(rule.caption, askedText, driverValue(held, locale));
 }
 
+QString CameraFieldRules::exposureRefusal(double log2Seconds, double units, const CameraControl &control,
+                                          const QLocale &locale)
+{
+    return tr("曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变")
+        .arg(driverValue(log2Seconds, locale), driverValue(units, locale),
+             rule(cv::CAP_PROP_EXPOSURE, control).rangeText(locale));
+}
+
 int CameraFieldRules::position(const CameraControl &control, double value)
 {
     if (control.step <= 0 || !std::isfinite(value))

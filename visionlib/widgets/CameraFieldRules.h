@@ -28,6 +28,11 @@ public:
     // refused, or held as another value (read back).
     static QString answerRefusal(const NumberRule &rule, double asked, double held, bool accepted,
                                  const QLocale &locale = QLocale());
+    // The refusal of an exposure given as log2 of seconds (the calibration
+    // wizard's and the device page's steps) whose driver units lie outside
+    // the driver's range.
+    static QString exposureRefusal(double log2Seconds, double units, const CameraControl &control,
+                                   const QLocale &locale = QLocale());
     // The slider's position of a value (steps from the minimum) and back.
     static int position(const CameraControl &control, double value);
     static double valueAt(const CameraControl &control, int position);
