@@ -124,6 +124,10 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1: Die Kamera hat nicht „%2“ übernommen, sondern „%3“ eingestellt</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Belichtung: %1 entspricht %2 ×100 µs und liegt außerhalb des Kamerabereichs %3; die Belichtung der Kamera ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

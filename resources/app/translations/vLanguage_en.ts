@@ -124,6 +124,10 @@ Range 0-255, applied to the pixels of the chosen channel:
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1: the camera did not use &quot;%2&quot; but set &quot;%3&quot; instead</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposure: %1 corresponds to %2 ×100 µs, which is outside the camera&apos;s range %3; the camera&apos;s exposure is unchanged</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

@@ -124,6 +124,10 @@ Plage 0-255, appliqué aux pixels du canal choisi :
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1 : la caméra n&apos;a pas retenu « %2 » et a réglé « %3 » à la place</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposition : %1 correspond à %2 ×100 µs, hors de la plage de la caméra %3 ; l&apos;exposition de la caméra n&apos;a pas changé</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

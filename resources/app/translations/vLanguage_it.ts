@@ -124,6 +124,10 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1: la telecamera non ha usato &quot;%2&quot; e ha impostato invece &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Esposizione: %1 corrisponde a %2 ×100 µs, fuori dall&apos;intervallo della telecamera %3; l&apos;esposizione della telecamera non è cambiata</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

@@ -124,6 +124,10 @@
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1：カメラは「%2」ではなく「%3」に設定しました</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>露光：%1 は %2 ×100 µs に相当し、カメラの範囲 %3 を超えています。カメラの露光は変わっていません</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

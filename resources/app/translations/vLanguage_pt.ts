@@ -124,6 +124,10 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1: a câmera não usou &quot;%2&quot; e definiu &quot;%3&quot; em seu lugar</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposição: %1 corresponde a %2 ×100 µs, fora da faixa da câmera %3; a exposição da câmera não foi alterada</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

@@ -124,6 +124,10 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
         <source>%1：相机没有采用“%2”，而是设为“%3”</source>
         <translation>%1: la cámara no usó «%2», sino que fijó «%3»</translation>
     </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposición: %1 corresponde a %2 ×100 µs, fuera del rango de la cámara %3; la exposición de la cámara no ha cambiado</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>
