@@ -338,6 +338,39 @@ private slots:
         QVERIFY(pacing->reads >= readsBefore);
     }
 
+    // The device page's exposure step reaches the camera through the
+    // window (as the program invokes it); a step beyond the driver's range
+    // (1 … 2047 here) is not set, and the window names it.
+    void deviceExposureWithinTheDriversRange_data()
+    {
+        QTest::addColumn<int>("step"); // log2 of seconds
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << -4 << 625.0 << QString();
+        QTest::newRow("beyond") << -1 << 1250.0
+                                << QStringLiteral("曝光：-1 对应 5000 ×100 µs，超出相机的范围 1 … 2047 ×100 µs，相机的曝光未改变");
+    }
+    void deviceExposureWithinTheDriversRange()
+    {
+        QFETCH(int, step);
+        QFETCH(double, held);
+        QFETCH(QString, refusal);
+        WindowEnvironment env;
+        env.driver->setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, 2047, 1, 156));
+        env.feed({halvesFrame(cv::Size(320, 240))});
+        MainWindow *window = env.build();
+        window->OpenCamera();
+        QVERIFY(env.waitForFrame());
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 1250.0);
+        MessageLog messages;
+        QSignalSpy answers(env.thread(), &VideoThread::controlSet);
+        QVERIFY(QMetaObject::invokeMethod(window, "updateCameraExposure", Q_ARG(int, step)));
+        QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }, WindowEnvironment::Timeout));
+        QTRY_COMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), held);
+        QCOMPARE(env.driver->outside.load(), 0);
+    }
+
     void cameraPanelShowsTheStream()
     {
         WindowEnvironment env;
