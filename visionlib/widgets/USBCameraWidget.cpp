@@ -135,7 +135,9 @@ void USBCameraWidget::showHeld(ControlRow &row, double value)
         row.edit->clearValue();
         return;
     }
-    row.edit->setValue(value);
+    // Text the operator is typing stays until it is committed or refused.
+    if (!row.edit->isPending())
+        row.edit->setValue(value);
     row.slider->setValue(CameraFieldRules::position(row.control, value));
 }
 

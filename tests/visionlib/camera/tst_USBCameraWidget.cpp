@@ -321,6 +321,28 @@ private slots:
             panel.grab().save(qEnvironmentVariable("VELTRANE_PANEL_CONTROLS_PNG"));
     }
 
+    // A set made elsewhere (the wizard's exposure) moves the slider, but
+    // text the operator is typing stays until it is committed.
+    void typingSurvivesAnotherSet()
+    {
+        MessageLog messages;
+        USBCameraWidget panel(QString {});
+        panel.show();
+        startCamera(panel);
+        auto *edit = panel.findChild<NumberField *>(QStringLiteral("lineEditGain"));
+        auto *slider = panel.findChild<QSlider *>(QStringLiteral("SliderGain"));
+        retypeAsOperator(edit, QStringLiteral("7"));
+        QSignalSpy answers(m_thread.get(), &VideoThread::controlSet);
+        m_thread->setControl(cv::CAP_PROP_GAIN, 40);
+        QTRY_COMPARE(slider->value(), 40);
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(m_log->driver.get(cv::CAP_PROP_GAIN), 7.0);
+        QTRY_COMPARE(slider->value(), 7);
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+        QCOMPARE(messages.texts, QStringList());
+    }
+
     void grabsAreNumberedFromOne()
     {
         USBCameraWidget panel(QString {});
