@@ -18,6 +18,7 @@
 #include "teaching/MatchFieldRules.h"
 #include "teaching/MatchReport.h"
 #include "widgets/AdvancedWidget.h"
+#include "widgets/CameraFieldRules.h"
 #include "widgets/GeneralTitleWidget.h"
 #include "widgets/MaskEditorDialog.h"
 #include "widgets/USBCameraWidget.h"
@@ -41,6 +42,7 @@
 #include <QtConcurrent>
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <cmath>
 
@@ -216,6 +218,16 @@ void MainWindow::initWidget()
     m_videoThread = new VideoThread(calibrationFile, this);
     ObjectRegistry::registerObject(m_videoThread, QStringLiteral("VideoThread"));
     connect(m_videoThread, &VideoThread::cameraStatusChanged, this, &MainWindow::onCameraStatusChanged);
+    // An exposure from the device page that the camera's driver cannot take
+    // is not set; the operator is told, with the driver's range.
+    connect(m_videoThread, &VideoThread::exposureOutOfRange, this, [this](double log2Seconds, double units) {
+        if (log2Seconds != m_exposureAsked)
+            return;
+        m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
+        CameraControl control;
+        if (m_videoThread->cameraControl(cv::CAP_PROP_EXPOSURE, control))
+            VisionPrompt::message(this, CameraFieldRules::exposureRefusal(log2Seconds, units, control));
+    });
 
     m_cameraPanel = new USBCameraWidget(calibrationFile);
     m_wizard = new CameraMirrorCorrection(calibrationFile, this);
@@ -583,8 +595,10 @@ void MainWindow::setTargetUniqueId(QString id)
 void MainWindow::updateCameraExposure(int value)
 {
     qDebug() << "曝光时间：" << value;
-    if (m_videoThread)
+    if (m_videoThread) {
+        m_exposureAsked = value;
         m_videoThread->setExposure(value);
+    }
 }
 
 void MainWindow::updateCameraImageSize(int width, int height)

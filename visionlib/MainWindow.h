@@ -19,6 +19,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -305,6 +306,9 @@ private:
     USBCameraWidget *m_cameraPanel = nullptr;
     NinePointsCorrection *m_ninePoints = nullptr;
     VideoThread *m_videoThread = nullptr;
+    // The exposure the device page last asked for (log2 of seconds) until
+    // the camera refuses it; NaN when none is outstanding.
+    double m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
     MirrorParamWidget *m_mirrorPanel = nullptr;
     RegisteredMatcher *m_matcher = nullptr;
 

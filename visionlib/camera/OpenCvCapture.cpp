@@ -1,37 +1,9 @@
 #include "camera/OpenCvCapture.h"
 
+#include "camera/V4l2Controls.h"
+
 #include <QDebug>
 #include <QFile>
-
-#include <algorithm>
-
-#include <fcntl.h>
-#include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-namespace {
-
-// The driver's range of the absolute exposure control of /dev/videoN;
-// false when the node or the control is not there.
-bool exposureRange(int index, int *minimum, int *maximum)
-{
-    const QByteArray node = QFile::encodeName(QStringLiteral("/dev/video%1").arg(index));
-    const int fd = ::open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    v4l2_queryctrl control {};
-    control.id = V4L2_CID_EXPOSURE_ABSOLUTE;
-    const bool ok = ::ioctl(fd, VIDIOC_QUERYCTRL, &control) == 0 && !(control.flags & V4L2_CTRL_FLAG_DISABLED);
-    ::close(fd);
-    if (ok) {
-        *minimum = control.minimum;
-        *maximum = control.maximum;
-    }
-    return ok;
-}
-
-} // namespace
 
 OpenCvCapture::OpenCvCapture(QHash<int, QString> files)
     : m_files(std::move(files))
@@ -61,13 +33,26 @@ bool OpenCvCapture::read(cv::Mat &frame)
 
 bool OpenCvCapture::set(int property, double value)
 {
-    if (property == cv::CAP_PROP_EXPOSURE && !m_files.contains(m_index)) {
-        int minimum = 0;
-        int maximum = 0;
-        if (exposureRange(m_index, &minimum, &maximum))
-            value = std::clamp(value, double(minimum), double(maximum));
-    }
+    // Passed on as asked: a caller checks the range (controlRange) and reads
+    // back what the driver made of it (get), so no value changes unseen.
     return m_capture.set(property, value);
+}
+
+bool OpenCvCapture::controlRange(int property, CameraControl &control) const
+{
+    // A file has no controls to set.
+    if (m_files.contains(m_index))
+        return false;
+    return V4l2Controls::queryRange(m_index, property, control);
+}
+
+double OpenCvCapture::get(int property) const
+{
+    if (!m_capture.isOpened())
+        return std::numeric_limits<double>::quiet_NaN();
+    // The V4L2 back end answers in the driver's own units (its range
+    // normalisation is off by default), as controlRange gives them.
+    return m_capture.get(property);
 }
 
 void OpenCvCapture::release()

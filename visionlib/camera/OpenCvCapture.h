@@ -21,6 +21,8 @@ public:
     bool isOpened() const override { return m_capture.isOpened(); }
     bool read(cv::Mat &frame) override;
     bool set(int property, double value) override;
+    bool controlRange(int property, CameraControl &control) const override;
+    double get(int property) const override;
     void release() override;
 
 private:

@@ -186,6 +186,8 @@ void VideoThread::run()
     // V4L2 answers an impossible size with the nearest format it has.
     capture->set(cv::CAP_PROP_FRAME_WIDTH, 5000.0);
     capture->set(cv::CAP_PROP_FRAME_HEIGHT, 5000.0);
+    // The ranges first: the exposure is checked against them.
+    readControls(*capture);
     applyExposure(*capture, exposure(), true);
     {
         // A stop asked for while opening is dropped: this capture runs on
@@ -196,6 +198,7 @@ void VideoThread::run()
     streamLoop(*capture);
 
     capture->release();
+    clearControls();
     {
         QMutexLocker locker(&m_frameLock);
         m_stopRequested = false;
@@ -229,14 +232,86 @@ void VideoThread::applyExposure(ICameraCapture &capture, double value, bool atSt
     if (capture.set(cv::CAP_PROP_AUTO_EXPOSURE, V4l2ManualExposure))
         qDebug() << "设置手动模式成功";
     const double units = v4l2Exposure(value);
-    if (capture.set(cv::CAP_PROP_EXPOSURE, units)) {
-        if (atStart)
-            qDebug() << "设置曝光成功" << value;
-        else
-            qDebug() << "设置手动曝光值成功:" << value;
-    } else {
-        qDebug() << "设置曝光失败" << value << units;
+    qDebug() << (atStart ? "设置曝光" : "设置手动曝光值") << value << units;
+    CameraControl control;
+    if (cameraControl(cv::CAP_PROP_EXPOSURE, control) && (units < control.minimum || units > control.maximum))
+        emit exposureOutOfRange(value, units);
+    applyControl(capture, cv::CAP_PROP_EXPOSURE, units);
+}
+
+QList<int> VideoThread::panelControls()
+{
+    return {cv::CAP_PROP_EXPOSURE, cv::CAP_PROP_GAIN, cv::CAP_PROP_FPS};
+}
+
+bool VideoThread::cameraControl(int property, CameraControl &control)
+{
+    QMutexLocker locker(&m_controlLock);
+    const auto found = m_controls.constFind(property);
+    if (found == m_controls.constEnd())
+        return false;
+    control = *found;
+    return true;
+}
+
+void VideoThread::setControl(int property, double value)
+{
+    QMutexLocker locker(&m_controlLock);
+    m_pendingControls.append({property, value});
+}
+
+void VideoThread::readControls(ICameraCapture &capture)
+{
+    QHash<int, CameraControl> controls;
+    for (int property : panelControls()) {
+        CameraControl control;
+        if (!capture.controlRange(property, control))
+            continue;
+        control.value = capture.get(property);
+        controls.insert(property, control);
     }
+    {
+        QMutexLocker locker(&m_controlLock);
+        m_controls = controls;
+        m_pendingControls.clear();
+    }
+    emit controlsChanged();
+}
+
+void VideoThread::clearControls()
+{
+    {
+        QMutexLocker locker(&m_controlLock);
+        m_controls.clear();
+        m_pendingControls.clear();
+    }
+    emit controlsChanged();
+}
+
+void VideoThread::applyControl(ICameraCapture &capture, int property, double value)
+{
+    CameraControl control;
+    const bool ranged = cameraControl(property, control);
+    // The driver would move a value outside its range to an end of it;
+    // such a value is not set at all.
+    if (ranged && (!std::isfinite(value) || value < control.minimum || value > control.maximum)) {
+        qWarning() << "相机控制值超出驱动范围，未设置" << property << value << control.minimum << control.maximum;
+        emit controlSet(property, value, control.value, false);
+        return;
+    }
+    const bool accepted = capture.set(property, value);
+    const double held = capture.get(property);
+    if (ranged) {
+        QMutexLocker locker(&m_controlLock);
+        const auto found = m_controls.find(property);
+        if (found != m_controls.end())
+            found->value = held;
+    }
+    if (!accepted)
+        qWarning() << "相机未接受控制值" << property << value;
+    else if (std::isfinite(held) && held != value)
+        qWarning() << "相机把控制值" << property << value << "设为" << held;
+    emit controlSet(property, value, held, accepted);
 }
 
 void VideoThread::streamLoop(ICameraCapture &capture)
@@ -258,6 +333,13 @@ void VideoThread::streamLoop(ICameraCapture &capture)
         }
         if (changed)
             applyExposure(capture, value, false);
+        QList<QPair<int, double>> controls;
+        {
+            QMutexLocker locker(&m_controlLock);
+            controls.swap(m_pendingControls);
+        }
+        for (const auto &[property, asked] : controls)
+            applyControl(capture, property, asked);
 
         cv::Mat frame;
         if (!capture.read(frame) || frame.empty()) {

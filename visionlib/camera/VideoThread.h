@@ -4,6 +4,8 @@
 #include "TindaraGlobal.h"
 #include "camera/ICameraCapture.h"
 
+#include <QHash>
+#include <QList>
 #include <QMetaType>
 #include <QMutex>
 #include <QRectF>
@@ -27,10 +29,10 @@ class NinePointsCorrection;
 // changes between frames.
 //
 // Locks: the frame lock (stop request, wanted camera, each loop pass, last
-// frame) may be held while the exposure or the calibration lock is taken,
-// never the other way round. Every use of the calibrator, the perspective
-// matrix and the valid region holds the calibration lock, so a reload never
-// swaps them under a running correction.
+// frame) may be held while the exposure, the control or the calibration
+// lock is taken, never the other way round. Every use of the calibrator,
+// the perspective matrix and the valid region holds the calibration lock,
+// so a reload never swaps them under a running correction.
 class TINDARA_EXPORT VideoThread : public QThread
 {
     Q_OBJECT
@@ -81,6 +83,16 @@ public:
     std::shared_ptr<ICalibrator> calibrator();
     QRectF validRoi();
 
+    // The controls the camera panel sets (cv::CAP_PROP_EXPOSURE, _GAIN,
+    // _FPS): their driver ranges and held values, read when the camera
+    // opens and after each set; false while no open camera offers it.
+    static QList<int> panelControls();
+    bool cameraControl(int property, CameraControl &control);
+    // Sets a control between frames to a value within its range; the
+    // outcome comes as controlSet. Nothing is set while no camera is open
+    // or outside the driver's range.
+    void setControl(int property, double value);
+
     // log2 of seconds to V4L2's absolute exposure in 100 microsecond units.
     static double v4l2Exposure(double log2Seconds);
 
@@ -93,6 +105,15 @@ signals:
     void frameReady(cv::Mat frame);
     void frameSingle(cv::Mat frame);
     void cameraStatusChanged(bool available);
+    // The panel's controls came (a camera opened) or went.
+    void controlsChanged();
+    // A control was set, or refused (accepted false: outside the driver's
+    // range, or the driver said no). held: what the driver reads back, NaN
+    // when it cannot say; it may differ from what was asked.
+    void controlSet(int property, double asked, double held, bool accepted);
+    // The exposure asked by setExposure (log2 of seconds) lies outside the
+    // driver's range in its units; nothing was set.
+    void exposureOutOfRange(double log2Seconds, double units);
 
 protected:
     void run() override;
@@ -101,6 +122,11 @@ private:
     bool openCapture(ICameraCapture &capture, const QString &id);
     void applyExposure(ICameraCapture &capture, double value, bool atStart);
     void streamLoop(ICameraCapture &capture);
+    void readControls(ICameraCapture &capture);
+    void clearControls();
+    // Sets one control and reports it (controlSet); the value must lie in
+    // the range read when the camera opened.
+    void applyControl(ICameraCapture &capture, int property, double value);
     // Under the calibration lock. `undistorted`: a buffer the plain copy of
     // an uncorrected frame may reuse.
     cv::Mat undistortAndWarp(const cv::Mat &frame, bool blur, int interpolation, cv::Mat undistorted = cv::Mat());
@@ -119,6 +145,12 @@ private:
 
     bool m_exposureChanged = false;
     double m_exposure = -3.0;
+
+    // Under m_controlLock: the open camera's controls, and the sets asked
+    // for, applied in order between frames.
+    QMutex m_controlLock;
+    QHash<int, CameraControl> m_controls;
+    QList<QPair<int, double>> m_pendingControls;
 
     NinePointsCorrection *m_nineCorrection = nullptr;
     ConfigSettings *m_settings = nullptr;

@@ -1,8 +1,11 @@
 #include "widgets/USBCameraWidget.h"
 
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "camera/VideoThread.h"
 #include "settings/VisionSettings.h"
+#include "widgets/CameraFieldRules.h"
+#include "widgets/VisionPrompt.h"
 #include "widgets/VisionStyles.h"
 
 #include <QDebug>
@@ -16,19 +19,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-// A slider position is the shown value times 100: text read as a number
-// times 100, truncated toward zero (no number gives 0), and back.
-int sliderPosition(const QString &text)
-{
-    return int(text.toDouble() * 100);
-}
+#include <opencv2/videoio.hpp>
 
-QString positionText(int position)
-{
-    return QString::number(position / 100.0, 'f', 2);
-}
-} // namespace
+#include <cmath>
 
 USBCameraWidget::USBCameraWidget(const QString &settingsFolder, QWidget *parent)
     : QWidget(parent)
@@ -42,59 +35,138 @@ USBCameraWidget::USBCameraWidget(const QString &settingsFolder, QWidget *parent)
 
     connect(StartGrabBtn, &QPushButton::clicked, this, &USBCameraWidget::onStartGrabCamera);
     connect(StopGrabBtn, &QPushButton::clicked, this, &USBCameraWidget::onStopGrabCamera);
-    const struct
-    {
-        QSlider *slider;
-        QLineEdit *edit;
-        void (USBCameraWidget::*finished)();
-    } rows[] = {{SliderExposure, lineEditExposure, &USBCameraWidget::onChangedExposure},
-                {SliderGain, lineEditGain, &USBCameraWidget::onChangedGain},
-                {SliderFrame, lineEditFrame, &USBCameraWidget::onChangedFrame}};
-    for (const auto &row : rows) {
-        QLineEdit *edit = row.edit;
-        QSlider *slider = row.slider;
-        // The field follows the slider, except while the operator's own text
-        // already says that value: rewriting "1" as "1.00" mid-typing would
-        // turn the next "." into a second one. Finishing the edit shows the
-        // value in the slider's format.
-        connect(slider, &QSlider::valueChanged, edit, [edit](int position) {
-            if (sliderPosition(edit->text()) != position)
-                edit->setText(positionText(position));
+    for (ControlRow &row : m_rows) {
+        const int property = row.property;
+        // The field follows the slider; a position the operator lets go of
+        // (or steps to with the keys) is set on the camera.
+        connect(row.slider, &QSlider::valueChanged, this, [this, property](int position) {
+            ControlRow *r = rowOf(property);
+            const double value = CameraFieldRules::valueAt(r->control, position);
+            r->edit->setValue(value);
+            if (!r->slider->isSliderDown())
+                applyRow(*r, value);
         });
-        connect(slider, &QSlider::sliderReleased, edit, &QLineEdit::editingFinished);
-        connect(edit, &QLineEdit::editingFinished, edit, [edit, slider] { edit->setText(positionText(slider->value())); });
-        connect(edit, &QLineEdit::editingFinished, this, row.finished);
+        connect(row.slider, &QSlider::sliderReleased, this, [this, property] {
+            ControlRow *r = rowOf(property);
+            applyRow(*r, CameraFieldRules::valueAt(r->control, r->slider->value()));
+        });
     }
+    connect(rowOf(cv::CAP_PROP_EXPOSURE)->edit, &NumberField::valueCommitted, this, &USBCameraWidget::onChangedExposure);
+    connect(rowOf(cv::CAP_PROP_GAIN)->edit, &NumberField::valueCommitted, this, &USBCameraWidget::onChangedGain);
+    connect(rowOf(cv::CAP_PROP_FPS)->edit, &NumberField::valueCommitted, this, &USBCameraWidget::onChangedFrame);
     QMetaObject::connectSlotsByName(this);
 
     m_cameraThread = ObjectRegistry::find<VideoThread>(QStringLiteral("VideoThread"));
-    if (m_cameraThread)
+    if (m_cameraThread) {
         connect(m_cameraThread, &VideoThread::frameSingle, this, &USBCameraWidget::updateFrame);
+        connect(m_cameraThread, &VideoThread::controlsChanged, this, &USBCameraWidget::refreshControls);
+        connect(m_cameraThread, &VideoThread::controlSet, this, &USBCameraWidget::onControlSet);
+    }
+    refreshControls();
 }
 
 USBCameraWidget::~USBCameraWidget() = default;
 
-QSlider *USBCameraWidget::addSliderRow(QGridLayout *grid, int row, const QString &name, const QString &text,
-                                       int minimum, int maximum, int position, QLineEdit **edit)
+void USBCameraWidget::addSliderRow(QGridLayout *grid, int row, const QString &name, const QString &text, int property)
 {
     auto *label = new QLabel(text);
     label->setObjectName(row == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(row + 1));
-    auto *slider = new QSlider(Qt::Horizontal);
-    slider->setObjectName(QStringLiteral("Slider") + name);
-    slider->setMinimumWidth(141);
-    slider->setRange(minimum, maximum);
-    slider->setValue(position);
-    slider->setStyleSheet(VisionStyles::slider());
-    *edit = new QLineEdit;
-    (*edit)->setObjectName(QStringLiteral("lineEdit") + name);
-    (*edit)->setMinimumSize(71, 28);
-    (*edit)->setMaximumWidth(71);
-    (*edit)->setStyleSheet(VisionStyles::lineEdit());
-    (*edit)->setText(positionText(position));
+    ControlRow control;
+    control.property = property;
+    control.slider = new QSlider(Qt::Horizontal);
+    control.slider->setObjectName(QStringLiteral("Slider") + name);
+    control.slider->setMinimumWidth(141);
+    control.slider->setStyleSheet(VisionStyles::slider());
+    control.edit = new NumberField;
+    control.edit->setObjectName(QStringLiteral("lineEdit") + name);
+    control.edit->setMinimumSize(71, 28);
+    control.edit->setMaximumWidth(71);
+    control.edit->setStyleSheet(VisionStyles::lineEdit());
+    control.edit->setTrimZeros(true);
+    control.unit = new QLabel(CameraFieldRules::unit(property));
+    control.unit->setObjectName(QStringLiteral("unit") + name);
     grid->addWidget(label, row, 0);
-    grid->addWidget(slider, row, 1);
-    grid->addWidget(*edit, row, 2);
-    return slider;
+    grid->addWidget(control.slider, row, 1);
+    grid->addWidget(control.edit, row, 2);
+    grid->addWidget(control.unit, row, 3);
+    m_rows.append(control);
+}
+
+USBCameraWidget::ControlRow *USBCameraWidget::rowOf(int property)
+{
+    for (ControlRow &row : m_rows)
+        if (row.property == property)
+            return &row;
+    return nullptr;
+}
+
+void USBCameraWidget::refreshControls()
+{
+    for (ControlRow &row : m_rows) {
+        CameraControl control;
+        row.available = m_cameraThread && m_cameraThread->cameraControl(row.property, control);
+        row.slider->setEnabled(row.available);
+        row.edit->setEnabled(row.available);
+        if (!row.available) {
+            row.edit->clearValue();
+            row.edit->setPlaceholderText(tr("无相机"));
+            row.edit->setToolTip(tr("相机未打开，或不提供此项设置"));
+            continue;
+        }
+        row.control = control;
+        const NumberRule rule = CameraFieldRules::rule(row.property, control);
+        row.edit->setRule(rule);
+        row.edit->setPlaceholderText(QString());
+        row.edit->setToolTip(rule.rangeText());
+        row.edit->setCheck([rule, control](double value) { return CameraFieldRules::stepRefusal(rule, control, value); });
+        {
+            const QSignalBlocker blocker(row.slider);
+            row.slider->setRange(0, CameraFieldRules::position(control, control.maximum));
+        }
+        showHeld(row, control.value);
+    }
+}
+
+void USBCameraWidget::showHeld(ControlRow &row, double value)
+{
+    row.control.value = value;
+    const QSignalBlocker blocker(row.slider);
+    if (!std::isfinite(value)) {
+        row.edit->clearValue();
+        return;
+    }
+    // Text the operator is typing stays until it is committed or refused.
+    if (!row.edit->isPending())
+        row.edit->setValue(value);
+    row.slider->setValue(CameraFieldRules::position(row.control, value));
+}
+
+void USBCameraWidget::applyRow(ControlRow &row, double value)
+{
+    if (!row.available || !m_cameraThread)
+        return;
+    // A slider let go where it stood sets nothing.
+    if (!m_asked.contains(row.property) && value == row.control.value)
+        return;
+    m_asked.insert(row.property, value);
+    m_cameraThread->setControl(row.property, value);
+}
+
+void USBCameraWidget::onControlSet(int property, double asked, double held, bool accepted)
+{
+    ControlRow *row = rowOf(property);
+    if (!row || !row->available)
+        return;
+    const auto mine = m_asked.constFind(property);
+    const bool askedHere = mine != m_asked.constEnd() && *mine == asked;
+    if (askedHere)
+        m_asked.erase(mine);
+    showHeld(*row, std::isfinite(held) ? held : row->control.value);
+    if (!askedHere)
+        return;
+    const QString refusal = CameraFieldRules::answerRefusal(row->edit->rule(), asked, held, accepted);
+    if (!refusal.isEmpty())
+        VisionPrompt::message(this, refusal);
 }
 
 void USBCameraWidget::buildForm()
@@ -129,10 +201,11 @@ void USBCameraWidget::buildForm()
     auto *grid = new QGridLayout(groupBox);
     grid->setVerticalSpacing(20);
     grid->setHorizontalSpacing(10);
-    // A slider position is the shown value times 100.
-    SliderExposure = addSliderRow(grid, 0, QStringLiteral("Exposure"), tr("曝光"), -1000, 600, -2, &lineEditExposure);
-    SliderGain = addSliderRow(grid, 1, QStringLiteral("Gain"), tr("增益"), 0, 2000, 10, &lineEditGain);
-    SliderFrame = addSliderRow(grid, 2, QStringLiteral("Frame"), tr("帧率"), 0, 6000, 30, &lineEditFrame);
+    // Each row in the driver's units; its range comes with the camera.
+    m_rows.reserve(3);
+    addSliderRow(grid, 0, QStringLiteral("Exposure"), tr("曝光"), cv::CAP_PROP_EXPOSURE);
+    addSliderRow(grid, 1, QStringLiteral("Gain"), tr("增益"), cv::CAP_PROP_GAIN);
+    addSliderRow(grid, 2, QStringLiteral("Frame"), tr("帧率"), cv::CAP_PROP_FPS);
 
     auto *label4 = new QLabel(tr("翻转角度"));
     label4->setObjectName(QStringLiteral("label_4"));
@@ -293,21 +366,20 @@ void USBCameraWidget::on_GrabImgBtn_clicked()
 }
 
 
-void USBCameraWidget::on_lineEditExposure_textChanged(const QString &text)
+void USBCameraWidget::onChangedExposure()
 {
-    SliderExposure->setValue(sliderPosition(text));
+    ControlRow *row = rowOf(cv::CAP_PROP_EXPOSURE);
+    applyRow(*row, row->edit->value());
 }
 
-void USBCameraWidget::on_lineEditGain_textChanged(const QString &text)
+void USBCameraWidget::onChangedGain()
 {
-    SliderGain->setValue(sliderPosition(text));
+    ControlRow *row = rowOf(cv::CAP_PROP_GAIN);
+    applyRow(*row, row->edit->value());
 }
 
-void USBCameraWidget::on_lineEditFrame_textChanged(const QString &text)
+void USBCameraWidget::onChangedFrame()
 {
-    SliderFrame->setValue(sliderPosition(text));
+    ControlRow *row = rowOf(cv::CAP_PROP_FPS);
+    applyRow(*row, row->edit->value());
 }
-
-void USBCameraWidget::onChangedExposure() {}
-void USBCameraWidget::onChangedGain() {}
-void USBCameraWidget::onChangedFrame() {}

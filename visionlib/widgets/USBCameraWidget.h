@@ -1,10 +1,14 @@
 #pragma once
 
+#include "camera/CameraControl.h"
+
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
 #include <opencv2/core/mat.hpp>
 
+class NumberField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,8 +18,11 @@ class VideoThread;
 // The USB camera's small settings window: starts the camera thread, shows
 // its state and the live picture, saves the current frame as a numbered
 // picture, and keeps the vision window's current frame up to date
-// (sendImgSignal). The exposure, gain and frame-rate rows only display
-// their values; the camera's exposure is set by the wizard and the window.
+// (sendImgSignal). The exposure, gain and frame-rate rows set the open
+// camera's controls in the driver's own units, within the range the driver
+// reports: a typed value outside it is refused naming field and range, and
+// a value the driver holds differently from what was asked is named. With
+// no camera open, or a control the camera lacks, the row is disabled.
 class USBCameraWidget : public QWidget
 {
     Q_OBJECT
@@ -45,9 +52,6 @@ public slots:
     void updateFrame(cv::Mat frame);
     void ReceiveCalibraionSuccess();
     void on_GrabImgBtn_clicked();
-    void on_lineEditExposure_textChanged(const QString &text);
-    void on_lineEditGain_textChanged(const QString &text);
-    void on_lineEditFrame_textChanged(const QString &text);
     void onChangedExposure();
     void onChangedGain();
     void onChangedFrame();
@@ -57,8 +61,25 @@ protected:
 
 private:
     void buildForm();
-    QSlider *addSliderRow(class QGridLayout *grid, int row, const QString &name, const QString &text, int minimum,
-                          int maximum, int position, QLineEdit **edit);
+    struct ControlRow
+    {
+        int property = 0;
+        QSlider *slider = nullptr;
+        NumberField *edit = nullptr;
+        QLabel *unit = nullptr;
+        CameraControl control;
+        bool available = false;
+    };
+    void addSliderRow(class QGridLayout *grid, int row, const QString &name, const QString &text, int property);
+    ControlRow *rowOf(int property);
+    // The rows from the camera thread's controls: ranges, held values, and
+    // whether each is there at all.
+    void refreshControls();
+    void showHeld(ControlRow &row, double value);
+    // Asks the camera thread to set the row's control; the answer comes
+    // as onControlSet.
+    void applyRow(ControlRow &row, double value);
+    void onControlSet(int property, double asked, double held, bool accepted);
     void setButtonsFromRunning();
     void showPicture();
 
@@ -74,11 +95,8 @@ private:
     QPushButton *StartGrabBtn = nullptr;
     QPushButton *StopGrabBtn = nullptr;
     QPushButton *GrabImgBtn = nullptr;
-    QSlider *SliderExposure = nullptr;
-    QSlider *SliderGain = nullptr;
-    QSlider *SliderFrame = nullptr;
-    QLineEdit *lineEditExposure = nullptr;
-    QLineEdit *lineEditGain = nullptr;
-    QLineEdit *lineEditFrame = nullptr;
+    QList<ControlRow> m_rows;
+    // What this panel asked of each control and awaits the answer to.
+    QHash<int, double> m_asked;
     QLineEdit *lineEdit = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "correctionwindow/ImageViewer.h"
 #include "correctionwindow/VisualCorrection.h"
 #include "settings/VisionSettings.h"
+#include "widgets/CameraFieldRules.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/USBCameraWidget.h"
 #include "widgets/VisionPrompt.h"
@@ -28,6 +29,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 namespace {
 
@@ -72,6 +74,16 @@ CameraMirrorCorrection::CameraMirrorCorrection(QString calibFilePath, QWidget *p
 
     videoThread = ObjectRegistry::find<VideoThread>(QStringLiteral("VideoThread"));
     connect(videoThread, &VideoThread::frameReady, this, &CameraMirrorCorrection::updateFrame);
+    // An exposure the camera's driver cannot take is not set; the operator
+    // who asked for it is told, with the driver's range.
+    connect(videoThread, &VideoThread::exposureOutOfRange, this, [this](double log2Seconds, double units) {
+        if (log2Seconds != m_exposureAsked)
+            return;
+        m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
+        CameraControl control;
+        if (videoThread->cameraControl(cv::CAP_PROP_EXPOSURE, control))
+            VisionPrompt::message(this, CameraFieldRules::exposureRefusal(log2Seconds, units, control));
+    });
 
     applyFieldRules();
     ui->spinBox_power->setValue(90);
@@ -372,6 +384,7 @@ void CameraMirrorCorrection::on_visionCorrectionBtn_clicked()
 void CameraMirrorCorrection::on_ExposureSlider_sliderReleased()
 {
     const int value = ui->ExposureSlider->value();
+    m_exposureAsked = value;
     videoThread->setExposure(value);
     qDebug() << "曝光时间：" << value;
     ConfigSettings system(VisionSettings::systemSettingsPath());

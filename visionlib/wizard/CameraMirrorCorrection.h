@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,9 @@ private:
 
     Ui::CameraMirrorCorrection *ui;
     VideoThread *videoThread = nullptr;
+    // The exposure this wizard last asked the camera for (log2 of seconds),
+    // until the camera refuses it; NaN when none is outstanding.
+    double m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
     QLabel *hintLabel = nullptr;
     cv::Mat lastFrame;
     QString calibFilePath;

@@ -95,6 +95,41 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1: „%2“ ist keine Stufe der Kamera: Die Stufen beginnen bei %3 und steigen um %4 (zulässiger Bereich %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1: Die Kamera hat „%2“ nicht angenommen; die Einstellung ist unverändert</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1: Die Kamera hat „%2“ angenommen, aber der Wert, den sie verwendet, lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1: Die Kamera hat nicht „%2“ übernommen, sondern „%3“ eingestellt</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Belichtung: %1 entspricht %2 ×100 µs und liegt außerhalb des Kamerabereichs %3; die Belichtung der Kamera ist unverändert</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Mit rechter Maustaste ziehen zum Löschen (Schwarz)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Klicken Sie auf Kamera starten, um die Kamera zu verwenden</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>Keine Kamera</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>Die Kamera ist nicht geöffnet oder bietet diese Einstellung nicht an</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,41 @@ Range 0-255, applied to the pixels of the chosen channel:
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1: &quot;%2&quot; is not one of the camera&apos;s steps: they start at %3 and go up by %4 (allowed range %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1: the camera did not accept &quot;%2&quot;; the setting is unchanged</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1: the camera accepted &quot;%2&quot; but the value it uses cannot be read back</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1: the camera did not use &quot;%2&quot; but set &quot;%3&quot; instead</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposure: %1 corresponds to %2 ×100 µs, which is outside the camera&apos;s range %3; the camera&apos;s exposure is unchanged</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Drag with the right button to erase (black)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Click Start camera to use the camera</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>No camera</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>The camera is not open, or it does not offer this setting</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,41 @@ Plage 0-255, appliqué aux pixels du canal choisi :
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1 : « %2 » n&apos;est pas un des pas de la caméra : ils commencent à %3 et augmentent de %4 (plage autorisée %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1 : la caméra n&apos;a pas accepté « %2 » ; le réglage n&apos;a pas changé</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1 : la caméra a accepté « %2 », mais la valeur qu&apos;elle utilise ne peut pas être relue</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1 : la caméra n&apos;a pas retenu « %2 » et a réglé « %3 » à la place</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposition : %1 correspond à %2 ×100 µs, hors de la plage de la caméra %3 ; l&apos;exposition de la caméra n&apos;a pas changé</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Glisser avec le bouton droit pour effacer (noir)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Cliquez sur Démarrer la caméra pour l&apos;utiliser</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>Pas de caméra</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>La caméra n&apos;est pas ouverte, ou elle ne propose pas ce réglage</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,41 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Esposizione</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1: &quot;%2&quot; non è uno dei passi della telecamera: partono da %3 e salgono di %4 (intervallo consentito %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1: la telecamera non ha accettato &quot;%2&quot;; l&apos;impostazione non è cambiata</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1: la telecamera ha accettato &quot;%2&quot;, ma non è possibile rileggere il valore che usa</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1: la telecamera non ha usato &quot;%2&quot; e ha impostato invece &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Esposizione: %1 corrisponde a %2 ×100 µs, fuori dall&apos;intervallo della telecamera %3; l&apos;esposizione della telecamera non è cambiata</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Trascinare con il tasto destro per cancellare (nero)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Fare clic su Avvia telecamera per usare la telecamera</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>Nessuna telecamera</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>La telecamera non è aperta oppure non offre questa impostazione</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,41 @@
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>露光</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1：「%2」はカメラの刻みに合っていません。刻みは %3 から %4 ずつです（許容範囲 %5）</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1：カメラが「%2」を受け付けませんでした。設定は変わっていません</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1：カメラは「%2」を受け付けましたが、実際に使う値を読み戻せません</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1：カメラは「%2」ではなく「%3」に設定しました</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>露光：%1 は %2 ×100 µs に相当し、カメラの範囲 %3 を超えています。カメラの露光は変わっていません</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@
     <message>
         <source>点击相机启动可使相机</source>
         <translation>カメラ起動をクリックするとカメラを使用できます</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>カメラなし</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>カメラが開かれていないか、この設定がありません</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,41 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposição</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Taxa de quadros</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1: &quot;%2&quot; não é um dos passos da câmera: começam em %3 e sobem de %4 em %4 (faixa permitida %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1: a câmera não aceitou &quot;%2&quot;; a configuração não foi alterada</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1: a câmera aceitou &quot;%2&quot;, mas não é possível ler de volta o valor que ela usa</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1: a câmera não usou &quot;%2&quot; e definiu &quot;%3&quot; em seu lugar</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposição: %1 corresponde a %2 ×100 µs, fora da faixa da câmera %3; a exposição da câmera não foi alterada</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Arraste com o botão direito para apagar (preto)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Clique em Iniciar câmera para usar a câmera</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>Sem câmera</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>A câmera não está aberta ou não oferece esta configuração</translation>
     </message>
 </context>
 <context>

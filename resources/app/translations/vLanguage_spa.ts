@@ -95,6 +95,41 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
     </message>
 </context>
 <context>
+    <name>CameraFieldRules</name>
+    <message>
+        <source>曝光</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Fotogramas/s</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在相机的步长上：从 %3 起每 %4 一档（允许范围 %5）</source>
+        <translation>%1: «%2» no es uno de los pasos de la cámara: empiezan en %3 y suben de %4 en %4 (rango permitido %5)</translation>
+    </message>
+    <message>
+        <source>%1：相机没有接受“%2”，设置未改变</source>
+        <translation>%1: la cámara no aceptó «%2»; el ajuste no ha cambiado</translation>
+    </message>
+    <message>
+        <source>%1：相机接受了“%2”，但无法读回它采用的值</source>
+        <translation>%1: la cámara aceptó «%2», pero no se puede leer el valor que usa</translation>
+    </message>
+    <message>
+        <source>%1：相机没有采用“%2”，而是设为“%3”</source>
+        <translation>%1: la cámara no usó «%2», sino que fijó «%3»</translation>
+    </message>
+    <message>
+        <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
+        <translation>Exposición: %1 corresponde a %2 ×100 µs, fuera del rango de la cámara %3; la exposición de la cámara no ha cambiado</translation>
+    </message>
+</context>
+<context>
     <name>CameraMirrorCorrection</name>
     <message>
         <source>相机矫正</source>
@@ -1156,6 +1191,14 @@ Arrastre con el botón derecho para borrar (negro)</translation>
     <message>
         <source>点击相机启动可使相机</source>
         <translation>Pulse Iniciar cámara para usar la cámara</translation>
+    </message>
+    <message>
+        <source>无相机</source>
+        <translation>Sin cámara</translation>
+    </message>
+    <message>
+        <source>相机未打开，或不提供此项设置</source>
+        <translation>La cámara no está abierta o no ofrece este ajuste</translation>
     </message>
 </context>
 <context>

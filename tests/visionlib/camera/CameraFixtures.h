@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
@@ -19,11 +20,96 @@
 #include <QTemporaryDir>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "../visionbase/VisionTestFolder.h"
+
+// A camera driver's controls with fixed ranges, as V4L2 reports them, in
+// its own units: exposure 1 … 10000 (100 µs) holding 156, gain 0 … 100
+// holding 32, 5 … 30 frames per second holding 25. A set within range is held as `holds` makes it (as asked
+// unless a test says otherwise: a driver that rounds or picks the nearest
+// rate); no set outside range ever reaches it unseen (outside counts them).
+class FakeCameraDriver
+{
+public:
+    FakeCameraDriver()
+    {
+        m_controls.insert(cv::CAP_PROP_EXPOSURE, control(1, 10000, 1, 156));
+        m_controls.insert(cv::CAP_PROP_GAIN, control(0, 100, 1, 32));
+        m_controls.insert(cv::CAP_PROP_FPS, control(5, 30, 1, 25));
+    }
+    static CameraControl control(double minimum, double maximum, double step, double value)
+    {
+        CameraControl c;
+        c.minimum = minimum;
+        c.maximum = maximum;
+        c.step = step;
+        c.defaultValue = value;
+        c.value = value;
+        return c;
+    }
+
+    // Before the camera opens: a control changed or taken away.
+    void setControl(int property, const CameraControl &c)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_controls.insert(property, c);
+    }
+    void remove(int property)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_controls.remove(property);
+    }
+    void setHolds(std::function<double(int, double)> holds)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_holds = std::move(holds);
+    }
+    void setRefuses(bool refuses) { m_refuses = refuses; }
+
+    bool range(int property, CameraControl &c) const
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_controls.constFind(property);
+        if (found == m_controls.constEnd())
+            return false;
+        const double held = c.value;
+        c = *found;
+        c.value = held;
+        return true;
+    }
+    double get(int property) const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_controls.value(property, CameraControl()).value;
+    }
+    // False for a control the camera lacks and while it refuses.
+    bool set(int property, double value)
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_controls.find(property);
+        if (found == m_controls.end())
+            return false;
+        if (value < found->minimum || value > found->maximum)
+            ++outside;
+        if (m_refuses)
+            return false;
+        found->value = m_holds(property, value);
+        return true;
+    }
+
+    std::atomic_int outside {0};
+
+private:
+    mutable QMutex m_mutex;
+    QHash<int, CameraControl> m_controls;
+    std::function<double(int, double)> m_holds = [](int, double value) { return value; };
+    std::atomic_bool m_refuses {false};
+};
 
 // What a scripted camera did, in order, shared with the test thread.
 struct CaptureLog
@@ -37,6 +123,7 @@ struct CaptureLog
     std::atomic_bool stallReads {false}; // each read waits for one readPermit
     QSemaphore readPermits;
     std::function<bool(int)> opens = [](int) { return true; };
+    FakeCameraDriver driver;
 
     void add(const QString &event)
     {
@@ -95,8 +182,17 @@ public:
     bool set(int property, double value) override
     {
         m_log->add(QStringLiteral("set %1 %2").arg(property).arg(value));
-        return true;
+        // Properties without a control here (size, auto exposure) are taken.
+        CameraControl ranged;
+        if (!m_log->driver.range(property, ranged))
+            return true;
+        return m_log->driver.set(property, value);
     }
+    bool controlRange(int property, CameraControl &control) const override
+    {
+        return m_log->driver.range(property, control);
+    }
+    double get(int property) const override { return m_log->driver.get(property); }
     void release() override
     {
         m_opened = false;

@@ -9,6 +9,7 @@
 #include <opencv2/videoio.hpp>
 
 #include "CameraFixtures.h"
+#include "camera/V4l2Controls.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -233,6 +234,89 @@ private slots:
         QCOMPARE(events.mid(secondRead + 1),
                  (QStringList {manual, QStringLiteral("set %1 1250").arg(cv::CAP_PROP_EXPOSURE),
                                QStringLiteral("read")}));
+    }
+
+    // The stored exposure is set as the camera opens only within the range
+    // its driver reports; outside it nothing is set (the driver would move
+    // it to an end of its range unseen) and the refusal is reported. What
+    // the driver holds afterwards is read back.
+    void exposureWithinTheDriversRange_data()
+    {
+        QTest::addColumn<int>("stored"); // log2 of seconds
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QList<double>>("sets");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("held");
+        QTest::newRow("within") << -3 << 10000.0 << QList<double> {1250} << true << 1250.0;
+        QTest::newRow("low end") << -13 << 2047.0 << QList<double> {1} << true << 1.0;
+        QTest::newRow("high end") << -1 << 5000.0 << QList<double> {5000} << true << 5000.0;
+        QTest::newRow("beyond the driver's range") << -1 << 2047.0 << QList<double>() << false << 156.0;
+    }
+    void exposureWithinTheDriversRange()
+    {
+        QFETCH(int, stored);
+        QFETCH(double, maximum);
+        QFETCH(QList<double>, sets);
+        QFETCH(bool, accepted);
+        QFETCH(double, held);
+        CameraEnvironment::storeSystem(QStringLiteral("CameraExposure"), stored);
+        ScriptedCamera camera;
+        camera.log->endless = patternFrame(1);
+        camera.log->driver.setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, maximum, 1, 156));
+        auto thread = camera.makeThread();
+        ThreadStopper stopper {thread.get()};
+        QSignalSpy answers(thread.get(), &VideoThread::controlSet);
+        thread->start();
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), int(cv::CAP_PROP_EXPOSURE));
+        QCOMPARE(answers.at(0).at(1).toDouble(), VideoThread::v4l2Exposure(stored));
+        QCOMPARE(answers.at(0).at(2).toDouble(), held);
+        QCOMPARE(answers.at(0).at(3).toBool(), accepted);
+        QList<double> exposures;
+        const QString prefix = QStringLiteral("set %1 ").arg(cv::CAP_PROP_EXPOSURE);
+        for (const QString &event : camera.log->snapshot())
+            if (event.startsWith(prefix))
+                exposures << event.mid(prefix.size()).toDouble();
+        QCOMPARE(exposures, sets);
+        QCOMPARE(camera.log->driver.outside.load(), 0);
+        CameraControl control;
+        QVERIFY(thread->cameraControl(cv::CAP_PROP_EXPOSURE, control));
+        QCOMPARE(control.value, held);
+        QCOMPARE(control.maximum, maximum);
+    }
+
+    // The frame-rate range of the intervals a driver lists: whole rates
+    // only, as OpenCV's capture passes them on.
+    void frameRatesOfIntervals_data()
+    {
+        QTest::addColumn<QList<int>>("intervals"); // numerator, denominator, …
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("discrete 5 … 30") << QList<int> {1, 30, 1, 15, 1, 5} << true << 5.0 << 30.0;
+        QTest::newRow("7.5 rounds up") << QList<int> {2, 15, 1, 30} << true << 8.0 << 30.0;
+        QTest::newRow("NTSC 29.97 rounds down") << QList<int> {1001, 30000, 1, 10} << true << 10.0 << 29.0;
+        QTest::newRow("zero parts skipped") << QList<int> {0, 30, 1, 0, 1, 20} << true << 20.0 << 20.0;
+        QTest::newRow("nothing usable") << QList<int> {0, 0} << false << 0.0 << 0.0;
+        QTest::newRow("no whole rate") << QList<int> {2, 15} << false << 0.0 << 0.0;
+        QTest::newRow("slower than one a second") << QList<int> {2, 1} << false << 0.0 << 0.0;
+    }
+    void frameRatesOfIntervals()
+    {
+        QFETCH(QList<int>, intervals);
+        QFETCH(bool, usable);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QList<V4l2Controls::Interval> list;
+        for (int i = 0; i + 1 < intervals.size(); i += 2)
+            list.append({unsigned(intervals.at(i)), unsigned(intervals.at(i + 1))});
+        CameraControl control;
+        QCOMPARE(V4l2Controls::frameRateRange(list, control), usable);
+        if (!usable)
+            return;
+        QCOMPARE(control.minimum, minimum);
+        QCOMPARE(control.maximum, maximum);
+        QCOMPARE(control.step, 1.0);
     }
 
     // Which capture index a stored camera id opens, and what is stored

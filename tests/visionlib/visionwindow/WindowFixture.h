@@ -32,12 +32,16 @@ struct FilePacing
     }
 };
 
+// Its exposure, gain and frame rate are those of a driver with fixed
+// ranges (FakeCameraDriver); the files have none of their own.
 class LoopingFileCamera : public ICameraCapture
 {
 public:
-    LoopingFileCamera(const QString &sequence, std::shared_ptr<FilePacing> pacing)
+    LoopingFileCamera(const QString &sequence, std::shared_ptr<FilePacing> pacing,
+                      std::shared_ptr<FakeCameraDriver> driver)
         : m_capture(QHash<int, QString>{{2, sequence}})
         , m_pacing(std::move(pacing))
+        , m_driver(std::move(driver))
     {
     }
     bool open(int index) override
@@ -58,7 +62,18 @@ public:
         m_capture.open(m_index);
         return m_capture.read(frame);
     }
-    bool set(int property, double value) override { return m_capture.set(property, value); }
+    bool set(int property, double value) override
+    {
+        CameraControl control;
+        if (m_driver->range(property, control))
+            return m_driver->set(property, value);
+        return m_capture.set(property, value);
+    }
+    bool controlRange(int property, CameraControl &control) const override
+    {
+        return m_driver->range(property, control);
+    }
+    double get(int property) const override { return m_driver->get(property); }
     void release() override
     {
         m_capture.release();
@@ -68,6 +83,7 @@ public:
 private:
     OpenCvCapture m_capture;
     std::shared_ptr<FilePacing> m_pacing;
+    std::shared_ptr<FakeCameraDriver> m_driver;
     int m_index = -1;
 };
 
@@ -101,7 +117,7 @@ struct WindowEnvironment
                 return std::make_unique<ScriptedCapture>(refusing);
             }
             if (looping)
-                return std::make_unique<LoopingFileCamera>(sequence, pacing);
+                return std::make_unique<LoopingFileCamera>(sequence, pacing, driver);
             return std::make_unique<OpenCvCapture>(QHash<int, QString>{{2, sequence}});
         });
         QObject::connect(thread(), &VideoThread::frameSingle, window.get(), [this] {
@@ -138,6 +154,7 @@ struct WindowEnvironment
     QString sequence;
     bool looping = true;
     std::shared_ptr<FilePacing> pacing = std::make_shared<FilePacing>();
+    std::shared_ptr<FakeCameraDriver> driver = std::make_shared<FakeCameraDriver>();
     std::unique_ptr<MainWindow> window;
 };
 

@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "TestRegistry.h"
+#include "OperatorKeys.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -337,6 +338,39 @@ private slots:
         QVERIFY(pacing->reads >= readsBefore);
     }
 
+    // The device page's exposure step reaches the camera through the
+    // window (as the program invokes it); a step beyond the driver's range
+    // (1 … 2047 here) is not set, and the window names it.
+    void deviceExposureWithinTheDriversRange_data()
+    {
+        QTest::addColumn<int>("step"); // log2 of seconds
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << -4 << 625.0 << QString();
+        QTest::newRow("beyond") << -1 << 1250.0
+                                << QStringLiteral("曝光：-1 对应 5000 ×100 µs，超出相机的范围 1 … 2047 ×100 µs，相机的曝光未改变");
+    }
+    void deviceExposureWithinTheDriversRange()
+    {
+        QFETCH(int, step);
+        QFETCH(double, held);
+        QFETCH(QString, refusal);
+        WindowEnvironment env;
+        env.driver->setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, 2047, 1, 156));
+        env.feed({halvesFrame(cv::Size(320, 240))});
+        MainWindow *window = env.build();
+        window->OpenCamera();
+        QVERIFY(env.waitForFrame());
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 1250.0);
+        MessageLog messages;
+        QSignalSpy answers(env.thread(), &VideoThread::controlSet);
+        QVERIFY(QMetaObject::invokeMethod(window, "updateCameraExposure", Q_ARG(int, step)));
+        QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }, WindowEnvironment::Timeout));
+        QTRY_COMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), held);
+        QCOMPARE(env.driver->outside.load(), 0);
+    }
+
     void cameraPanelShowsTheStream()
     {
         WindowEnvironment env;
@@ -360,6 +394,23 @@ private slots:
             }
         QVERIFY2(red > 50 && blue > 50, qPrintable(QStringLiteral("red %1 blue %2").arg(red).arg(blue)));
         QVERIFY(window->findChild<VideoThread *>()->isRunning());
+
+        // The exposure typed on the panel is set on the camera in the
+        // driver's units; one beyond the driver's range is refused and
+        // nothing is set.
+        MessageLog messages;
+        auto *exposure = panel->findChild<NumberField *>(QStringLiteral("lineEditExposure"));
+        QTRY_VERIFY(exposure->isEnabled());
+        QCOMPARE(exposure->text(), QStringLiteral("1250"));
+        retypeAsOperator(exposure, QStringLiteral("2500"));
+        QTest::keyClick(exposure, Qt::Key_Return);
+        QTRY_COMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 2500.0);
+        retypeAsOperator(exposure, QStringLiteral("20000"));
+        QTest::keyClick(exposure, Qt::Key_Return);
+        QCOMPARE(messages.texts, QStringList {QStringLiteral("曝光：“20000”不在允许范围 1 … 10000 ×100 µs 内")});
+        QCOMPARE(exposure->text(), QStringLiteral("2500"));
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), 2500.0);
+        QCOMPARE(env.driver->outside.load(), 0);
         panel->close();
     }
 

@@ -228,6 +228,52 @@ private slots:
         QCOMPARE(sent.at(1).value<std::vector<double>>(), std::vector<double> {3});
     }
 
+    // An exposure step whose driver units lie outside the range the
+    // camera's driver reports (here 1 … 2047, so 2^-2 s = 2500 is beyond)
+    // is not set: the camera keeps its exposure and the operator is told
+    // with the driver's range. Before, the capture moved it to the end of
+    // the range without a word.
+    void exposureBeyondTheDriversRange_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("held"); // by the driver afterwards
+        QTest::addColumn<QString>("refusal");
+        const QString range = QStringLiteral("1 … 2047 ×100 µs");
+        QTest::newRow("within") << "zh_CN" << "-4" << 625.0 << QString();
+        QTest::newRow("lowest step") << "fr_FR" << "-13" << 1.0 << QString();
+        QTest::newRow("beyond") << "zh_CN" << "-2" << 1250.0
+                                << QStringLiteral("曝光：-2 对应 2500 ×100 µs，超出相机的范围 %1，相机的曝光未改变").arg(range);
+        QTest::newRow("beyond, French") << "fr_FR" << "-1" << 1250.0
+                                        << QStringLiteral("曝光：-1 对应 5000 ×100 µs，超出相机的范围 %1，相机的曝光未改变")
+                                               .arg(range);
+    }
+    void exposureBeyondTheDriversRange()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, held);
+        QFETCH(QString, refusal);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+        WizardEnvironment env;
+        env.log->driver.setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, 2047, 1, 156));
+        MessageLog messages;
+        env.makeWizard();
+        env.thread->start();
+        // The stored exposure (2^-3 s) is set as the camera opens.
+        QTRY_COMPARE(env.log->driver.get(cv::CAP_PROP_EXPOSURE), 1250.0);
+        QSignalSpy answers(env.thread.get(), &VideoThread::controlSet);
+        auto *field = env.child<NumberField>("lineEdit_Exposure");
+        retypeAsOperator(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!answers.isEmpty());
+        QTRY_COMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(env.log->driver.get(cv::CAP_PROP_EXPOSURE), held);
+        QCOMPARE(env.log->driver.outside.load(), 0);
+    }
+
     // The exposure typed as the operator types it, in the locale of the
     // program's language, confirmed with Return: applied to the camera and
     // stored exactly, or refused in a message naming field and range with
