@@ -95,8 +95,13 @@ endfunction()
 option(VELTRANE_ALL_SANITIZED "Also build the sanitizer runs of the areas that ask for them on request" OFF)
 
 # One Qt Test executable per area folder tests/<folder>/<area>/ (or DIR).
+# SHARES <n>: the program runs as n tests side by side, each with every n-th
+# test function of each class (VELTRANE_TEST_SHARE of the test main), so that
+# an area of long window cases finishes within the time of one: the first
+# share keeps the area's name, the others are named <area>_share<k>, and each
+# has a home folder of its own.
 function(veltrane_add_test_area folder area)
-  cmake_parse_arguments(ARG "XVFB;SANITIZED;SANITIZED_ON_REQUEST" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;SANITIZED;SANITIZED_ON_REQUEST" "DIR;SHARES" "LIBS" ${ARGN})
   set(_dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
   if(ARG_DIR)
     set(_dir ${ARG_DIR})
@@ -120,21 +125,35 @@ function(veltrane_add_test_area folder area)
   file(MAKE_DIRECTORY ${_shots})
   target_compile_definitions(${_name} PRIVATE
     TEST_DATA_DIR="${_dir}/data" TEST_BINARY_DIR="${CMAKE_BINARY_DIR}/bin" TEST_SHOT_DIR="${_shots}")
-  if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
-    add_test(NAME ${_name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
-      $<TARGET_FILE:${_name}>)
-    set(_platform xcb)
-  else()
-    add_test(NAME ${_name} COMMAND ${_name})
-    set(_platform offscreen)
+  set(_shares 1)
+  if(ARG_SHARES)
+    set(_shares ${ARG_SHARES})
   endif()
-  _veltrane_test_home(_home ${_name})
-  # The window areas drive the whole main window case after case; on two
-  # cores shared with the rest of the run the largest take several minutes.
-  set_tests_properties(${_name} PROPERTIES
-    TIMEOUT 900
-    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_home}"
-    LABELS ${folder})
+  foreach(_share RANGE 1 ${_shares})
+    set(_test ${_name})
+    set(_shareEnv "")
+    if(_shares GREATER 1)
+      set(_shareEnv ";VELTRANE_TEST_SHARE=${_share}/${_shares}")
+      if(_share GREATER 1)
+        set(_test ${_name}_share${_share})
+      endif()
+    endif()
+    if(ARG_XVFB OR EXISTS ${_dir}/NEEDS_XVFB)
+      add_test(NAME ${_test} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
+        $<TARGET_FILE:${_name}>)
+      set(_platform xcb)
+    else()
+      add_test(NAME ${_test} COMMAND ${_name})
+      set(_platform offscreen)
+    endif()
+    _veltrane_test_home(_home ${_test})
+    # The window areas drive the whole main window case after case; on two
+    # cores shared with the rest of the run the largest take several minutes.
+    set_tests_properties(${_test} PROPERTIES
+      TIMEOUT 900
+      ENVIRONMENT "QT_QPA_PLATFORM=${_platform};LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${_home}${_shareEnv}"
+      LABELS ${folder})
+  endforeach()
 
   # SANITIZED: the same tests run a second time with AddressSanitizer and
   # UBSan in every test run. Only the test code is instrumented; the

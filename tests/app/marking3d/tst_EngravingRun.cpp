@@ -103,9 +103,16 @@ QStringList zStepsOf(const ControllerSimulator::DecodedJob &job)
 
 
 // The engraving page of a real main window whose link is on the simulator.
+// A case that opens its own model there first says so (OpensItsOwnSource):
+// a window whose page holds an earlier case's model serves it.
 struct EngravingPage
 {
     RoadWindow w;
+
+    explicit EngravingPage(SharedRoadWindow::Pages pages = SharedRoadWindow::PagesAsNew)
+        : w(pages)
+    {
+    }
 
     stl3DModelWidget *page() const { return w.window.engravingPage(); }
     template<typename T>
@@ -186,7 +193,7 @@ private slots:
         QFETCH(QStringList, exchange);
         QFETCH(bool, pauseOffered);
 
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(model, serial));
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
@@ -302,7 +309,7 @@ private slots:
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
 
-        EngravingPage e;
+        EngravingPage e(model ? SharedRoadWindow::OpensItsOwnSource : SharedRoadWindow::PagesAsNew);
         if (linked)
             QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         reportLift(lift);
@@ -356,7 +363,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(int, refusals);
         QFETCH(double, marked);
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
         auto *edit = e.child<NumberField>(field.toLatin1().constData());
@@ -415,7 +422,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(bool, extracted);
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
         if (fault == QLatin1String("lens")) {
@@ -472,7 +479,7 @@ private slots:
         QFETCH(QStringList, exchange);
         QFETCH(QStringList, remark);
 
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(model, false));
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
@@ -518,7 +525,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString box = EngravingModels::writeBox(dir.filePath(QStringLiteral("box.stl")), 10, 20, 30);
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(box));
         e.page()->operationBar()->setViewDirection(viewCode);
@@ -534,7 +541,7 @@ private slots:
 
     void stopEndsThePreview()
     {
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
@@ -694,7 +701,7 @@ private slots:
 
     void cancelDuringExtraction()
     {
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
@@ -775,7 +782,7 @@ private slots:
 
     void linkLossEndsTheMark()
     {
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-A"), false));
         QVERIFY(e.open(CubeModel));
         e.click("markBtn");
@@ -807,7 +814,7 @@ private slots:
     void runLetsGoOfItsBuffers()
     {
         QFETCH(QString, end);
-        EngravingPage e;
+        EngravingPage e(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(e.connect(QStringLiteral("VK-B"), false));
         QVERIFY(e.open(CubeModel));
         stl3DModelWidget *page = e.page();

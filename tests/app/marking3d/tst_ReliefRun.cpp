@@ -84,9 +84,16 @@ QList<QByteArray> withoutLogins(QList<QByteArray> lines)
 }
 
 // The relief page of the real main window on the simulated controller.
+// A case that opens its own model or picture there first says so
+// (OpensItsOwnSource): a window whose page holds an earlier case's serves it.
 struct ReliefRig
 {
     RoadWindow w;
+
+    explicit ReliefRig(SharedRoadWindow::Pages pages = SharedRoadWindow::PagesAsNew)
+        : w(pages)
+    {
+    }
 
     Relief3D *page() const { return w.window.relief3D(); }
     ReliefControls controls() const { return ReliefControls(*page()); }
@@ -279,7 +286,7 @@ private slots:
         QFETCH(QString, leftRight);
         QFETCH(QSize, size);
         QFETCH(QSize, bands);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         rig.bar()->setViewDirection(viewCode);
@@ -323,7 +330,7 @@ private slots:
     // data replace the first's, on the page and on the controller.
     void secondMarkReplacesSnapshotAndData()
     {
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         rig.click("markBtn_2");
@@ -463,7 +470,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         const QString before = rig.controls().text(field.constData());
@@ -554,7 +561,7 @@ private slots:
         QFETCH(QVariantMap, device);
         QFETCH(QString, refusal);
         QFETCH(QString, decoded);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         CommonApi::GlobaDevParam.insert(device);
         QVERIFY(rig.openModel(box()));
@@ -655,7 +662,7 @@ private slots:
     {
         QFETCH(QByteArray, model);
         QFETCH(QString, reason);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         const QString width = rig.controls().text("lineEdit_width");
@@ -697,7 +704,7 @@ private slots:
     // reaches the controller.
     void markOfAPictureGoneBadNamesTheCause()
     {
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         const QString picture = depthImage(20, 10);
         QVERIFY(rig.openImage(picture, QStringLiteral("1")));
@@ -801,7 +808,7 @@ private slots:
     void reliefMarksItsFittedSize()
     {
         QFETCH(bool, model);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         // The image fitted to twice its size.
         QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("2")));
@@ -847,7 +854,7 @@ private slots:
         QFETCH(bool, model);
         QFETCH(QByteArray, button);
         QFETCH(QString, pair);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(3, 2), QStringLiteral("1")));
         // What a fresh controller reports.
@@ -896,7 +903,7 @@ private slots:
         QFETCH(bool, model);
         QFETCH(int, answer);
         QFETCH(QList<uint32_t>, files);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(model ? rig.openModel(box()) : rig.openImage(depthImage(4.4, 2), QStringLiteral("1")));
         // A 3 mm field: the 4.4 mm relief (the model's with its bands)
@@ -983,7 +990,7 @@ private slots:
     // reply during the mark does not.
     void previewAfterMarkOnANetworkBoard()
     {
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         rig.click("markBtn_2");
@@ -1027,7 +1034,7 @@ private slots:
     // because the page asks for them again. The stop ends the repetition.
     void staticBoardPreviewRepeatsUntilStopped()
     {
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-A")));
         QVERIFY(rig.openModel(box()));
         rig.click("previewBtn_2");
@@ -1103,7 +1110,7 @@ private slots:
     void unknownFamilyFails()
     {
         QFETCH(QByteArray, button);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-X")));
         QVERIFY(rig.openModel(box()));
         rig.click(button.constData());
@@ -1130,7 +1137,7 @@ private slots:
     void everyEndReleasesTheFlags()
     {
         QFETCH(QString, end);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(end == QLatin1String("unknown family") ? QStringLiteral("VK-X")
                                                                             : QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
@@ -1201,7 +1208,7 @@ private slots:
     {
         QFETCH(QString, end);
         QFETCH(bool, jobMade);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         rig.w.clearSent();
@@ -1263,7 +1270,7 @@ private slots:
             file.write("[fill]\nMaxSegmentsPerItem=10\n");
         }
         const auto noLimit = qScopeGuard([&limits] { QFile::remove(limits); });
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         rig.w.clearSent();
@@ -1298,7 +1305,7 @@ private slots:
     // (VELTRANE_GRAB_DIR=<dir> keeps the picture).
     void pageDuringARun()
     {
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVERIFY(rig.openModel(box()));
         QVERIFY(QTest::qWaitForWindowExposed(rig.page()));

@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -303,6 +304,18 @@ inline void handOver(TolvicWidget &window)
     CommonApi::GlobaDevParam.clear();
     SystemSwitches::mode = QStringLiteral("平面标刻");
     window.markSettings()->updateMarkMode();
+    // A rotary mode shows the controller's motor speed and its range; no
+    // mode of the unconnected window shows the field, so it keeps the last
+    // controller's until another sets it. Back to what a new window holds:
+    // no value, on the slider's own range.
+    const MarkSettingsForm &form = window.markSettings()->form();
+    {
+        const QSignalBlocker blocker(form.MotorSpeedSlider);
+        form.MotorSpeedSlider->setRange(1, 2000);
+        form.MotorSpeedSlider->setValue(form.MotorSpeedSlider->minimum());
+    }
+    form.MotorSpeedLineEdit->setRange(0, form.MotorSpeedSlider->maximum() / 100.0);
+    form.MotorSpeedLineEdit->clearValue();
     if (auto *devices = window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox")))
         devices->clear();
     if (auto *tipClose = window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("tipCloseTimer")))
@@ -340,13 +353,24 @@ private:
 // The main window the cases of a test class share while the class asks
 // for it: building one took most of each case. A case ends with its link
 // closed, its tip and canvas cleared as the operator clears them; when the
-// window still differs from the new one it was (a field, a loaded model,
-// an open box, a running timer) the next case gets a new window.
+// window still differs from the new one it was (a field, an open box, a
+// running timer) the next case gets a new window.
+// The 3D pages have no way to close a model or picture once opened: the
+// operator opens another, which replaces it and puts the page's controls
+// back. A window whose page holds one is therefore handed on only to a case
+// that opens its own there first (OpensItsOwnSource), and its pages are
+// then left out of the comparison; a case that wants the pages as new gets
+// a new window.
 // VELTRANE_ROAD_FRESH=1 gives every case a new window, to see that a case
 // passes or fails alike either way.
 class SharedRoadWindow
 {
 public:
+    // What a case needs of the 3D pages (the engraving and relief pages).
+    enum Pages {
+        PagesAsNew, // nothing opened on either
+        OpensItsOwnSource // the case opens its model or picture before using a page
+    };
     // Set by a class for its cases (initTestCase to cleanupTestCase).
     static bool &sharing()
     {
@@ -367,7 +391,7 @@ public:
 
     // The shared window when the class shares and no other case holds it,
     // else a new one the caller owns.
-    static TolvicWidget &take(std::unique_ptr<TolvicWidget> &own)
+    static TolvicWidget &take(std::unique_ptr<TolvicWidget> &own, Pages pages = PagesAsNew)
     {
         Holder &h = holder();
         if (!sharing() || h.taken || qEnvironmentVariableIntValue("VELTRANE_ROAD_FRESH") == 1) {
@@ -376,6 +400,11 @@ public:
             return *own;
         }
         h.taken = true;
+        if (h.window && pages == PagesAsNew && !sourcesOpened(*h.window).isEmpty()) {
+            if (qEnvironmentVariableIntValue("VELTRANE_ROAD_VERBOSE") == 1)
+                qInfo("a new window for a case that wants the 3D pages as new");
+            h.window.reset();
+        }
         if (h.window) {
             ++reused();
             return *h.window;
@@ -412,7 +441,19 @@ public:
             qInfo("windows built %d, reused %d", built(), reused());
     }
 
-    // What the window holds that it did not hold new; empty when none.
+    // The 3D pages holding a model or picture opened on them.
+    static QStringList sourcesOpened(TolvicWidget &window)
+    {
+        QStringList pages;
+        if (window.engravingPage()->modelLoaded())
+            pages << QStringLiteral("stl3DModelWidget");
+        if (window.relief3D()->isSourceLoaded())
+            pages << QStringLiteral("Relief3D");
+        return pages;
+    }
+
+    // What the window holds that it did not hold new, leaving out the
+    // pages that hold a model or picture; empty when none.
     static QString leftovers(TolvicWidget &window)
     {
         Holder &h = holder();
@@ -424,20 +465,35 @@ public:
         Quarvel *facade = window.quarvel();
         if (!facade->getGraphicsItems().isEmpty() || facade->getUndoStack()->canUndo() || facade->isProjectModified())
             left << QStringLiteral("canvas");
-        if (window.engravingPage()->modelLoaded() || window.engravingPage()->engraveItem())
-            left << QStringLiteral("engraving model");
-        if (window.relief3D()->isSourceLoaded() || window.relief3D()->reliefImageItem()
-            || !window.relief3D()->previewItems().isEmpty())
-            left << QStringLiteral("relief source");
+        // A run's items leave the canvas with the run.
+        if (window.engravingPage()->engraveItem())
+            left << QStringLiteral("engraving item");
+        if (window.relief3D()->reliefImageItem() || !window.relief3D()->previewItems().isEmpty())
+            left << QStringLiteral("relief items");
         ComNetwork *link = window.comNetwork();
         if (link->isTelnetConnected() || link->isDeviceConnected() || link->getConnectType() != 0
             || link->fileTransfer()->isSending())
             left << QStringLiteral("link");
-        const QStringList now = windowState(window);
-        if (now != h.fresh) {
-            for (qsizetype i = 0; i < std::max(now.size(), h.fresh.size()); ++i) {
-                if (now.value(i) != h.fresh.value(i))
-                    left << now.value(i) + QStringLiteral(" (new: ") + h.fresh.value(i) + QLatin1Char(')');
+        // Opening a source replaces what an earlier case left on its page
+        // and puts the page's controls back: what lies within such a page
+        // is not compared (the page itself, shown or not, is).
+        const QStringList opened = sourcesOpened(window);
+        const auto withoutOpened = [&opened](QStringList lines) {
+            lines.removeIf([&opened](const QString &line) {
+                const QString path = line.section(QLatin1Char('='), 0, 0);
+                return std::any_of(opened.begin(), opened.end(), [&path](const QString &page) {
+                    const qsizetype at = path.indexOf(QLatin1Char('/') + page + QLatin1Char(':'));
+                    return at >= 0 && path.indexOf(QLatin1Char('/'), at + 1) >= 0;
+                });
+            });
+            return lines;
+        };
+        const QStringList now = withoutOpened(windowState(window));
+        const QStringList fresh = withoutOpened(h.fresh);
+        if (now != fresh) {
+            for (qsizetype i = 0; i < std::max(now.size(), fresh.size()); ++i) {
+                if (now.value(i) != fresh.value(i))
+                    left << now.value(i) + QStringLiteral(" (new: ") + fresh.value(i) + QLatin1Char(')');
             }
         }
         return left.join(QStringLiteral(", "));
@@ -465,8 +521,8 @@ struct RoadWindow
     std::unique_ptr<TolvicWidget> m_own;
     TolvicWidget &window;
 
-    RoadWindow()
-        : window(SharedRoadWindow::take(m_own))
+    explicit RoadWindow(SharedRoadWindow::Pages pages = SharedRoadWindow::PagesAsNew)
+        : window(SharedRoadWindow::take(m_own, pages))
     {
         // The stored switches are read by the window; the road's own are
         // set here after it.
@@ -490,6 +546,11 @@ struct RoadWindow
         // canvas cleared by New with its changes discarded (so the object
         // list lets go of its objects too), the window put away.
         tip()->close();
+        // The operator leaves a 3D page by closing it.
+        for (QWidget *page : {static_cast<QWidget *>(window.engravingPage()), static_cast<QWidget *>(window.relief3D())}) {
+            if (page->isVisible())
+                page->close();
+        }
         handOver(window);
         if (!facade()->getGraphicsItems().isEmpty() || facade()->isProjectModified()) {
             Prompt::Answers discard({QVariant::fromValue(QMessageBox::Discard)});
