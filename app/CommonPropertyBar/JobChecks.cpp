@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 
 #include "CommonPropertyBar/JobPreflight.h"
+#include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/MarkParamRules.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
@@ -14,6 +15,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "SystemSwitches.h"
 #include "TopCommonWindows/FillRules.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
@@ -418,6 +420,11 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     const NumberRule pulse = MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth));
     // The pulse width is sent to a MOPA source only.
     const bool mopa = m_facade->getLaserSources().contains(2);
+    // A rotary mode runs its axis at each object's motor speed, which the
+    // generator would hold to the axis's top speed: one above is refused.
+    const MarkModeRules::MotorSpeeds axis =
+        MarkModeRules::motorSpeeds(MarkModeRules::numberOf(SystemSwitches::mode), CommonApi::GlobaDevParam);
+    const NumberRule motor = MarkParamRules::motorSpeed(axis.maximum);
     const auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
     const QStringList shown = named(names, items.size());
     QStringList lines;
@@ -450,6 +457,8 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 wrong << power.heldRefusal(param.POWER_MAX);
             if (mopa && param.BLUE_LIGHT != 0)
                 check(pulse, param.PLUSE);
+            if (axis.valid && !motor.contains(param.MSPEED))
+                wrong << motor.heldRefusal(param.MSPEED);
             if (!boardCount)
                 check(counts, param.REPEAT);
             // Hatches, and the first three fills' own laser values where a

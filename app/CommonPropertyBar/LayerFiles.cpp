@@ -74,7 +74,7 @@ QList<LayerRow> LayerFiles::scan()
         const qsizetype dot = fileName.lastIndexOf(QStringLiteral(".ini"));
         row.name = dot >= 0 ? fileName.left(dot) : fileName;
         row.type = file.value(QStringLiteral("Parameter/Type"), 0).toInt();
-        row.passes = file.value(QStringLiteral("Parameter/NumberMachining")).toInt();
+        row.passes = int(file.value(QStringLiteral("Parameter/NumberMachining")).toDouble());
         row.power = file.value(QStringLiteral("Parameter/PowerSpeed")).toInt();
         row.source = file.value(QStringLiteral("Parameter/Source")).toInt();
         const QVariant color = file.value(QStringLiteral("Parameter/Color"));
@@ -96,7 +96,9 @@ LayerParameters LayerFiles::read(const QString &path)
         return file.value(QLatin1String(key), fallback).toDouble();
     };
     p.serialNumber = file.value(QStringLiteral("SerialNumber")).toInt();
-    p.numberMachining = file.value(QStringLiteral("NumberMachining")).toInt();
+    // Read as a number: a count the file holds as "1e+06" (as a double is
+    // written) read as an int would come back 0.
+    p.numberMachining = number("NumberMachining");
     p.codingSpeed = number("CodingSpeed");
     p.axisSpeed = number("AxisSpeed");
     p.powerSpeed = number("PowerSpeed");

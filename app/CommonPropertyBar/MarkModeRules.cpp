@@ -1,5 +1,7 @@
 #include "CommonPropertyBar/MarkModeRules.h"
 
+#include "markdata/GCode.h"
+
 #include <cmath>
 
 namespace MarkModeRules {
@@ -113,10 +115,11 @@ MotorSpeeds motorSpeeds(int mode, const QVariantMap &params)
     speeds.valid = true;
     speeds.speed = doubleParam(params, QStringLiteral("$M%1").arg(axis * 100 + 8));
     speeds.maximum = doubleParam(params, QStringLiteral("$M%1").arg(axis * 100 + 9));
+    // The generator marks an axis without speeds with the same ones.
     if (speeds.speed <= 0)
-        speeds.speed = 10;
+        speeds.speed = GCode::unsetDefaultSpeed;
     if (speeds.maximum <= 0)
-        speeds.maximum = 20;
+        speeds.maximum = GCode::unsetMaxSpeed;
     return speeds;
 }
 

@@ -94,8 +94,13 @@ void GCode::setRotateMode(int mode, double diameter, double speed)
     else
         s.rollerDiameter = GenerationEnvironment::devDouble(key("03")) / M_PI;
     s.startSpeed = float(GenerationEnvironment::devDouble(key("07")));
-    s.defaultSpeed = float(GenerationEnvironment::devDouble(key("08")));
-    s.maxSpeed = float(GenerationEnvironment::devDouble(key("09")));
+    // A controller that holds no speeds for the axis (0 or less) gets the
+    // marking panel's own: 10 mm/s, at most 20. Read as 0, every ramp of
+    // a speed the panel took would go out as 0.
+    const double defaultSpeed = GenerationEnvironment::devDouble(key("08"));
+    const double maxSpeed = GenerationEnvironment::devDouble(key("09"));
+    s.defaultSpeed = float(defaultSpeed > 0.0 ? defaultSpeed : unsetDefaultSpeed);
+    s.maxSpeed = float(maxSpeed > 0.0 ? maxSpeed : unsetMaxSpeed);
     s.acceleration = float(GenerationEnvironment::devDouble(key("10")));
     s.settleTime = unsigned(GenerationEnvironment::devDouble(key("16")));
 

@@ -72,6 +72,11 @@ public:
 
     static RotaryState &rotaryState();
 
+    // The axis speeds a controller that holds none (0 or less) is marked
+    // with, mm/s: those the marking panel offers for it.
+    static constexpr double unsetDefaultSpeed = 10.0;
+    static constexpr double unsetMaxSpeed = 20.0;
+
     // Loads the ramp parameters of rotary modes 1 to 3 from the device
     // parameters; other modes leave the state as it is.
     static void setRotateMode(int mode, double diameter, double speed);

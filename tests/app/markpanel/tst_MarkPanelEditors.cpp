@@ -2,12 +2,14 @@
 
 #include "CommonPropertyBar/JobChecks.h"
 #include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/PluseFrequencyMap.h"
 #include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "ObjectRegistry.h"
+#include "SystemSwitches.h"
 #include "TopCommonWindows/FillRules.h"
 
 #include <QCheckBox>
@@ -328,6 +330,13 @@ private slots:
         QTest::newRow("static board count 0") << "VK-A" << "markCount" << 0.0 << true
                                               << QStringLiteral("标刻次数：当前的值 0");
         QTest::newRow("every value in range") << "VK-B" << "SPEED" << 10000.0 << true << QString();
+        // Roller marking runs the axis at the motor speed, up to the axis's
+        // top speed (20 mm/s where the controller holds none): above it the
+        // generator would mark at the top speed.
+        QTest::newRow("roller speed 25 above the top") << "VK-B" << "MSPEED" << 25.0 << true
+                                                       << QStringLiteral("电机速度：当前的值 25");
+        QTest::newRow("roller speed 20 at the top") << "VK-B" << "MSPEED" << 20.0 << true << QString();
+        QTest::newRow("motor speed 25 in plane marking") << "VK-B" << "MSPEED plane" << 25.0 << true << QString();
     }
     void heldParametersRefusedAtTheJob()
     {
@@ -348,13 +357,19 @@ private slots:
                 p.POWER_MAX = value;
             else if (field == QLatin1String("REPEAT"))
                 p.REPEAT = value;
+            else if (field.startsWith(QLatin1String("MSPEED")))
+                p.MSPEED = value;
         });
+        const QString mode = SystemSwitches::mode;
+        if (field == QLatin1String("MSPEED"))
+            SystemSwitches::mode = MarkModeRules::nameOf(MarkModeRules::Roller);
         if (field == QLatin1String("markCount"))
             MarkingFlags::markCount = int(value);
         w.facade()->setPrint(square, printed);
         Prompt::Answers boxes({QMessageBox::Ok});
         const bool refused = JobChecks(w.facade(), w.panel()).refusedForParameters({square});
         MarkingFlags::markCount = 1;
+        SystemSwitches::mode = mode;
         QCOMPARE(refused, !named.isEmpty());
         QCOMPARE(boxes.requests().size(), named.isEmpty() ? 0 : 1);
         if (!named.isEmpty()) {

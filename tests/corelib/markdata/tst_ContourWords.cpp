@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(s.settleTime, unsigned(mode == 1 ? 40 : mode == 2 ? 41 : 42));
     }
 
+    // A controller that holds no speeds for the axis is marked with the
+    // marking panel's: 10 mm/s by default, at most 20. The speed the panel
+    // took goes out as typed, never as 0.
+    void setRotateModeWithoutHeldSpeeds_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<float>("rampSpeed");
+        QTest::newRow("typed 7.25") << 7.25 << 7.25f;
+        QTest::newRow("typed at the top") << 20.0 << 20.0f;
+        QTest::newRow("none typed") << 0.0 << 10.0f;
+    }
+    void setRotateModeWithoutHeldSpeeds()
+    {
+        QFETCH(double, speed);
+        QFETCH(float, rampSpeed);
+        auto device = MarkTest::flatDevice();
+        for (const char *code : {"$M308", "$M309"})
+            device.remove(QLatin1String(code));
+        device.insert(QStringLiteral("$M408"), 0);
+        device.insert(QStringLiteral("$M409"), -5);
+        GenerationEnvironment::setDeviceParams(device);
+        for (int mode : {1, 2}) {
+            GCode::setRotateMode(mode, 0.0, speed);
+            QCOMPARE(GCode::rotaryState().rampSpeed, rampSpeed);
+            QCOMPARE(GCode::rotaryState().maxSpeed, 20.0f);
+        }
+    }
+
     void setRotateModeIgnoresFlat()
     {
         GCode::rotaryState().rampSpeed = 5.0f;
