@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/JobChecks.h"
 
 #include "CommonPropertyBar/JobPreflight.h"
+#include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/MarkParamRules.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
@@ -14,6 +15,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "SystemSwitches.h"
 #include "TopCommonWindows/FillRules.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
@@ -25,6 +27,7 @@
 #include <QGraphicsItem>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -416,6 +419,14 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     const NumberRule speed = MarkParamRules::speed();
     const NumberRule power = MarkParamRules::power();
     const NumberRule pulse = MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth));
+    const NumberRule delay = MarkParamRules::itemDelay();
+    // The axis speed word carries an object's motor speed in the rotary
+    // modes only (flat marking sends a fixed speed): there it is held to
+    // the range the panel's field offers for the mode.
+    std::optional<NumberRule> motorSpeed;
+    const int mode = MarkModeRules::numberOf(SystemSwitches::mode);
+    if (MarkModeRules::hasMotorSpeed(mode))
+        motorSpeed = MarkParamRules::motorSpeed(MarkModeRules::motorSpeeds(mode, CommonApi::GlobaDevParam).maximum);
     // The pulse width is sent to a MOPA source only.
     const bool mopa = m_facade->getLaserSources().contains(2);
     const auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
@@ -452,6 +463,9 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 check(pulse, param.PLUSE);
             if (!boardCount)
                 check(counts, param.REPEAT);
+            check(delay, param.DDELAY);
+            if (motorSpeed)
+                check(*motorSpeed, param.MSPEED);
             // Hatches, and the first three fills' own laser values where a
             // fill marks with them.
             const QList<fillParam> fills = m_facade->getFillParam(shape);
