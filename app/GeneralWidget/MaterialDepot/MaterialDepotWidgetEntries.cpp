@@ -46,7 +46,13 @@ void MaterialDepotWidget::editCuttingParamsForIndex(const QModelIndex &index)
     editor.setEditTarget(CuttingSettingsWidget::MaterialTarget);
     editor.loadFromVariantMap(params.dataMap);
     qDebug() << "编辑窗口，数据大小：" << params.dataMap.size();
+    // What the editor shows before the operator changes anything: OK with
+    // nothing changed (a typed value refused, the old one confirmed) leaves
+    // the library and its file as they are.
+    const QVariantMap shown = editor.saveToVariantMap();
     if (editor.exec() != QDialog::Accepted)
+        return;
+    if (editor.saveToVariantMap() == shown)
         return;
     // The item may have left the tree while the editor ran.
     item = kept.isValid() ? m_treeModel->itemFromIndex(kept) : nullptr;

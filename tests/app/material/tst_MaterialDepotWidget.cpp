@@ -6,6 +6,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibraryHistory.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
@@ -1085,13 +1086,35 @@ private slots:
 
     void acceptedEditorReplacesTheMap()
     {
-        setHistory({writeLibrary("a.cot", {"M/T/D"}, {{"Custom", 7}, {"Mode", 1}, {"Speed", 321}})}, "a");
+        const QString library = writeLibrary("a.cot", {"M/T/D"}, {{"Custom", 7}, {"Mode", 1}, {"Speed", 321}});
+        setHistory({library}, "a");
         MaterialDepotWidget panel;
         QStandardItem *item = itemAt(panel, 0, 0, 0);
+        // OK with nothing changed (a typed value refused, the old one
+        // confirmed) leaves the entry and its file as they were: the key the
+        // editor does not know is not dropped unasked.
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QTimer::singleShot(0, this, []() {
+            if (auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                editor->accept();
+        });
+        panel.editCuttingParamsForIndex(item->index());
+        QCOMPARE(panel.getItemCuttingParams(item).dataMap.value("Custom").toInt(), 7);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        file.close();
+
+        // A change replaces the whole map with what the editor holds.
         QVariantMap expected;
         QTimer::singleShot(0, this, [&expected]() {
             auto *editor = qobject_cast<CuttingSettingsWidget *>(QApplication::activeModalWidget());
             QVERIFY(editor);
+            auto *passes = editor->findChild<NumberField *>(QStringLiteral("spinBox_fillTimes"));
+            QVERIFY(passes);
+            passes->setValue(passes->value() + 1);
             expected = editor->saveToVariantMap();
             editor->accept();
         });
