@@ -159,17 +159,22 @@ inline QString materialRowsHeight(FieldTableWindow &w, const ControllerSimulator
                                            : QStringLiteral("grid %1 mm high, want %2").arg(marked).arg(want);
 }
 
-// The parameter editor of the grid's cells, open on the page as its
-// "edit" button opens it (shown here rather than run modal, so that the
-// table can type into it).
-inline NumberField *materialRowsEditorField(FieldTableWindow &w, const char *name)
+// The parameter editor of the grid's cells (or of its texts or border),
+// open on the page as its "edit" buttons open it (shown here rather than
+// run modal, so that the table can type into it).
+inline NumberField *materialRowsEditorField(FieldTableWindow &w, const char *name,
+                                            int target = CuttingSettingsWidget::MaterialTarget)
 {
     MaterialMatrixProcessWidget *page = materialRowsOpen(w);
     if (!page)
         return nullptr;
     CuttingSettingsWidget *editor = page->cuttingSettings();
+    // Open on another set (the texts', the border's): as if it had been
+    // closed and opened with that set's button.
+    if (editor->isVisible() && editor->editTargetIndex() != target)
+        editor->hide();
     if (!editor->isVisible()) {
-        editor->setEditTarget(CuttingSettingsWidget::MaterialTarget);
+        editor->setEditTarget(target);
         editor->saveToParamMap();
         editor->show();
         if (!QTest::qWaitForWindowExposed(editor))
