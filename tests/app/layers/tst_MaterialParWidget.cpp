@@ -186,6 +186,11 @@ private slots:
         QCOMPARE(table(window)->item(4, 4)->text(), powerShown);
         // The default rows speak the same locale.
         QCOMPARE(table(window)->item(5, 4)->text(), locale.toString(60.0, 'f', 2));
+        if (QByteArray(QTest::currentDataTag()) == "12.5 %, French") {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab().save(QStringLiteral(TEST_SHOT_DIR "/layer_table_held_power_fr.png"));
+        }
     }
 
     void textColourFollowsBrightness_data()
