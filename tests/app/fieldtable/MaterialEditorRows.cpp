@@ -3,7 +3,8 @@
 // The material test's parameter editor (its "edit" button): the speed,
 // frequency and pass count every cell takes where the grid's axes leave
 // them, typed in the editor, confirmed with its OK and marked with the
-// page's Start. Every cell of the job is decoded.
+// page's Start. Every cell of the job is decoded. The texts' and the
+// border's sets: MaterialEditorSetRows.cpp.
 namespace {
 
 // The grid on the given axes, none of them the row's parameter, and the
@@ -22,45 +23,6 @@ FieldRow materialEditorRow(const char *field, double low, double high, bool lowI
     row.reset = [=](FieldTableWindow &w) { materialEditorGrid(w, vIndex, hIndex, field, startValue); };
     row.open = [field](FieldTableWindow &w) { return materialRowsEditorField(w, field); };
     row.apply = materialRowsConfirmAndStart;
-    return row;
-}
-
-// The speed words of a job whose cells mark at the cells' set's speed and
-// whose texts or border at the row's value: exactly those two.
-std::function<QString(FieldTableWindow &, double, bool)> materialEditorTwoSpeeds()
-{
-    return materialRowsHolds([](FieldTableWindow &w, const ControllerSimulator::DecodedJob &job, double value) {
-        const int area = w.facade()->getSceneSize();
-        const double cells = materialRowsPage()->cuttingSettings()->getSpeed(CuttingSettingsWidget::MaterialTarget);
-        QList<quint64> want{materialRowsSpeedWord(cells, area)};
-        if (!want.contains(materialRowsSpeedWord(value, area)))
-            want << materialRowsSpeedWord(value, area);
-        QList<quint64> words = operandsOf(job, QStringLiteral("SPEED"));
-        std::sort(want.begin(), want.end());
-        std::sort(words.begin(), words.end());
-        return words == want ? QString()
-                             : QStringLiteral("%1 speed words, first %2; want %3 and %4")
-                                   .arg(words.size())
-                                   .arg(words.value(0))
-                                   .arg(materialRowsSpeedWord(cells, area))
-                                   .arg(materialRowsSpeedWord(value, area));
-    });
-}
-
-// The texts' or the border's set, shown on the grid, open in the editor
-// with the field at its start value.
-FieldRow materialEditorSetRow(const char *field, const char *shownBy, int target)
-{
-    FieldRow row{QStringLiteral("material test editor"), QLatin1String(field), 0, 10000, false, 2, {}};
-    row.reset = [=](FieldTableWindow &w) {
-        materialRowsGrid(w, 1, 4);
-        materialRowsChild<QCheckBox>(shownBy)->setChecked(true);
-        if (NumberField *start = materialRowsEditorField(w, field, target))
-            start->setValue(500);
-    };
-    row.open = [=](FieldTableWindow &w) { return materialRowsEditorField(w, field, target); };
-    row.apply = materialRowsConfirmAndStart;
-    row.controllerHolds = materialEditorTwoSpeeds();
     return row;
 }
 
@@ -103,13 +65,6 @@ const FieldTable::Registration materialEditorRows("MaterialEditor", [](std::vect
             return FieldTableWindow::repeatedAsCounted(job, value);
         });
     rows.push_back(passes);
-
-    // The texts' speed and the border's: each marks at its own, the cells
-    // at theirs.
-    rows.push_back(materialEditorSetRow("doubleSpinBox_wordSpeed", "checkBox_EnableText",
-                                        CuttingSettingsWidget::TextTarget));
-    rows.push_back(materialEditorSetRow("doubleSpinBox_EdgeSpeed", "checkBox_EnableEdge",
-                                        CuttingSettingsWidget::EdgeTarget));
 });
 
 } // namespace
