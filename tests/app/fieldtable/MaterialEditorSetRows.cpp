@@ -45,7 +45,7 @@ FieldRow materialEditorSetRow(const char *field, const char *shownBy, int target
     return row;
 }
 
-const FieldTable::Registration materialEditorSetRows("MaterialEditorSets", [](std::vector<FieldRow> &rows) {
+const FieldTable::Registration materialEditorSetRows("MaterialEditorSet", [](std::vector<FieldRow> &rows) {
     rows.push_back(materialEditorSetRow("doubleSpinBox_wordSpeed", "checkBox_EnableText",
                                         CuttingSettingsWidget::TextTarget));
     rows.push_back(materialEditorSetRow("doubleSpinBox_EdgeSpeed", "checkBox_EnableEdge",
