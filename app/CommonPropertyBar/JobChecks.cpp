@@ -27,6 +27,7 @@
 #include <QGraphicsItem>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -418,6 +419,14 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     const NumberRule speed = MarkParamRules::speed();
     const NumberRule power = MarkParamRules::power();
     const NumberRule pulse = MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth));
+    const NumberRule delay = MarkParamRules::itemDelay();
+    // The axis speed word carries an object's motor speed in the rotary
+    // modes only (flat marking sends a fixed speed): there it is held to
+    // the range the panel's field offers for the mode.
+    std::optional<NumberRule> motorSpeed;
+    const int mode = MarkModeRules::numberOf(SystemSwitches::mode);
+    if (MarkModeRules::hasMotorSpeed(mode))
+        motorSpeed = MarkParamRules::motorSpeed(MarkModeRules::motorSpeeds(mode, CommonApi::GlobaDevParam).maximum);
     // The pulse width is sent to a MOPA source only.
     const bool mopa = m_facade->getLaserSources().contains(2);
     // A rotary mode runs its axis at each object's motor speed, which the
@@ -461,6 +470,9 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 wrong << motor.heldRefusal(param.MSPEED);
             if (!boardCount)
                 check(counts, param.REPEAT);
+            check(delay, param.DDELAY);
+            if (motorSpeed)
+                check(*motorSpeed, param.MSPEED);
             // Hatches, and the first three fills' own laser values where a
             // fill marks with them.
             const QList<fillParam> fills = m_facade->getFillParam(shape);

@@ -52,3 +52,11 @@ fillParam LayerEditorValues::fillOf(const QString &path)
     const QSettings file(path, QSettings::IniFormat);
     return LayerFileParams::fill(file, defaultFill());
 }
+
+QString LayerEditorValues::fillRefusalOf(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    const QSettings file(path, QSettings::IniFormat);
+    return LayerFileParams::fillRefusal(file);
+}

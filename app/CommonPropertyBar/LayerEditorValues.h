@@ -33,4 +33,7 @@ struct LayerEditorValues
     static fillParam defaultFill();
     // The fill a layer's file gives; the default fill for a missing file.
     static fillParam fillOf(const QString &path);
+    // Why the file's fill cannot be applied (LayerFileParams::fillRefusal);
+    // empty for a file that can, or none.
+    static QString fillRefusalOf(const QString &path);
 };

@@ -1,6 +1,9 @@
 #include "CommonPropertyBar/LayerFileParams.h"
 
+#include "TopCommonWindows/FillRules.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QSettings>
 
 #include <cmath>
@@ -18,6 +21,26 @@ double layerNumberOr(const QSettings &file, const char *key, double current)
     return value.isValid() && ok ? number : current;
 }
 } // namespace
+
+QString LayerFileParams::fillRefusal(const QSettings &file)
+{
+    const QString type = QStringLiteral("Parameter/Type");
+    const QString space = QStringLiteral("Parameter/FillSpace");
+    // Like the material library, a fill that is off asks no spacing.
+    if (file.value(type, 0).toInt() != 1 || !file.value(QStringLiteral("Parameter/EnableFill"), true).toBool()
+        || !file.contains(space))
+        return {};
+    // QSettings reads "1,5" as a list of two texts.
+    const QVariant held = file.value(space);
+    const QString stored = held.typeId() == QMetaType::QStringList ? held.toStringList().join(QLatin1Char(','))
+                                                                   : held.toString();
+    bool ok = false;
+    const double mm = stored.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(mm) && float(mm * unitsPerMm) > 0.0f)
+        return {};
+    return tr("图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）")
+        .arg(QDir::toNativeSeparators(file.fileName()), stored, FillRules::spacingRule().rangeText());
+}
 
 fillParam LayerFileParams::fill(const QSettings &file, fillParam current)
 {

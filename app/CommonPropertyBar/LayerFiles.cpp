@@ -1,5 +1,7 @@
 #include "CommonPropertyBar/LayerFiles.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -74,8 +76,8 @@ QList<LayerRow> LayerFiles::scan()
         const qsizetype dot = fileName.lastIndexOf(QStringLiteral(".ini"));
         row.name = dot >= 0 ? fileName.left(dot) : fileName;
         row.type = file.value(QStringLiteral("Parameter/Type"), 0).toInt();
-        row.passes = int(file.value(QStringLiteral("Parameter/NumberMachining")).toDouble());
-        row.power = file.value(QStringLiteral("Parameter/PowerSpeed")).toInt();
+        row.passes = file.value(QStringLiteral("Parameter/NumberMachining")).toDouble();
+        row.power = file.value(QStringLiteral("Parameter/PowerSpeed")).toDouble();
         row.source = file.value(QStringLiteral("Parameter/Source")).toInt();
         const QVariant color = file.value(QStringLiteral("Parameter/Color"));
         if (color.isValid())
@@ -83,6 +85,19 @@ QList<LayerRow> LayerFiles::scan()
         rows.append(row);
     }
     return rows;
+}
+
+QString LayerFiles::tableNumber(double value, int leastDecimals, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString fixed = plain.toString(value, 'f', leastDecimals);
+    bool ok = false;
+    if (plain.toDouble(fixed, &ok) == value && ok)
+        return fixed;
+    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 LayerParameters LayerFiles::read(const QString &path)
@@ -96,8 +111,8 @@ LayerParameters LayerFiles::read(const QString &path)
         return file.value(QLatin1String(key), fallback).toDouble();
     };
     p.serialNumber = file.value(QStringLiteral("SerialNumber")).toInt();
-    // Read as a number: a count the file holds as "1e+06" (as a double is
-    // written) read as an int would come back 0.
+    // As stored, read as a number: a count of 2.5 is named where it is
+    // used, and one held as "1e+06" (as a double is written) is not read as 0.
     p.numberMachining = number("NumberMachining");
     p.codingSpeed = number("CodingSpeed");
     p.axisSpeed = number("AxisSpeed");

@@ -3,6 +3,7 @@
 #include "FileWriter.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,10 @@ struct LayerRow
     int serialNumber = 0;
     QString name;
     int type = 0;
-    int passes = 0;
-    int power = 0;
+    // As the file holds them: a power of 12.5 or a pass count of 2.5 is
+    // shown as such (and refused by the job checks), never as 0.
+    double passes = 0;
+    double power = 0;
     int source = 0;
     QColor color;
 };
@@ -74,6 +77,10 @@ public:
     static QList<LayerRow> scan();
 
     static LayerParameters read(const QString &path);
+    // A number as the layer table shows it, in the locale of the program's
+    // language: `leastDecimals` digits after the separator, more where the
+    // value holds more (12.345 is not shown as 12.35).
+    static QString tableNumber(double value, int leastDecimals, const QLocale &locale = QLocale());
     // Writes every key in the order the readers know them; false when the
     // file could not be written.
     static FileWriter::Result write(const QString &path, const LayerParameters &parameters);

@@ -39,3 +39,9 @@ NumberRule MarkParamRules::motorSpeed(double maximum, const QString &caption)
 {
     return NumberRule::aboveLow(markRuleCaption(caption, tr("电机速度")), QString(), 0, maximum, 2);
 }
+
+NumberRule MarkParamRules::itemDelay(const QString &caption)
+{
+    // Sent as half microseconds in a word; the field holds whole ones.
+    return NumberRule::closed(markRuleCaption(caption, tr("延时")), QStringLiteral("us"), 0, maximumItemDelay, 0);
+}

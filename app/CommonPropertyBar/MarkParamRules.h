@@ -18,6 +18,7 @@ public:
     static constexpr double maximumSpeed = 10000;        // mm/s
     static constexpr double maximumMarkCount = 1000000;  // passes of one object
     static constexpr double maximumPulseWidth = 10000;   // ns
+    static constexpr double maximumItemDelay = 2000;     // us
 
     // The caption is the field's own label; empty: the rule's own words.
     static NumberRule speed(const QString &caption = {});
@@ -28,4 +29,7 @@ public:
     static NumberRule frequency(double minimum, double maximum, const QString &caption = {});
     // A rotary axis's speed above 0 up to the axis's maximum.
     static NumberRule motorSpeed(double maximum, const QString &caption = {});
+    // The wait after each object (and each dot of an engraving), in whole
+    // microseconds as the engraving page's field takes it.
+    static NumberRule itemDelay(const QString &caption = {});
 };

@@ -9,6 +9,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
+#include "GeneralWidget/Prompt.h"
 #include "NumberField.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
@@ -172,6 +173,15 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
     Entry entry;
     if (!firstEntry(entry))
         return;
+    // A layer whose fill spacing no fill can take is not applied in part:
+    // the object keeps its layer and every value.
+    if (const QString refusal = isDefault ? QString() : LayerEditorValues::fillRefusalOf(path); !refusal.isEmpty()) {
+        qWarning().noquote() << "图层文件的填充间距无效，未应用图层：" << refusal;
+        setLayerComboText(layerNameOf(entry.record));
+        Prompt::message(this, QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + tr("图层未应用，对象未做任何更改。"),
+                        QMessageBox::Ok);
+        return;
+    }
 
     if (entry.isGroup()) {
         for (QGraphicsItem *member : m_quarvel->getGroupItems(entry.item)) {

@@ -461,8 +461,8 @@ void MaterialParWidget::fillDefaultRows()
         m_table->item(row, 0)->setForeground(QColor(Qt::white));
         setCell(row, 1, QString::number(row) + QStringLiteral(" Default"));
         setCell(row, 2, tr("线条"));
-        setCell(row, 3, QStringLiteral("1"));
-        setCell(row, 4, QString::number(60.0, 'f', 2));
+        setCell(row, 3, LayerFiles::tableNumber(1, 0));
+        setCell(row, 4, LayerFiles::tableNumber(60, 2));
         setCell(row, 5, LayerFiles::sourceName(1));
         m_table->item(row, 5)->setData(SourceRole, 1);
     }
@@ -489,8 +489,8 @@ void MaterialParWidget::scanLayerFolder()
         const int row = layer.serialNumber;
         setCell(row, 1, layer.name);
         setCell(row, 2, layer.type == 1 ? tr("填充") : tr("线条"));
-        setCell(row, 3, QString::number(layer.passes));
-        setCell(row, 4, QString::number(double(layer.power), 'f', 2));
+        setCell(row, 3, LayerFiles::tableNumber(layer.passes, 0));
+        setCell(row, 4, LayerFiles::tableNumber(layer.power, 2));
         setCell(row, 5, LayerFiles::sourceName(layer.source));
         m_table->item(row, 5)->setData(SourceRole, layer.source);
         // A file without a colour keeps the row's default rather than an
@@ -730,8 +730,8 @@ void MaterialParWidget::showPassesAndPowerCells()
 {
     if (m_currentRow < 0 || m_currentRow >= m_table->rowCount())
         return;
-    setCell(m_currentRow, 3, QString::number(m_passes->value(), 'f', 0));
-    setCell(m_currentRow, 4, QString::number(m_power->value(), 'f', 2));
+    setCell(m_currentRow, 3, LayerFiles::tableNumber(m_passes->value(), 0));
+    setCell(m_currentRow, 4, LayerFiles::tableNumber(m_power->value(), 2));
 }
 
 QList<NumberField *> MaterialParWidget::valueFields() const
@@ -1093,8 +1093,9 @@ bool MaterialParWidget::refusedImport(const QVariantMap &params, const QString &
         const double value = params.value(field.key).toDouble(&ok);
         const NumberRule &rule = field.field->rule();
         if (ok && rule.contains(value)) {
+            // A pass count of 2.5 would be written as 2.
             const QString offStep = field.field == m_power ? MaterialEntryRules::powerStepRefusal(value, rule.caption)
-                                                         : QString();
+                                                         : rule.heldValueRefusal(value);
             if (offStep.isEmpty())
                 continue;
             refused << offStep;

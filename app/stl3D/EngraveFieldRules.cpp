@@ -68,7 +68,9 @@ NumberRule EngraveFieldRules::power(const QString &caption)
 
 NumberRule EngraveFieldRules::dotDelay(const QString &caption)
 {
-    // Sent as half microseconds in a word; the slider holds whole ones.
-    return NumberRule::closed(caption, QStringLiteral("us"), LaserParamRanges::dotDelay.minimum,
-                              LaserParamRanges::dotDelay.maximum, 0);
+    // The same rule as an object's delay held in a project; the slider
+    // spans it.
+    static_assert(LaserParamRanges::dotDelay.minimum == 0
+                  && LaserParamRanges::dotDelay.maximum == MarkParamRules::maximumItemDelay);
+    return MarkParamRules::itemDelay(caption);
 }

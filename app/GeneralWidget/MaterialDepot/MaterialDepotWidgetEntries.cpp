@@ -46,7 +46,13 @@ void MaterialDepotWidget::editCuttingParamsForIndex(const QModelIndex &index)
     editor.setEditTarget(CuttingSettingsWidget::MaterialTarget);
     editor.loadFromVariantMap(params.dataMap);
     qDebug() << "编辑窗口，数据大小：" << params.dataMap.size();
+    // What the editor shows before the operator changes anything: OK with
+    // nothing changed (a typed value refused, the old one confirmed) leaves
+    // the library and its file as they are.
+    const QVariantMap shown = editor.saveToVariantMap();
     if (editor.exec() != QDialog::Accepted)
+        return;
+    if (editor.saveToVariantMap() == shown)
         return;
     // The item may have left the tree while the editor ran.
     item = kept.isValid() ? m_treeModel->itemFromIndex(kept) : nullptr;
@@ -72,7 +78,21 @@ void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
     if (!layers)
         layers = qobject_cast<MaterialParWidget *>(ObjectRegistry::findObject(QStringLiteral("MaterialParWidget")));
     // Taken now: the layer the operator meant when asking.
-    m_layerParams = layers ? MaterialEntryRules::layerDescriptionParams(layers->currentLayerParameters()) : QVariantMap();
+    const QVariantMap taken =
+        layers ? MaterialEntryRules::layerDescriptionParams(layers->currentLayerParameters()) : QVariantMap();
+    // The library holds only what its editor and a job take: a value the
+    // layer holds but no entry may (2.5 passes, 12.5 %) is named here, and
+    // neither rounded into the file nor left for the next layer it reaches.
+    if (const QStringList refused = MaterialEntryRules::refusedValues(taken); !refused.isEmpty()) {
+        qWarning() << "图层参数超出材料库范围，未新建：" << refused;
+        Prompt::message(this, QMessageBox::Warning, tr("警告"),
+                        tr("图层“%1”的以下参数不能存入材料库，材料库未做任何更改：").arg(layers->currentFileName())
+                            + QLatin1Char('\n') + refused.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                            + tr("请在图层参数中改正后再试。"),
+                        QMessageBox::Ok);
+        return;
+    }
+    m_layerParams = taken;
     m_isEditingDescription = false;
     m_editedIndex = QPersistentModelIndex();
     // A new entry starts with empty texts: what the form last held belongs

@@ -127,8 +127,10 @@ QStringList refusedValues(const QVariantMap &map, const QStringList &skip)
                          .arg(rule.caption, stored.toString(), rule.rangeText());
             continue;
         }
-        if (!rule.contains(value))
-            lines << rule.heldRefusal(value);
+        // Out of range, or a fraction where the field keeps whole numbers
+        // (2.5 passes would run twice).
+        if (const QString refusal = rule.heldValueRefusal(value); !refusal.isEmpty())
+            lines << refusal;
         else if (key == QLatin1String("Power") && !powerStepRefusal(value).isEmpty())
             lines << powerStepRefusal(value);
     }
@@ -156,7 +158,9 @@ QVariantMap defaultDescriptionParams(int materialSource)
 
 QVariantMap layerDescriptionParams(const LayerParameters &layer)
 {
-    const int passes = int(std::lround(layer.numberMachining));
+    // As the layer holds it: a fraction is named by refusedValues, not
+    // rounded into the library.
+    const QVariant passes = entryRulesNumber(layer.numberMachining);
     return {{QStringLiteral("MaterialSource"), layer.source},
             {QStringLiteral("Frequence"), entryRulesNumber(layer.frequence)},
             {QStringLiteral("Speed"), entryRulesNumber(layer.codingSpeed)},

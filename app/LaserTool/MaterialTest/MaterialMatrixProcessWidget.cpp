@@ -3,6 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/CuttingLayerWidget/FormStyling.h"
 #include "GeneralWidget/LaserProgressDialog.h"
+#include "GeneralWidget/Prompt.h"
 #include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
@@ -112,6 +113,12 @@ bool MaterialMatrixProcessWidget::formAccepted()
         if (!CuttingSettingsWidget::heldAccepted(field))
             return false;
     }
+    if (const QString refusal = powerStepRefusal(); !refusal.isEmpty()) {
+        qWarning() << "功率步长不是整数，未开始：" << refusal;
+        Prompt::message(this, QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + tr("未发送任何数据。"),
+                        QMessageBox::Ok);
+        return false;
+    }
     // The texts and the border mark with their own sets only when shown.
     QList<int> targets{CuttingSettingsWidget::MaterialTarget};
     if (checkBox_EnableText->isChecked())
@@ -119,6 +126,33 @@ bool MaterialMatrixProcessWidget::formAccepted()
     if (checkBox_EnableEdge->isChecked())
         targets << CuttingSettingsWidget::EdgeTarget;
     return m_cuttingSettings->valuesAccepted(targets);
+}
+
+QString MaterialMatrixProcessWidget::powerStepRefusal() const
+{
+    // A job marks whole percent: a step between two (10 … 100 % in 5 steps
+    // gives 32.5 %) would be marked at another power than its cell's label,
+    // or refused naming an object the operator cannot find. Named here by
+    // its axis and step.
+    const MTP::Axes a = axes();
+    const QLocale locale;
+    for (const bool vertical : {true, false}) {
+        if ((vertical ? a.vName : a.hName) != MTP::powerName())
+            continue;
+        const int count = vertical ? a.rows : a.columns;
+        for (int step = 0; step < count; ++step) {
+            const int cell = vertical ? step * qMax(1, a.columns) : step;
+            const double percent = a.cellValue(cell, MTP::powerName(), 0);
+            if (!std::isfinite(percent) || percent == std::round(percent))
+                continue;
+            const auto shown = [&locale](double v) { return locale.toString(v, 'f', QLocale::FloatingPointShortest); };
+            return tr("%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。")
+                .arg(vertical ? tr("垂直/行") : tr("水平/列"), shown(vertical ? a.vMin : a.hMin),
+                     shown(vertical ? a.vMax : a.hMax), QString::number(count), QString::number(step + 1),
+                     shown(percent));
+        }
+    }
+    return {};
 }
 
 void MaterialMatrixProcessWidget::onComboVParameterChanged(int index)

@@ -54,6 +54,9 @@ public:
     // rules; false after the box that named the field. Border and Start
     // build only from what passed.
     bool formAccepted();
+    // Why a power axis cannot be marked as its steps fall (a step between
+    // whole percent); empty when it can.
+    QString powerStepRefusal() const;
     // Moves the horizontal axis off the vertical axis's parameter.
     void ensureDistinctParameters();
     // Builds the matrix into a new hidden window and takes its items.

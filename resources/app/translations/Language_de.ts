@@ -3101,6 +3101,13 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>Der Füllabstand „%2“ in der Ebenendatei „%1“ ist keine Zahl größer als 0 (zulässiger Bereich %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Fortfahren?</translation>
         <source>电机速度</source>
         <translation>Motorgeschwindigkeit</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Verzögerung</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und v
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1: Die Pulsbreitentabelle der Steuerung enthält keine %2 ns; am nächsten liegt %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>Die Ebene wurde nicht angewendet; das Objekt wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ Aus der Liste entfernen?</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Korrigieren Sie sie in der Materialbibliothek und importieren Sie erneut.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>Die folgenden Parameter der Ebene „%1“ können nicht in die Materialbibliothek übernommen werden; die Bibliothek wurde nicht geändert:</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Korrigieren Sie sie in den Ebenenparametern und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1: %2 Maximum</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Es wurden keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1: Leistung von %2% bis %3% in %4 Stufen ergibt in Stufe %5 %6%, markiert wird aber nur in Schritten von 1%. Ändern Sie Minimum, Maximum oder Anzahl.</translation>
     </message>
 </context>
 <context>

@@ -3101,6 +3101,13 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>The fill spacing &quot;%2&quot; in the layer file &quot;%1&quot; is not a number greater than 0 (allowed range %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Continue?</translation>
         <source>电机速度</source>
         <translation>Motor speed</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Select the objects to mark, or clear “%1”, and try again.</translation>
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1: the controller’s pulse width table has no %2 ns; the closest is %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>The layer was not applied; the object was not changed.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ Remove it from the list?</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correct them in the material library, then import again.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>The following parameters of layer &quot;%1&quot; cannot be stored in the material library; the library was not changed:</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Correct them in the layer parameters and try again.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ Remove it from the list?</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1: maximum %2</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>No data was sent.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1: power from %2% to %3% in %4 steps makes step %5 %6%, but marking works in steps of 1%. Change the minimum, the maximum or the count.</translation>
     </message>
 </context>
 <context>

@@ -3101,6 +3101,13 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>El espaciado de relleno &quot;%2&quot; del archivo de capa &quot;%1&quot; no es un número mayor que 0 (rango permitido %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>电机速度</source>
         <translation>Velocidad del motor</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Retardo</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de n
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1: la tabla de ancho de pulso del controlador no tiene %2 ns; el más cercano es %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>No se aplicó la capa; el objeto no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ capa</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corríjalos en la biblioteca de materiales y vuelva a importar.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>Los siguientes parámetros de la capa &quot;%1&quot; no se pueden guardar en la biblioteca de materiales; la biblioteca no se ha modificado:</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Corríjalos en los parámetros de la capa y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ capa</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1: %2 máximo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>No se envió ningún dato.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1: la potencia de %2% a %3% en %4 pasos da %6% en el paso %5, pero el marcado solo admite pasos de 1%. Cambie el mínimo, el máximo o la cantidad.</translation>
     </message>
 </context>
 <context>

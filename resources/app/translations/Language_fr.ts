@@ -3101,6 +3101,13 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>L&apos;espacement de remplissage « %2 » du fichier de calque « %1 » n&apos;est pas un nombre supérieur à 0 (plage autorisée %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Continuer ?</translation>
         <source>电机速度</source>
         <translation>Vitesse du moteur</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Délai</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</tr
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1 : le tableau des largeurs d’impulsion du contrôleur n’a pas %2 ns ; la plus proche est %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>Le calque n&apos;a pas été appliqué ; l&apos;objet n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ La retirer de la liste ?</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrigez-les dans la bibliothèque de matériaux, puis importez à nouveau.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>Les paramètres suivants du calque « %1 » ne peuvent pas être enregistrés dans la bibliothèque de matériaux ; la bibliothèque n&apos;a pas été modifiée :</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Corrigez-les dans les paramètres du calque, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ La retirer de la liste ?</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1 : %2 maximum</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Aucune donnée n&apos;a été envoyée.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1 : une puissance de %2% à %3% en %4 pas donne %6% au pas %5, mais le marquage ne se fait que par pas de 1%. Modifiez le minimum, le maximum ou le nombre.</translation>
     </message>
 </context>
 <context>

@@ -3101,6 +3101,13 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>La spaziatura di riempimento &quot;%2&quot; nel file del livello &quot;%1&quot; non è un numero maggiore di 0 (intervallo consentito %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Continuare?</translation>
         <source>电机速度</source>
         <translation>Velocità del motore</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Ritardo</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</trans
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1: la tabella delle larghezze d’impulso del controller non contiene %2 ns; la più vicina è %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>Il livello non è stato applicato; l&apos;oggetto non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ Rimuoverla dall&apos;elenco?</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Correggerli nella libreria dei materiali, quindi importare di nuovo.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>I seguenti parametri del livello &quot;%1&quot; non possono essere salvati nella libreria dei materiali; la libreria non è stata modificata:</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Correggerli nei parametri del livello e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ Rimuoverla dall&apos;elenco?</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1: %2 massimo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nessun dato è stato inviato.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1: una potenza da %2% a %3% in %4 passi dà %6% al passo %5, ma la marcatura procede solo a passi dell&apos;1%. Modificare il minimo, il massimo o il numero.</translation>
     </message>
 </context>
 <context>

@@ -3101,6 +3101,13 @@
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>レイヤーファイル「%1」の塗りつぶし間隔「%2」は 0 より大きい数値ではありません（許容範囲 %3）</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@
         <source>电机速度</source>
         <translation>モーター速度</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>遅延</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1：コントローラーのパルス幅テーブルに %2 ns はありません。最も近いのは %3 ns です</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>レイヤーは適用されていません。オブジェクトは変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@
         <source>请在材料库中修改后再导入。</source>
         <translation>材料ライブラリで修正してから、もう一度インポートしてください。</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>レイヤー「%1」の次のパラメータは材料ライブラリに保存できません。ライブラリは変更されていません：</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>レイヤーのパラメータで修正してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@
     <message>
         <source>%1 %2最大值</source>
         <translation>%1 の %2 最大値</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>データは送信されていません。</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1：パワーを %2% から %3% まで %4 段階にすると、第 %5 段階が %6% になりますが、マーキングは 1% 単位でしか行えません。最小値、最大値、または数を変更してください。</translation>
     </message>
 </context>
 <context>

@@ -3101,6 +3101,13 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>LayerFileParams</name>
+    <message>
+        <source>图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 %3）</source>
+        <translation>O espaçamento de preenchimento &quot;%2&quot; no ficheiro de camada &quot;%1&quot; não é um número maior que 0 (intervalo permitido %3)</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -3536,6 +3543,10 @@ Continuar?</translation>
         <source>电机速度</source>
         <translation>Velocidade do motor</translation>
     </message>
+    <message>
+        <source>延时</source>
+        <translation>Atraso</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -3832,6 +3843,10 @@ Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</transl
     <message>
         <source>%1：控制器的脉宽表中没有 %2 ns，最接近的是 %3 ns</source>
         <translation>%1: a tabela de largura de pulso do controlador não tem %2 ns; a mais próxima é %3 ns</translation>
+    </message>
+    <message>
+        <source>图层未应用，对象未做任何更改。</source>
+        <translation>A camada não foi aplicada; o objeto não foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4263,14 @@ Removê-la da lista?</translation>
         <source>请在材料库中修改后再导入。</source>
         <translation>Corrija-os na biblioteca de materiais e importe novamente.</translation>
     </message>
+    <message>
+        <source>图层“%1”的以下参数不能存入材料库，材料库未做任何更改：</source>
+        <translation>Os seguintes parâmetros da camada &quot;%1&quot; não podem ser guardados na biblioteca de materiais; a biblioteca não foi alterada:</translation>
+    </message>
+    <message>
+        <source>请在图层参数中改正后再试。</source>
+        <translation>Corrija-os nos parâmetros da camada e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MaterialMatrixProcessWidget</name>
@@ -4514,6 +4537,18 @@ Removê-la da lista?</translation>
     <message>
         <source>%1 %2最大值</source>
         <translation>%1: %2 máximo</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nenhum dado foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1：功率从 %2% 到 %3% 分 %4 步，第 %5 步为 %6%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。</source>
+        <translation>%1: a potência de %2% a %3% em %4 passos dá %6% no passo %5, mas a marcação só funciona em passos de 1%. Altere o mínimo, o máximo ou a quantidade.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "../colourlibrary/KeepPicture.h"
@@ -146,6 +147,50 @@ private slots:
         QCOMPARE(window.findLayerRow("AdvParam"), 0);
         QCOMPARE(window.findLayerRow("far"), 0);
         QCOMPARE(window.layerNameAt(11), QStringLiteral("plain"));
+    }
+
+    // The table shows the power and pass count a file holds, in the locale
+    // of the program's language: a power of 12.5 was read as a whole number
+    // and shown as 0, a pass count of 2.5 as 0. A value with more digits
+    // than the column's two keeps them.
+    void tableShowsTheValuesTheFileHolds_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QVariant>("power");  // as the file holds it
+        QTest::addColumn<QVariant>("passes");
+        QTest::addColumn<QString>("powerShown");
+        QTest::addColumn<QString>("passesShown");
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("12.5 %") << chinese << QVariant(12.5) << QVariant(3) << "12.50" << "3";
+        QTest::newRow("12.5 %, French") << french << QVariant(12.5) << QVariant(3) << "12,50" << "3";
+        QTest::newRow("33.333 %") << chinese << QVariant(33.333) << QVariant(1) << "33.333" << "1";
+        QTest::newRow("2.5 passes, German") << german << QVariant(60) << QVariant(2.5) << "60,00" << "2,5";
+        QTest::newRow("1000000 passes, French") << french << QVariant(100) << QVariant(1000000) << "100,00"
+                                                << "1000000";
+    }
+    void tableShowsTheValuesTheFileHolds()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QVariant, power);
+        QFETCH(QVariant, passes);
+        QFETCH(QString, powerShown);
+        QFETCH(QString, passesShown);
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        writeKeys("Held.ini", {{"SerialNumber", 4}, {"NumberMachining", passes}, {"PowerSpeed", power}, {"Source", 1}});
+        MaterialParWidget window;
+        QCOMPARE(table(window)->item(4, 1)->text(), QStringLiteral("Held"));
+        QCOMPARE(table(window)->item(4, 3)->text(), passesShown);
+        QCOMPARE(table(window)->item(4, 4)->text(), powerShown);
+        // The default rows speak the same locale.
+        QCOMPARE(table(window)->item(5, 4)->text(), locale.toString(60.0, 'f', 2));
+        if (QByteArray(QTest::currentDataTag()) == "12.5 %, French") {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab().save(QStringLiteral(TEST_SHOT_DIR "/layer_table_held_power_fr.png"));
+        }
     }
 
     void textColourFollowsBrightness_data()

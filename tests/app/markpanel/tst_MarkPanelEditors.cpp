@@ -527,6 +527,67 @@ private slots:
         QCOMPARE(fillDialog->findChild<QLineEdit *>(QStringLiteral("AngleLineEdit"))->text().toDouble(), angle);
     }
 
+    // A layer file whose fill spacing no fill can take (written by hand or
+    // by an older version) is refused on screen, naming the file and the
+    // value: the object keeps its layer, fill and values, the box its layer
+    // and the file its bytes. Before, the object kept its own spacing with
+    // only a log line and took the rest of the layer.
+    void layerWithoutAFillSpacingIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("spacing"); // as the file holds it
+        QTest::addColumn<bool>("enabled");     // the layer's fill
+        QTest::addColumn<QString>("shown");    // the value the box names; empty: applied
+        QTest::newRow("0") << QVariant(0) << true << "0";
+        QTest::newRow("-0.04") << QVariant(-0.04) << true << "-0.04";
+        QTest::newRow("not a number") << QVariant("abc") << true << "abc";
+        QTest::newRow("nan") << QVariant("nan") << true << "nan";
+        QTest::newRow("decimal comma") << QVariant(QStringList{"0", "05"}) << true << "0,05";
+        // Like the material library, a fill that is off asks no spacing.
+        QTest::newRow("0, fill off") << QVariant(0) << false << QString();
+    }
+    void layerWithoutAFillSpacingIsRefused()
+    {
+        QFETCH(QVariant, spacing);
+        QFETCH(bool, enabled);
+        QFETCH(QString, shown);
+        writeLayer("Bare.ini", {{"Type", 1}, {"EnableFill", enabled}, {"FillSpace", spacing}, {"CodingSpeed", 3000},
+                                {"PowerSpeed", 45}});
+        QFile file(LayerFiles::folder() + QStringLiteral("/Bare.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        PanelWindow w;
+        QGraphicsItem *square = w.addSquare(0);
+        w.select(square);
+        const s_itemPropety before = w.facade()->getItemPropety(square);
+        const QString layerBefore = w.form().comboBox_2->currentText();
+        Prompt::Answers boxes({QMessageBox::Ok});
+        w.form().comboBox_2->setCurrentText(QStringLiteral("Bare"));
+        const s_itemPropety after = w.facade()->getItemPropety(square);
+        if (shown.isEmpty()) {
+            QCOMPARE(boxes.requests().size(), 0);
+            QVERIFY(after.useLayer);
+            QCOMPARE(after.markParam.SPEED, 3000.0);
+            return;
+        }
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().title, QStringLiteral("警告"));
+        QCOMPARE(boxes.requests().first().text,
+                 QStringLiteral("图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 > 0 … 1000 mm）\n"
+                                "图层未应用，对象未做任何更改。")
+                     .arg(QDir::toNativeSeparators(LayerFiles::pathFor(QStringLiteral("Bare"))), shown));
+        QCOMPARE(w.form().comboBox_2->currentText(), layerBefore);
+        QCOMPARE(after.layer, before.layer);
+        QCOMPARE(after.useLayer, before.useLayer);
+        QCOMPARE(after.fill.enableFill, before.fill.enableFill);
+        QCOMPARE(after.fill.dist, before.fill.dist);
+        QCOMPARE(after.markParam.SPEED, before.markParam.SPEED);
+        QCOMPARE(after.markParam.POWER_MIN, before.markParam.POWER_MIN);
+        QVERIFY(!w.form().checkBox_isUseLayers->isChecked());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
     // A layer file lacking keys puts the start values into a group's
     // objects, never 0.
     void groupLayerWithMissingKeys()

@@ -2,9 +2,11 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ConfigSettings.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryHistory.h"
 #include "GeneralWidget/Prompt.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 #include "DiskFaults.h"
@@ -812,6 +815,80 @@ private slots:
         QCOMPARE(copy.outLine, layer.outLine);
     }
 
+    // A layer is taken into the library only with values an entry holds:
+    // a pass count of 2.5 (rounded to 3 before, after being read as 0) or a
+    // power of 12.5 % is named, the form stays closed and the library file
+    // keeps its bytes. A whole count is written as held.
+    void newFromLayerNamesAValueNoEntryHolds_data()
+    {
+        QTest::addColumn<QVariant>("passes"); // as the layer file holds them
+        QTest::addColumn<QVariant>("power");
+        QTest::addColumn<QString>("named");   // the refused line; empty: taken
+        QTest::newRow("2.5 passes") << QVariant(2.5) << QVariant(45)
+                                    << "通过次数：当前的值 2.5 不是整数，只能按 1 的步长标刻（允许范围 1 … 500）";
+        QTest::newRow("0 passes") << QVariant(0) << QVariant(45) << "通过次数：当前的值 0 不在允许范围 1 … 500 内";
+        QTest::newRow("12.5 %") << QVariant(3) << QVariant(12.5)
+                                << "最大功率(%)：功率以 1% 为单位，12.5 不是整数（允许范围 0 … 100）";
+        QTest::newRow("3 passes") << QVariant(3) << QVariant(45) << QString();
+    }
+    void newFromLayerNamesAValueNoEntryHolds()
+    {
+        QFETCH(QVariant, passes);
+        QFETCH(QVariant, power);
+        QFETCH(QString, named);
+        {
+            QDir().mkpath(LayerFiles::folder());
+            QSettings file(LayerFiles::pathFor("Held"), QSettings::IniFormat);
+            for (const auto &[key, value] :
+                 std::initializer_list<std::pair<const char *, QVariant>>{{"SerialNumber", 3},
+                                                                          {"NumberMachining", passes},
+                                                                          {"PowerSpeed", power},
+                                                                          {"CodingSpeed", 800},
+                                                                          {"Frequence", 40},
+                                                                          {"Source", 1},
+                                                                          {"Type", 0}})
+                file.setValue(QStringLiteral("Parameter/") + QLatin1String(key), value);
+        }
+        const QString library = writeLibrary("held.cot", {"M/T/D"});
+        setHistory({library}, "held");
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        MaterialParWidget layers;
+        layers.InitTablePenName();
+        layers.findChild<QTableWidget *>("tableWidget")->setCurrentCell(3, 0);
+        QCOMPARE(layers.currentFileName(), QStringLiteral("Held"));
+        MaterialDepotWidget &panel = *layers.findChild<MaterialDepotWidget *>();
+        QCOMPARE(panel.currentLibraryPath(), library);
+        {
+            Prompt::Answers answers({int(QMessageBox::Ok)});
+            QTest::mouseClick(button(panel, "CreateFromLayerBtn"), Qt::LeftButton);
+            if (!named.isEmpty()) {
+                QCOMPARE(answers.requests().size(), 1);
+                QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
+                QCOMPARE(answers.requests().first().text,
+                         QStringLiteral("图层“Held”的以下参数不能存入材料库，材料库未做任何更改：\n") + named
+                             + QStringLiteral("\n请在图层参数中改正后再试。"));
+                QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+                QVERIFY(!panel.isDirty());
+                panel.saveLibrary();
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), bytes);
+                return;
+            }
+            QCOMPARE(answers.requests().size(), 0);
+        }
+        addEntry(panel, "Steel", 1, "from layer");
+        panel.saveLibrary();
+        const QList<LibraryEntry> entries = MaterialLibraryFile::readLibraryEntries(library);
+        const auto taken = std::find_if(entries.cbegin(), entries.cend(),
+                                        [](const LibraryEntry &entry) { return entry.material == "Steel"; });
+        QVERIFY(taken != entries.cend());
+        QCOMPARE(taken->params.value("LinePassTimes").toString(), QStringLiteral("3"));
+        QCOMPARE(taken->params.value("Power").toString(), QStringLiteral("45"));
+    }
+
     // "从层\n新建" opens an empty form: the texts of the entry made before
     // are not carried into the new one (typing "Alu" after "Steel45" once
     // gave a material "Steel45Alu").
@@ -1009,13 +1086,35 @@ private slots:
 
     void acceptedEditorReplacesTheMap()
     {
-        setHistory({writeLibrary("a.cot", {"M/T/D"}, {{"Custom", 7}, {"Mode", 1}, {"Speed", 321}})}, "a");
+        const QString library = writeLibrary("a.cot", {"M/T/D"}, {{"Custom", 7}, {"Mode", 1}, {"Speed", 321}});
+        setHistory({library}, "a");
         MaterialDepotWidget panel;
         QStandardItem *item = itemAt(panel, 0, 0, 0);
+        // OK with nothing changed (a typed value refused, the old one
+        // confirmed) leaves the entry and its file as they were: the key the
+        // editor does not know is not dropped unasked.
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QTimer::singleShot(0, this, []() {
+            if (auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                editor->accept();
+        });
+        panel.editCuttingParamsForIndex(item->index());
+        QCOMPARE(panel.getItemCuttingParams(item).dataMap.value("Custom").toInt(), 7);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        file.close();
+
+        // A change replaces the whole map with what the editor holds.
         QVariantMap expected;
         QTimer::singleShot(0, this, [&expected]() {
             auto *editor = qobject_cast<CuttingSettingsWidget *>(QApplication::activeModalWidget());
             QVERIFY(editor);
+            auto *passes = editor->findChild<NumberField *>(QStringLiteral("spinBox_fillTimes"));
+            QVERIFY(passes);
+            passes->setValue(passes->value() + 1);
             expected = editor->saveToVariantMap();
             editor->accept();
         });

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -246,6 +247,71 @@ private slots:
         QVERIFY(!page.generationPending());
         QVERIFY(marks.isEmpty());
         QVERIFY(page.progressDialog()->isHidden());
+        QCOMPARE(ControllerSession::pendingRequest, 0);
+        QCOMPARE(runLines(), QList<QByteArray>());
+    }
+
+    // A job marks power in whole percent: steps of a power axis that fall
+    // between two (10 … 100 % in 5 steps gives 32.5 %) are refused at Start
+    // naming the axis, the step and its power, and nothing is sent. Before,
+    // the grid was built and the job checks refused it naming a cell's
+    // object number. Steps on whole percent are marked at exactly those.
+    void powerStepsBetweenWholePercentAreRefused_data()
+    {
+        QTest::addColumn<bool>("vertical"); // power on the rows
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("refused"); // empty: started
+        QTest::newRow("columns, 5 steps")
+            << false << "5"
+            << "水平/列：功率从 10% 到 100% 分 5 步，第 2 步为 32.5%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。";
+        QTest::newRow("rows, 9 steps")
+            << true << "9"
+            << "垂直/行：功率从 10% 到 100% 分 9 步，第 2 步为 21.25%，而标刻只能按 1% 的步长。请改变最小值、最大值或数量。";
+        QTest::newRow("columns, 4 steps") << false << "4" << QString();
+        QTest::newRow("rows, 11 steps") << true << "11" << QString();
+    }
+    void powerStepsBetweenWholePercentAreRefused()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(QString, count);
+        QFETCH(QString, refused);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        if (vertical)
+            childNamed<QComboBox>(&page, "comboBox_vParameter")->setCurrentIndex(1);
+        const QString axis = vertical ? QStringLiteral("v") : QStringLiteral("h");
+        QCOMPARE(childNamed<QComboBox>(&page, qPrintable(QStringLiteral("comboBox_%1Parameter").arg(axis)))->currentText(),
+                 QStringLiteral("功率"));
+        auto *steps = childNamed<NumberField>(&page, qPrintable(QStringLiteral("spinBox_%1Num").arg(axis)));
+        QCOMPARE(childNamed<NumberField>(&page, qPrintable(QStringLiteral("doubleSpinBox_%1MinValue").arg(axis)))->value(),
+                 10.0);
+        QCOMPARE(childNamed<NumberField>(&page, qPrintable(QStringLiteral("doubleSpinBox_%1MaxValue").arg(axis)))->value(),
+                 100.0);
+        steps->setFocus();
+        steps->selectAll();
+        QTest::keyClicks(steps, count);
+        QTest::keyClick(steps, Qt::Key_Return);
+        QCOMPARE(steps->value(), count.toDouble());
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(childNamed<QPushButton>(&page, "StartBtn"), Qt::LeftButton);
+        if (refused.isEmpty()) {
+            QCOMPARE(answers.requests().size(), 0);
+            QVERIFY(page.generationPending());
+            // Every cell at its step's whole percent.
+            QSet<double> powers;
+            for (QGraphicsItem *cell : page.cellItems())
+                powers.insert(fixture().exchange.quarvel->getBaseParam(cell).POWER_MIN);
+            QSet<double> want;
+            for (int k = 0; k < count.toInt(); ++k)
+                want.insert(10 + 90.0 * k / (count.toInt() - 1));
+            QCOMPARE(powers, want);
+            return;
+        }
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().text, refused + QStringLiteral("\n未发送任何数据。"));
+        QVERIFY(!page.generationPending());
+        QVERIFY(marks.isEmpty());
         QCOMPARE(ControllerSession::pendingRequest, 0);
         QCOMPARE(runLines(), QList<QByteArray>());
     }

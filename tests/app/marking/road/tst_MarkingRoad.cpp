@@ -1396,6 +1396,22 @@ private slots:
         QTest::newRow("fill's own power 33.3 %")
             << "fill.power=33.3" << false << QStringLiteral("：填充1：功率%") + step.arg("33.3", "", "0 … 100");
         QTest::newRow("within the rules, fractional speed") << "speed=800.5" << false << QString();
+        // The wait after the object: sent as half microseconds, held in
+        // whole ones as the engraving page's field takes it.
+        QTest::newRow("delay 2500 us")
+            << "delay=2500" << false << QStringLiteral("：延时：当前的值 2500 不在允许范围 0 … 2000 us 内");
+        QTest::newRow("delay -1 us") << "delay=-1" << false
+                                     << QStringLiteral("：延时：当前的值 -1 不在允许范围 0 … 2000 us 内");
+        QTest::newRow("delay 120.25 us") << "delay=120.25" << false
+                                         << QStringLiteral("：延时") + step.arg("120.25", " us", "0 … 2000 us");
+        QTest::newRow("within the rules, delay 2000 us") << "delay=2000" << false << QString();
+        // The motor speed goes to the axis in the rotary modes, held to the
+        // mode's maximum ($M309, $M409 at 50 mm/s).
+        QTest::newRow("motor speed 80 on the roller")
+            << "mode=1 motor=80" << false << QStringLiteral("：电机速度：当前的值 80 不在允许范围 > 0 … 50 内");
+        QTest::newRow("motor speed 0 in the gripper")
+            << "mode=2 motor=0" << false << QStringLiteral("：电机速度：当前的值 0 不在允许范围 > 0 … 50 内");
+        QTest::newRow("within the rules, motor speed 80 unused on the plane") << "motor=80" << false << QString();
     }
     void storedValueBetweenStepsIsRefused()
     {
@@ -1406,6 +1422,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString project = dir.filePath(QStringLiteral("stored.pvkx"));
         RoadWindow w;
+        int mode = MarkModeRules::Plane;
+        double heldDelay = 0; // as the project holds it
         {
             // The rectangle as an older version saved it: 13 % at 45 kHz,
             // hatched at 45° every 0.5 mm, with the case's value in place.
@@ -1441,6 +1459,12 @@ private slots:
                     fills[0].freq = 45;
                     fills[0].pulse = 200;
                     fills[0].power = value;
+                } else if (key == QLatin1String("delay")) {
+                    param.DDELAY = value;
+                } else if (key == QLatin1String("motor")) {
+                    param.MSPEED = value;
+                } else if (key == QLatin1String("mode")) {
+                    mode = int(value);
                 } else if (key == QLatin1String("layer")) {
                     w.facade()->setIndexLayer(rect, int(value));
                     w.facade()->setUseLayer(rect, true);
@@ -1448,6 +1472,7 @@ private slots:
             }
             w.facade()->setBaseParam(rect, param);
             w.facade()->setFillParams(rect, fills, true);
+            heldDelay = param.DDELAY;
             QVERIFY(w.facade()->saveProject(project, {rect}));
         }
         w.facade()->newProject();
@@ -1463,7 +1488,11 @@ private slots:
             QTRY_COMPARE(w.rows()->count(), 1);
             QCOMPARE(answers.requests().size(), 1);
         }
-        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters(mopa ? mopaParameters() : QList<QPair<QString, QString>>())));
+        QList<QPair<QString, QString>> own = mopa ? mopaParameters() : QList<QPair<QString, QString>>();
+        own << qMakePair(QStringLiteral("$M309"), QStringLiteral("50")) << qMakePair(QStringLiteral("$M409"), QStringLiteral("50"));
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters(own)));
+        w.selectMode(mode);
+        QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), mode);
         if (named.isEmpty()) {
             // A power map that keeps each percent as it is.
             QMap<int, double> identity;
@@ -1488,6 +1517,8 @@ private slots:
             QVERIFY(moves > 4); // the outline and the hatch
             QCOMPARE(powers, QSet<int>{33});
             QCOMPARE(operandsOf(job, QStringLiteral("SPEED")).size(), 1);
+            // The delay as held, in half microseconds.
+            QCOMPARE(operandsOf(job, QStringLiteral("DELAY")), QList<quint64>{quint64(heldDelay * 2)});
             w.tip()->close();
             return;
         }
