@@ -73,9 +73,10 @@ endfunction()
 
 # The program's split debug information leaves name indexes for the debugger
 # in every executable that links its objects (half of a test executable);
-# tests, replays and benchmarks do without them.
+# tests, replays and benchmarks do without them. Line tables alone
+# (VELTRANE_LINE_TABLES) leave no such index, and nothing to copy.
 function(veltrane_slim_executable target)
-  if(CMAKE_OBJCOPY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(CMAKE_OBJCOPY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VELTRANE_LINE_TABLES)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_OBJCOPY} --remove-section=.debug_gnu_pubnames
               --remove-section=.debug_gnu_pubtypes $<TARGET_FILE:${target}>
