@@ -44,6 +44,7 @@
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
 #include "canvas/items/ShapeFill.h"
+#include "facade/FillBatch.h"
 #include "facade/ArrayPreviewGrid.h"
 #include "facade/Quarvel.h"
 #include "text/TextParam.h"
@@ -871,26 +872,37 @@ int drawingFill(TolvicWidget &window)
         // The part of the new road that holds the user-interface thread:
         // the made fill taken in and the shape rebuilt round it.
         facade->setFillParam(item, plain, true, 1);
-        const std::shared_ptr<ShapeFill> made = facade->fillRequest(item, written, 1);
+        const std::shared_ptr<FillBatch> made = facade->fillRequest({item}, written, 1);
         std::thread([made] { Quarvel::makeFill(*made, nullptr); }).join();
         QElapsedTimer applying;
         applying.start();
         facade->setFillParam(item, written, 1, made);
         const double applyMs = applying.nsecsElapsed() / 1e6;
-        facade->setFillParam(item, plain, true, 1);
-        const FillRun cancelled = timedFill(window, item, throughDialog, 300);
+        // Cancel pressed at several moments after the box shows: early in
+        // the scan, in the merge of the lines, late in the fill.
+        QString cancels;
+        bool keptOut = true;
+        for (const int pressAfter : {50, 150, 300, 600, 1000}) {
+            facade->setFillParam(item, plain, true, 1);
+            const FillRun cancelled = timedFill(window, item, throughDialog, pressAfter);
+            cancels += cancelled.cancelledMs >= 0 ? QStringLiteral(" %1").arg(cancelled.cancelledMs, 0, 'f', 0)
+                                                  : QStringLiteral(" -");
+            keptOut = keptOut && (cancelled.cancelledMs < 0 || cancelled.points.isEmpty());
+            if (dialog->isVisible())
+                dialog->close();
+        }
         dialog->close();
         // The old road holds the thread from the write to the paint; the new
         // one only while the made fill is taken in, and for the paint.
         std::printf("drawfill %.3f mm on 10,000 squares, %lld hatch points: before: to canvas %.0f ms, thread "
                     "held %.0f ms (written %.0f, painted %.0f); after: to canvas %.0f ms, thread held %.0f ms "
-                    "(made fill taken in %.0f, painted %.0f), progress %s, same marks %s; cancelled: back %.0f ms "
-                    "after Cancel, fill kept out %s\n",
+                    "(made fill taken in %.0f, painted %.0f), longest stall %.0f ms, progress %s, same marks %s; "
+                    "cancelled 50/150/300/600/1000 ms after the box shows: back%s ms after Cancel (- ended "
+                    "first), fill kept out %s\n",
                     mm, static_cast<long long>(before.points.size()), before.canvasMs, before.canvasMs,
                     before.writeMs, before.paintMs, after.canvasMs, applyMs + after.paintMs, applyMs,
-                    after.paintMs, after.progressShown ? "shown" : "not shown",
-                    after.points == before.points ? "yes" : "NO", cancelled.cancelledMs,
-                    cancelled.points.isEmpty() ? "yes" : "NO");
+                    after.paintMs, after.stallMs, after.progressShown ? "shown" : "not shown",
+                    after.points == before.points ? "yes" : "NO", qPrintable(cancels), keptOut ? "yes" : "NO");
         std::fflush(stdout);
     }
     facade->removeSceneItem(item);
