@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -338,10 +339,13 @@ private:
         facade->setSelected(added.first().first().value<QGraphicsItem *>(), true);
         QTest::mouseClick(m_window->topPropertyBar()->button(TopPropertyBar::Fill), Qt::LeftButton);
         FillWidget *dialog = m_window->topPropertyBar()->fillWidget();
+        auto *enable = dialog->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"));
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(5, enable->height() / 2));
         QLineEdit *spacing = dialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"));
         spacing->setFocus();
         QTest::keyClick(spacing, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(spacing, QStringLiteral("0.0002"));
+        QTest::keyClicks(spacing, QStringLiteral("0.001"));
         return shownAside(dialog);
     }
 
@@ -419,11 +423,6 @@ private:
              [](TestBoxPlacement &t, QWidget *) {
                  QTest::mouseClick(t.m_window->topPropertyBar()->button(TopPropertyBar::Fill), Qt::LeftButton);
              }},
-            {"fill progress", &TestBoxPlacement::fillDialogOnAFineHatch,
-             [](TestBoxPlacement &, QWidget *dialog) {
-                 // Returns once the box is closed again, which cancels the fill.
-                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
-             }},
             {"array",
              [](TestBoxPlacement &t) {
                  t.addSquare();
@@ -439,6 +438,12 @@ private:
              },
              [](TestBoxPlacement &t, QWidget *) {
                  QTest::mouseClick(t.m_window->shortcutToolbar()->button(ShortcutToolbar::New), Qt::LeftButton);
+             }},
+            // Last: it leaves the Fill dialog where it moved it.
+            {"fill progress", &TestBoxPlacement::fillDialogOnAFineHatch,
+             [](TestBoxPlacement &, QWidget *dialog) {
+                 // Returns once the box is closed again, which cancels the fill.
+                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
              }},
         };
         return list;
