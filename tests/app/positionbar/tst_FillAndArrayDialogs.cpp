@@ -515,19 +515,23 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<double>("spacing");
-        QTest::newRow("Cancel button") << QStringLiteral("button") << 0.0005;
-        QTest::newRow("to its end") << QStringLiteral("end") << 0.01;
+        // A layer file of its own per row: the settings files the process
+        // has read are kept in memory.
+        QTest::addColumn<QString>("layerName");
+        QTest::newRow("Cancel button") << QStringLiteral("button") << 0.0005 << QStringLiteral("Fine");
+        QTest::newRow("to its end") << QStringLiteral("end") << 0.01 << QStringLiteral("Finer");
     }
     void layerBoxFillsAGroupBehindTheProgressBox()
     {
         QFETCH(QString, how);
         QFETCH(double, spacing);
-        const QString layerFile = LayerFiles::folder() + QStringLiteral("/Fine.ini");
+        QFETCH(QString, layerName);
+        const QString layerFile = LayerFiles::folder() + QLatin1Char('/') + layerName + QStringLiteral(".ini");
         const auto removeLayer = qScopeGuard([layerFile] { QFile::remove(layerFile); });
         {
             QDir().mkpath(LayerFiles::folder());
             QSettings layer(layerFile, QSettings::IniFormat);
-            layer.setValue(QStringLiteral("Parameter/Note"), QStringLiteral("Fine"));
+            layer.setValue(QStringLiteral("Parameter/Note"), layerName);
             layer.setValue(QStringLiteral("Parameter/Type"), 1);
             layer.setValue(QStringLiteral("Parameter/EnableFill"), true);
             layer.setValue(QStringLiteral("Parameter/FillSpace"), spacing);
@@ -566,7 +570,7 @@ private slots:
         auto *layers = w.window.findChild<MarkSettingsWidget *>()->findChild<QComboBox *>(QStringLiteral("comboBox_2"));
         QVERIFY(layers && layers->isEnabled());
         const QString shownBefore = layers->currentText();
-        const int fine = layers->findText(QStringLiteral("Fine"));
+        const int fine = layers->findText(layerName);
         QVERIFY(fine > layers->currentIndex());
         bool shown = false;
         QTimer watch;
@@ -605,7 +609,7 @@ private slots:
             QCOMPARE(w.undoStack()->count(), undoSteps);
             return;
         }
-        QCOMPARE(layers->currentText(), QStringLiteral("Fine"));
+        QCOMPARE(layers->currentText(), layerName);
         const fillParam written = w.facade()->getFillParam(members.first()).value(0);
         QCOMPARE(double(written.dist), spacing * 50);
         w.facade()->setFillParam(twin, written, true, 1);
