@@ -81,12 +81,9 @@ void MarkSettingsWidget::reloadFillWindow()
 }
 
 void MarkSettingsWidget::applyFillAndReload(QGraphicsItem *item, const fillParam &fill,
-                                            const std::shared_ptr<ShapeFill> &made)
+                                            const std::shared_ptr<FillBatch> &made)
 {
-    if (made)
-        m_quarvel->setFillParam(item, fill, 1, made);
-    else
-        m_quarvel->setFillParam(item, fill, true, 1);
+    m_quarvel->setFillParam(item, fill, 1, made);
     reloadFillWindow();
 }
 
@@ -184,7 +181,23 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
     }
 
     if (entry.isGroup()) {
-        for (QGraphicsItem *member : m_quarvel->getGroupItems(entry.item)) {
+        // Every fill the layer gives the group is made first, behind one
+        // progress box: cancelled, the group keeps its layer.
+        const QList<QGraphicsItem *> members = m_quarvel->getGroupItems(entry.item);
+        QList<QGraphicsItem *> filled = members;
+        if (isDefault) {
+            for (QGraphicsItem *member : members) {
+                const s_itemPropety record = m_quarvel->getItemPropety(member);
+                if (record.id == GroupShapeId && record.keep)
+                    filled += m_quarvel->getGroupSingleItems(member);
+            }
+        }
+        std::shared_ptr<FillBatch> made;
+        if (!FillWidget::makeFill(window(), m_quarvel, filled, fill, made)) {
+            setLayerComboText(layerNameOf(entry.record));
+            return;
+        }
+        for (QGraphicsItem *member : members) {
             const s_itemPropety record = m_quarvel->getItemPropety(member);
             if (isDefault) {
                 InitWorkParam();
@@ -193,7 +206,7 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
                         const MARK_PARAM current = m_quarvel->getBaseParam(leaf);
                         m_quarvel->setIndexLayer(leaf, LightSourceRules::defaultLayerFor(current.BLUE_LIGHT));
                         m_quarvel->setBaseParam(leaf, withEditorValues(current, "群组对象设置图层标刻总次数："));
-                        m_quarvel->setFillParam(leaf, fill, true, 1);
+                        m_quarvel->setFillParam(leaf, fill, 1, made);
                         setUseLayersBox(false);
                         m_quarvel->setUseLayer(leaf, false);
                         reloadFillWindow();
@@ -214,15 +227,15 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &name)
             // Members that are groups themselves are refused by the setters.
             m_quarvel->setBaseParam(member,
                                     withEditorValues(m_quarvel->getBaseParam(member), "单个对象设置打标总次数："));
-            applyFillAndReload(member, fill);
+            applyFillAndReload(member, fill, made);
         }
         return;
     }
 
     // The layer's fill is made first, behind the progress box: cancelled,
     // the object keeps its layer and the box shows it again.
-    std::shared_ptr<ShapeFill> made;
-    if (!FillWidget::makeFill(window(), m_quarvel, entry.item, fill, made)) {
+    std::shared_ptr<FillBatch> made;
+    if (!FillWidget::makeFill(window(), m_quarvel, {entry.item}, fill, made)) {
         setLayerComboText(layerNameOf(entry.record));
         return;
     }

@@ -22,7 +22,7 @@ class ObjListWidget;
 class PluseFrequencyMap;
 class QButtonGroup;
 class QGraphicsItem;
-struct ShapeFill;
+struct FillBatch;
 class QLineEdit;
 class QTimer;
 class Quarvel;
@@ -299,9 +299,9 @@ private:
     // The values the editors show (a layer just read, the start values)
     // written into one shape, as the operator sees them.
     void applyShownValues(QGraphicsItem *item, const char *countLog);
-    // made: the fill FillWidget::makeFill made for it, if any.
+    // made: the fills FillWidget::makeFill made for it, if any.
     void applyFillAndReload(QGraphicsItem *item, const fillParam &fill,
-                            const std::shared_ptr<ShapeFill> &made = nullptr);
+                            const std::shared_ptr<FillBatch> &made = nullptr);
     void setUseLayersBox(bool checked);
     void clickSourceButton(int source);
     void reloadFillWindow();

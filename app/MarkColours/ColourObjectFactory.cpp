@@ -23,10 +23,9 @@ fillParam ColourObjectFactory::objectFill(fillParam entryFill)
     return entryFill;
 }
 
-void ColourObjectFactory::applyEntry(QGraphicsItem *object, const MARK_PARAM &mark, const fillParam &entryFill) const
+void ColourObjectFactory::applyMark(QGraphicsItem *object, const MARK_PARAM &mark) const
 {
     m_facade->setBaseParam(object, mark);
-    m_facade->setFillParam(object, objectFill(entryFill), true, 1);
 }
 
 void ColourObjectFactory::place(QGraphicsItem *object, QGraphicsItem *imageItem, const QPointF &offsetMm) const

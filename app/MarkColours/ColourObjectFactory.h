@@ -24,9 +24,9 @@ public:
     // units (50 per millimetre).
     static fillParam objectFill(fillParam entryFill);
 
-    // The entry's marking parameters and its fill as the object's fill
-    // setting 1, fill lines rebuilt.
-    void applyEntry(QGraphicsItem *object, const MARK_PARAM &mark, const fillParam &entryFill) const;
+    // The entry's marking parameters; its fill (objectFill) is written as
+    // the object's fill setting 1 apart, once made (FillWidget::makeFill).
+    void applyMark(QGraphicsItem *object, const MARK_PARAM &mark) const;
 
     // Turns the object to 0 degrees and puts its centre at the image item's
     // position moved by the offset (millimetres, image frame). Placed

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ContourExtractor;
 class QAbstractGraphicsShapeItem;
@@ -73,7 +74,6 @@ public:
     void updateComboBoxAfterDelete(int unused);
     // The generation of "确定" without storing the assignment or closing.
     void updateNewOutLineItem();
-    void applyColourParamToObject(QGraphicsItem *object, int entryKey);
     // The contour's offset from the image centre in millimetres; the point
     // InvalidPosition when none is stored.
     QPointF ngetContourPosition(int contourIndex) const;
@@ -163,8 +163,11 @@ private:
     void showEntryInChooser(int key);
     void paintContour(int contourIndex, int key);
     // Generates the objects of the current image item and returns the
-    // saved colour-index list of the contours.
-    QList<int> generateObjects();
+    // saved colour-index list of the contours; nothing, and the earlier
+    // objects kept, when the operator cancelled the making of their fills
+    // (offered where mayCancel: the fills are then made behind a progress
+    // box, off the user-interface thread).
+    std::optional<QList<int>> generateObjects(bool mayCancel = true);
     void setFocusMode(bool on);
     // The record of a contour that exists and is not deleted, else null.
     ContourRecord *liveRecord(int contourIndex);

@@ -11,6 +11,8 @@
 #include "MarkColours/MarkColoursAdvanceWidget.h"
 #include "MarkColours/MarkColoursDialogs.h"
 #include "MarkColours/MarkColoursForm.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
 
 #include <QComboBox>
@@ -141,9 +143,13 @@ void MarkColoursWidget::updateComboBoxAfterDelete(int unused)
 
 void MarkColoursWidget::on_btn_ok_clicked()
 {
-    const QList<int> saved = generateObjects();
-    if (!saved.isEmpty() && m_currentImageItem)
-        facade()->setCIMGParam(m_currentImageItem, saved);
+    const std::optional<QList<int>> saved = generateObjects();
+    // Cancelled while the fills were made: the page stays open on the
+    // image's earlier objects and assignment.
+    if (!saved)
+        return;
+    if (!saved->isEmpty() && m_currentImageItem)
+        facade()->setCIMGParam(m_currentImageItem, *saved);
     if (m_isExtracting) {
         // The objects of the contours at hand are made all the same.
         showStillExtracting();
@@ -155,23 +161,28 @@ void MarkColoursWidget::on_btn_ok_clicked()
 
 void MarkColoursWidget::updateNewOutLineItem()
 {
-    generateObjects();
+    // The marking road asks for these objects and marks them at once: a
+    // cancel there would have to stop the job too, so none is offered.
+    generateObjects(false);
 }
 
-QList<int> MarkColoursWidget::generateObjects()
+std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
 {
-    // The listing names the latest generation only; the objects themselves
-    // stay with their owner until their image item is generated again.
-    m_colourObjects.clear();
     const QList<int> saved =
         ContourEditing::savedColourList(int(m_contourPaths.size()), m_contourRecords, m_contourColourIndex);
-    if (!m_currentImageItem)
+    if (!m_currentImageItem) {
+        // The listing names the latest generation only.
+        m_colourObjects.clear();
         return saved;
-    // The previous set goes first, so the two never need memory at once.
-    m_ownedObjects.dispose(m_currentImageItem);
+    }
 
+    // The new set is made without its fills first; the fills, the long
+    // part, are made off the user-interface thread behind one progress
+    // box. Only then does the previous set go: a cancel leaves it in place.
     const ColourObjectFactory factory(facade());
     QList<QGraphicsItem *> objects;
+    QList<QPair<QGraphicsItem *, fillParam>> filled;
+    auto batch = std::make_shared<FillBatch>();
     for (int i = 0; i < m_contourPaths.size(); ++i) {
         if (i < m_contourRecords.size() && m_contourRecords.at(i).deleted)
             continue;
@@ -184,29 +195,41 @@ QList<int> MarkColoursWidget::generateObjects()
         if (!object)
             continue;
         objects.append(object);
-        applyColourParamToObject(object, saved.at(i));
+        MARK_PARAM mark;
+        fillParam entryFill;
+        const bool entry = saved.at(i) != ContourEditing::NoEntry && getParamByIndex(saved.at(i), mark, entryFill);
+        if (entry)
+            factory.applyMark(object, mark);
         setColourObjPos(object, i);
+        if (!entry)
+            continue;
+        const fillParam fill = ColourObjectFactory::objectFill(entryFill);
+        filled.append({object, fill});
+        if (mayCancel)
+            batch->entries += facade()->fillRequest({object}, fill, 1)->entries;
+        qDebug().nospace() << "色号 " << saved.at(i) << ": 速度 " << mark.SPEED << " 功率 " << mark.POWER_MIN
+                           << " 次数 " << mark.REPEAT << " 频率 " << mark.FREQ << " 脉宽 " << mark.PLUSE << " 光源 "
+                           << mark.BLUE_LIGHT << " 填充 " << entryFill.enableFill << " 间距 " << entryFill.dist
+                           << "mm 角度 " << entryFill.angle << " 缩进 " << entryFill.indent << "mm 方式 "
+                           << entryFill.index;
     }
+    if (mayCancel && !FillWidget::makeFill(window(), batch)) {
+        qDeleteAll(objects);
+        return std::nullopt;
+    }
+    for (const auto &[object, fill] : std::as_const(filled)) {
+        if (mayCancel)
+            facade()->setFillParam(object, fill, 1, batch);
+        else
+            facade()->setFillParam(object, fill, true, 1);
+    }
+
+    m_colourObjects.clear();
     m_ownedObjects.replace(m_currentImageItem, objects);
     if (!objects.isEmpty())
         m_colourObjects.insert(m_currentImageItem, objects);
     qDebug() << "生成彩图对象" << objects.size() << "个";
     return saved;
-}
-
-void MarkColoursWidget::applyColourParamToObject(QGraphicsItem *object, int entryKey)
-{
-    if (entryKey == ContourEditing::NoEntry || !object)
-        return;
-    MARK_PARAM mark;
-    fillParam fill;
-    if (!getParamByIndex(entryKey, mark, fill))
-        return;
-    ColourObjectFactory(facade()).applyEntry(object, mark, fill);
-    qDebug().nospace() << "色号 " << entryKey << ": 速度 " << mark.SPEED << " 功率 " << mark.POWER_MIN << " 次数 "
-                       << mark.REPEAT << " 频率 " << mark.FREQ << " 脉宽 " << mark.PLUSE << " 光源 " << mark.BLUE_LIGHT
-                       << " 填充 " << fill.enableFill << " 间距 " << fill.dist << "mm 角度 " << fill.angle
-                       << " 缩进 " << fill.indent << "mm 方式 " << fill.index;
 }
 
 QPointF MarkColoursWidget::ngetContourPosition(int contourIndex) const

@@ -9,6 +9,7 @@
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "SystemSwitches.h"
+#include "TopCommonWindows/FillWidget.h"
 #include "canvas/items/ItemRecords.h"
 #include "facade/Quarvel.h"
 
@@ -213,7 +214,9 @@ void ObjPrivatePropertyBar::applyImageFillParam()
         return;
     const fillParam fill = ImagePageRules::pageFill(m_facade->getItemPropety(item).fill,
                                                     ui.AngleComboBox->currentIndex(), mode);
-    m_facade->setFillParam(item, fill, true, 1);
+    // Cancelled, the page shows the image's values again.
+    if (!FillWidget::writeFill(window(), m_facade, item, fill))
+        showImgText();
 }
 
 void ObjPrivatePropertyBar::onHideImgFrame()
@@ -225,7 +228,7 @@ void ObjPrivatePropertyBar::onHideImgFrame()
     const fillParam fill =
         ImagePageRules::markModeFill(m_facade->getItemPropety(item).fill, fills.first(),
                                      ImagePageRules::isExpandedWidthMode(SystemSwitches::mode));
-    m_facade->setFillParam(item, fill, true, 1);
+    FillWidget::writeFill(window(), m_facade, item, fill);
 }
 
 void ObjPrivatePropertyBar::onUpdateImgMode()

@@ -8,6 +8,7 @@
 #include "TopCommonWindows/DialogButtons.h"
 #include "TopCommonWindows/FillRules.h"
 #include "TopCommonWindows/ImportProgress.h"
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
 
 #include <QAbstractButton>
@@ -246,9 +247,9 @@ void FillWidget::on_OKBtn_clicked()
         // control for, must not.
         const fillParam param = FillRules::written(m_facade->getFillParam(item).value(0), m_given, formValues(),
                                                    SystemSwitches::mode, CommonApi::GlobaDevParam, m_modeBox->count());
-        std::shared_ptr<ShapeFill> made;
+        std::shared_ptr<FillBatch> made;
         // Cancelled, the dialog stays on its values, for a coarser try.
-        if (!makeFill(window(), m_facade, item, param, made))
+        if (!makeFill(window(), m_facade, {item}, param, made))
             return;
         if (selected.first().id == QRCodeShapeId) {
             const int layer = m_facade->getItemPropety(item).layer.toInt(nullptr, 10);
@@ -262,18 +263,35 @@ void FillWidget::on_OKBtn_clicked()
     close();
 }
 
-bool FillWidget::makeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param,
-                          std::shared_ptr<ShapeFill> &made)
+bool FillWidget::makeFill(QWidget *over, Quarvel *facade, const QList<QGraphicsItem *> &items,
+                          const fillParam &param, std::shared_ptr<FillBatch> &made)
 {
-    made = facade->fillRequest(item, param, 1);
-    if (!made)
+    made = facade->fillRequest(items, param, 1);
+    if (made->partCount() == 0) {
+        made.reset();
         return true;
-    const std::shared_ptr<ShapeFill> fill = made;
-    if (ImportProgress::run(over, tr("填充"), tr("正在生成填充…"),
-                            [fill](GenerationFeedback &feedback) { Quarvel::makeFill(*fill, &feedback); }))
+    }
+    if (makeFill(over, made))
         return true;
     made.reset();
     return false;
+}
+
+bool FillWidget::makeFill(QWidget *over, const std::shared_ptr<FillBatch> &batch)
+{
+    if (!batch || batch->partCount() == 0)
+        return true;
+    return ImportProgress::run(over, tr("填充"), tr("正在生成填充…"),
+                               [batch](GenerationFeedback &feedback) { Quarvel::makeFill(*batch, &feedback); });
+}
+
+bool FillWidget::writeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param)
+{
+    std::shared_ptr<FillBatch> made;
+    if (!makeFill(over, facade, {item}, param, made))
+        return false;
+    facade->setFillParam(item, param, 1, made);
+    return true;
 }
 
 void FillWidget::on_CancleBtn_clicked()

@@ -2,6 +2,7 @@
 
 #include "TopCommonWindows/FillRules.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -13,7 +14,7 @@ class NumberField;
 class QLineEdit;
 class QPushButton;
 class Quarvel;
-struct ShapeFill;
+struct FillBatch;
 
 // The hatch-fill window: hatch or outline, line spacing, angle, indent and
 // fill mode of the first selected object's first fill setting. Spacing
@@ -40,13 +41,19 @@ public:
     // then.
     static bool refusesSpacing(QWidget *parent, QLineEdit *field);
 
-    // Makes the item's fill as it would be with `param` for its first fill
-    // setting, off the user-interface thread behind the progress box over
-    // `over`, for Quarvel::setFillParam(item, param, 1, made) to write.
-    // False when the operator cancelled: nothing has changed then. made is
-    // null for an item without a fill of its own.
-    static bool makeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param,
-                         std::shared_ptr<ShapeFill> &made);
+    // Makes the items' fills as they would be with `param` for their first
+    // fill setting, off the user-interface thread behind the progress box
+    // over `over`, for Quarvel::setFillParam(item, param, 1, made) to write
+    // into each. False when the operator cancelled: nothing has changed
+    // then. made is null where no item has a fill of its own.
+    static bool makeFill(QWidget *over, Quarvel *facade, const QList<QGraphicsItem *> &items, const fillParam &param,
+                         std::shared_ptr<FillBatch> &made);
+    // The same for a batch gathered by the caller (Quarvel::fillRequest,
+    // one request per fill): true at once when it holds no fill.
+    static bool makeFill(QWidget *over, const std::shared_ptr<FillBatch> &batch);
+    // makeFill and the write for one item: the page's fill writers. False
+    // when the operator cancelled, and the item is as it was.
+    static bool writeFill(QWidget *over, Quarvel *facade, QGraphicsItem *item, const fillParam &param);
 
     // The largest spacing and indent the dialog takes, mm.
     static constexpr double maximumSpacing = FillRules::maximumSpacing;

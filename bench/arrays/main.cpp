@@ -29,7 +29,9 @@
 // Fill dialog: before (made on the user-interface thread), after (behind
 // the progress box) and cancelled.
 //
-// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] [drawfill] (default: array and dxf).
+// Case "fillcancel": the worker's stop after a cancel, without a window.
+//
+// Usage: bench_arrays [array] [parts] [preview] [fill] [dxf] [drawfill] [fillcancel] (default: array and dxf).
 
 #include "NumberField.h"
 #include "GenerationFeedback.h"
@@ -44,6 +46,7 @@
 #include "canvas/items/GraphicsItem.h"
 #include "canvas/items/ItemRecords.h"
 #include "canvas/items/ShapeFill.h"
+#include "facade/FillBatch.h"
 #include "facade/ArrayPreviewGrid.h"
 #include "facade/Quarvel.h"
 #include "text/TextParam.h"
@@ -871,29 +874,108 @@ int drawingFill(TolvicWidget &window)
         // The part of the new road that holds the user-interface thread:
         // the made fill taken in and the shape rebuilt round it.
         facade->setFillParam(item, plain, true, 1);
-        const std::shared_ptr<ShapeFill> made = facade->fillRequest(item, written, 1);
+        const std::shared_ptr<FillBatch> made = facade->fillRequest({item}, written, 1);
         std::thread([made] { Quarvel::makeFill(*made, nullptr); }).join();
         QElapsedTimer applying;
         applying.start();
         facade->setFillParam(item, written, 1, made);
         const double applyMs = applying.nsecsElapsed() / 1e6;
-        facade->setFillParam(item, plain, true, 1);
-        const FillRun cancelled = timedFill(window, item, throughDialog, 300);
+        // Cancel pressed at several moments after the box shows: early in
+        // the scan, in the merge of the lines, late in the fill.
+        QString cancels;
+        bool keptOut = true;
+        for (const int pressAfter : {50, 150, 300, 600, 1000}) {
+            facade->setFillParam(item, plain, true, 1);
+            const FillRun cancelled = timedFill(window, item, throughDialog, pressAfter);
+            cancels += cancelled.cancelledMs >= 0 ? QStringLiteral(" %1").arg(cancelled.cancelledMs, 0, 'f', 0)
+                                                  : QStringLiteral(" -");
+            keptOut = keptOut && (cancelled.cancelledMs < 0 || cancelled.points.isEmpty());
+            if (dialog->isVisible())
+                dialog->close();
+        }
         dialog->close();
         // The old road holds the thread from the write to the paint; the new
         // one only while the made fill is taken in, and for the paint.
         std::printf("drawfill %.3f mm on 10,000 squares, %lld hatch points: before: to canvas %.0f ms, thread "
                     "held %.0f ms (written %.0f, painted %.0f); after: to canvas %.0f ms, thread held %.0f ms "
-                    "(made fill taken in %.0f, painted %.0f), progress %s, same marks %s; cancelled: back %.0f ms "
-                    "after Cancel, fill kept out %s\n",
+                    "(made fill taken in %.0f, painted %.0f), longest stall %.0f ms, progress %s, same marks %s; "
+                    "cancelled 50/150/300/600/1000 ms after the box shows: back%s ms after Cancel (- ended "
+                    "first), fill kept out %s\n",
                     mm, static_cast<long long>(before.points.size()), before.canvasMs, before.canvasMs,
                     before.writeMs, before.paintMs, after.canvasMs, applyMs + after.paintMs, applyMs,
-                    after.paintMs, after.progressShown ? "shown" : "not shown",
-                    after.points == before.points ? "yes" : "NO", cancelled.cancelledMs,
-                    cancelled.points.isEmpty() ? "yes" : "NO");
+                    after.paintMs, after.stallMs, after.progressShown ? "shown" : "not shown",
+                    after.points == before.points ? "yes" : "NO", qPrintable(cancels), keptOut ? "yes" : "NO");
         std::fflush(stdout);
     }
     facade->removeSceneItem(item);
+    return 0;
+}
+
+// The worker alone: a hatch of 10,000 squares made on a thread and
+// cancelled at several moments; the time from the cancel to the worker's
+// return, which the operator waits for after Cancel. Two-way lines at 30°
+// (a merge of the lines and a rotation after the scan) and a bow (a merge
+// line by line).
+int fillCancel()
+{
+    QList<QPolygonF> squares;
+    for (int i = 0; i < 10000; ++i) {
+        const QPointF at((i % 100) * 25.0, (i / 100) * 25.0);
+        squares << QPolygonF(QRectF(at, QSizeF(15, 15))) ;
+    }
+    for (const int method : {1, 2}) {
+        fillParam hatch;
+        hatch.enableFill = true;
+        hatch.enableOutline = true;
+        hatch.dist = 0.25f; // 0.005 mm
+        hatch.angle = method == 1 ? 30 : 0;
+        hatch.index = method;
+        // The batch the Fill dialog hands its worker, of one shape's fill.
+        const auto source = [&] {
+            auto fill = std::make_shared<ShapeFill>();
+            fill->polygons = squares;
+            fill->params = {hatch};
+            fill->areaUnits = 10000;
+            FillBatch batch;
+            batch.entries.append({nullptr, {fill}});
+            return batch;
+        };
+        FillBatch whole = source();
+        QElapsedTimer clock;
+        clock.start();
+        Quarvel::makeFill(whole, nullptr);
+        const double wholeMs = clock.nsecsElapsed() / 1e6;
+        QString stops;
+        double longest = 0;
+        for (const int after : {50, 150, 300, 600, 1000, 1500}) {
+            FillBatch fill = source();
+            GenerationFeedback feedback;
+            std::atomic<qint64> endedAt{-1};
+            clock.restart();
+            std::thread worker([&] {
+                Quarvel::makeFill(fill, &feedback);
+                endedAt = clock.nsecsElapsed();
+            });
+            while (clock.elapsed() < after && endedAt < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const qint64 cancelledAt = clock.nsecsElapsed();
+            feedback.cancel();
+            worker.join();
+            if (endedAt < cancelledAt) {
+                // Ended before the cancel: how long it took, for a check.
+                stops += QStringLiteral(" -(%1 ms)").arg(endedAt / 1e6, 0, 'f', 0);
+                continue;
+            }
+            const double ms = (endedAt - cancelledAt) / 1e6;
+            longest = std::max(longest, ms);
+            stops += QStringLiteral(" %1").arg(ms, 0, 'f', 1);
+        }
+        std::printf("fillcancel %s on 10,000 squares, %lld hatch points made in %.0f ms; cancelled 50/150/300/600/"
+                    "1000/1500 ms in: worker stopped%s ms after (- ended first), longest %.1f ms\n",
+                    method == 1 ? "two-way at 30 degrees" : "bow", static_cast<long long>(whole.entries.first().parts.first()->fillPoints.size()),
+                    wholeMs, qPrintable(stops), longest);
+        std::fflush(stdout);
+    }
     return 0;
 }
 
@@ -1072,6 +1154,8 @@ int main(int argc, char *argv[])
             result |= arrayParts(window);
         else if (name == QLatin1String("dxf"))
             result |= dxf(window);
+        else if (name == QLatin1String("fillcancel"))
+            result |= fillCancel();
         else if (name == QLatin1String("drawfill"))
             result |= drawingFill(window);
     }

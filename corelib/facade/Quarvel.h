@@ -42,7 +42,7 @@ class QGraphicsView;
 class QUndoStack;
 class GenerationFeedback;
 struct GenerationJob;
-struct ShapeFill;
+struct FillBatch;
 struct s_textParam;
 struct GenerationResult;
 template<typename T>
@@ -336,15 +336,17 @@ public:
     void setFillParams(QGraphicsItem *item, QList<fillParam> params, bool rebuild);
     // A fill edit in three steps, so that a long fill is made off the
     // user-interface thread. fillRequest (user-interface thread) takes what
-    // the item's fill would be made from once setting `index` is `param`;
-    // null for an item that has no fill of its own. makeFill makes it on
-    // any thread, hearing feedback's cancel. setFillParam with the made fill
-    // then writes the setting and rebuilds as setFillParam(item, param,
-    // true, index) does, taking the made fill where the item is still as it
-    // was; a fill not made (cancelled) is never handed in.
-    std::shared_ptr<ShapeFill> fillRequest(QGraphicsItem *item, const fillParam &param, int index);
-    static void makeFill(ShapeFill &fill, GenerationFeedback *feedback);
-    void setFillParam(QGraphicsItem *item, fillParam param, int index, const std::shared_ptr<const ShapeFill> &made);
+    // the fills of items would be made from once their setting `index` is
+    // `param`; items without a fill of their own (groups, non-shapes) are
+    // left out, and the batch is empty when none has one. makeFill makes it
+    // on any thread, hearing feedback's cancel. setFillParam with the batch
+    // then writes the setting into one item and rebuilds as
+    // setFillParam(item, param, true, index) does, taking the made fills
+    // where the item is still as it was; a batch not made (cancelled)
+    // hands in nothing.
+    std::shared_ptr<FillBatch> fillRequest(const QList<QGraphicsItem *> &items, const fillParam &param, int index);
+    static void makeFill(FillBatch &batch, GenerationFeedback *feedback);
+    void setFillParam(QGraphicsItem *item, fillParam param, int index, const std::shared_ptr<const FillBatch> &made);
     void setCIMGParam(QGraphicsItem *item, QList<int> params);
     void setImgParam(QGraphicsItem *item, s_imageParam param);
     void setDelay(QGraphicsItem *item, unsigned int delay);

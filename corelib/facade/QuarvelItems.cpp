@@ -8,6 +8,7 @@
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemRecords.h"
 #include "canvas/items/ShapeFill.h"
+#include "facade/FillBatch.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawSceneModule.h"
@@ -532,27 +533,45 @@ void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, bool rebuild, i
     shape->update();
 }
 
-std::shared_ptr<ShapeFill> Quarvel::fillRequest(QGraphicsItem *item, const fillParam &param, int index)
+std::shared_ptr<FillBatch> Quarvel::fillRequest(const QList<QGraphicsItem *> &items, const fillParam &param,
+                                                int index)
 {
-    auto *shape = qobject_cast<GraphicsBaseShape *>(shapeOf(item));
-    if (!shape)
-        return {};
-    return std::make_shared<ShapeFill>(shape->fillSource(withFillSetting(shape->fillParams, param, index)));
+    auto batch = std::make_shared<FillBatch>();
+    for (QGraphicsItem *item : items) {
+        auto *shape = qobject_cast<GraphicsBaseShape *>(shapeOf(item));
+        if (!shape)
+            continue;
+        FillBatch::Entry entry;
+        entry.item = item;
+        for (ShapeFill &part : shape->fillSources(withFillSetting(shape->fillParams, param, index)))
+            entry.parts.append(std::make_shared<ShapeFill>(std::move(part)));
+        batch->entries.append(std::move(entry));
+    }
+    return batch;
 }
 
-void Quarvel::makeFill(ShapeFill &fill, GenerationFeedback *feedback)
+void Quarvel::makeFill(FillBatch &batch, GenerationFeedback *feedback)
 {
-    fill.make(feedback);
+    batch.make(feedback);
 }
 
-void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, int index, const std::shared_ptr<const ShapeFill> &made)
+void Quarvel::setFillParam(QGraphicsItem *item, fillParam param, int index, const std::shared_ptr<const FillBatch> &made)
 {
     auto *shape = qobject_cast<GraphicsBaseShape *>(shapeOf(item));
-    if (shape && made && made->made)
-        shape->useMadeFill(made);
-    setFillParam(item, param, true, index);
-    if (shape)
-        shape->useMadeFill(nullptr);
+    if (!shape || !made) {
+        setFillParam(item, param, true, index);
+        return;
+    }
+    shape->useMadeFills(made->madeFillsOf(item));
+    putFillSetting(shape, param, index);
+    noteEdit();
+    // Only the fill changed: a drawing of many outlines is not baked again,
+    // which held the canvas longer than taking the fill in.
+    if (!shape->rebuildFill())
+        shape->rebuild();
+    shape->useMadeFills({});
+    tellFillLeftOut(this, item, shape);
+    shape->update();
 }
 
 void Quarvel::setFillParam(fillParam param, bool rebuild, int index)

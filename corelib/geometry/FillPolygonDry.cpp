@@ -123,17 +123,25 @@ double crossingX(double y, double x1, double y1, double x2, double y2)
 }
 
 
+// Points a pass over a whole hatch (a copy, a rotation) handles between two
+// looks at the cancel: some tenths of a millisecond.
+constexpr qsizetype kPointsPerPoll = 1 << 15;
+
 // The same products as rotatePointDegrees, with the sine and cosine taken
-// once for the whole range rather than per point.
-void rotateRange(QPointF *begin, QPointF *end, int angle)
+// once for the whole range rather than per point. False when a cancel
+// stopped it part way.
+bool rotateRange(QPointF *begin, QPointF *end, int angle, const GenerationFeedback *feedback = nullptr)
 {
     const double a = angle * kPi / 180.0;
     const double c = std::cos(a);
     const double s = std::sin(a);
     for (QPointF *p = begin; p != end; ++p) {
+        if ((p - begin) % kPointsPerPoll == 0 && stopRequested(feedback))
+            return false;
         const double x = p->x(), y = p->y();
         *p = QPointF(x * c - y * s, x * s + y * c);
     }
+    return true;
 }
 
 void rotatePoints(QList<QPointF> &points, int angle)
@@ -280,6 +288,19 @@ void appendRange(QList<QPointF> &out, const QPointF *begin, const QPointF *end)
     const qsizetype at = out.size();
     out.resize(at + (end - begin));
     std::copy(begin, end, out.data() + at);
+}
+
+// appendRange a block at a time, hearing a cancel between blocks: the
+// merge of a fine hatch copies hundreds of megabytes. False when stopped.
+bool appendRangeHearing(QList<QPointF> &out, const QPointF *begin, const QPointF *end,
+                        const GenerationFeedback *feedback)
+{
+    for (const QPointF *from = begin; from < end; from += kPointsPerPoll) {
+        if (stopRequested(feedback))
+            return false;
+        appendRange(out, from, std::min(end, from + kPointsPerPoll));
+    }
+    return true;
 }
 
 // Runs work(0) .. work(count - 1) on the global pool and returns when all
@@ -626,9 +647,12 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         out.reserve(total + 2 * lineCount);
         bool havePrevious = false;
         QPointF previousEnd;
+        qsizetype row = 0;
         for (const HatchRows &chunk : chunks) {
             qsizetype rowStart = 0;
             for (const qsizetype rowEnd : chunk.rowEnds) {
+                if (row++ % kLinesPerPoll == 0 && stopRequested(m_feedback))
+                    return;
                 if (rowEnd - rowStart >= 2) {
                     const QPointF &a = chunk.points.at(rowStart);
                     if (havePrevious && distance(previousEnd, a) < 2.0 * double(lineDistance)) {
@@ -646,8 +670,11 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         out = std::move(chunks.front().points);
     } else {
         out.reserve(total);
-        for (const HatchRows &chunk : chunks)
-            out.append(chunk.points);
+        for (const HatchRows &chunk : chunks) {
+            if (!appendRangeHearing(out, chunk.points.constData(), chunk.points.constData() + chunk.points.size(),
+                                    m_feedback))
+                return;
+        }
     }
     chunks.clear();
     if (method == 3 || method == 4)
@@ -662,8 +689,10 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         runParallel(rotateTasks, [&](int c) {
             const qsizetype from = c * perTask;
             const qsizetype to = (c == rotateTasks - 1) ? out.size() : (c + 1) * perTask;
-            rotateRange(data + from, data + to, -angle);
+            rotateRange(data + from, data + to, -angle, m_feedback);
         });
+        if (stopRequested(m_feedback))
+            return;
     }
     points = std::move(out);
 }

@@ -46,6 +46,7 @@ public:
     bool saveToXml(QXmlStreamWriter *xml) override;
     QString filePath() const override { return dxfPath; }
     void rebuild() override;
+    bool rebuildFill() override { return rebuildOutlineFill(); }
     void rebuildArray() override;
 
     QString dxfPath;

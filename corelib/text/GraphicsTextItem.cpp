@@ -72,6 +72,7 @@ void GraphicsTextItem::startBuild()
     m_textPolygons.clear();
     m_charPolygons.clear();
     m_charOutlineFills.clear();
+    restartFillSources();
     cellPolygons.clear();
     cellFillPoints.clear();
     cellLayers.clear();

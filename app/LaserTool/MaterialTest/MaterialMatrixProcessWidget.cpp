@@ -8,6 +8,8 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "ObjectRegistry.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -453,13 +455,17 @@ void MaterialMatrixProcessWidget::setPassTimes()
         [](MARK_PARAM &p, double v) { p.REPEAT = v; });
 }
 
-void MaterialMatrixProcessWidget::setFillInterval()
+bool MaterialMatrixProcessWidget::setFillInterval()
 {
     const MTP::Axes a = axes();
     if (!a.varies(MTP::intervalName()) || !m_cuttingSettings->isFillMode(CuttingSettingsWidget::MaterialTarget)
         || !m_quarvel)
-        return;
+        return true;
     const CuttingFillSettings s = m_cuttingSettings->getFillSettings(CuttingSettingsWidget::MaterialTarget);
+    // Every cell's fill is made first, off the user-interface thread behind
+    // one progress box; a cancel leaves the cells as they were.
+    QList<fillParam> fills;
+    auto batch = std::make_shared<FillBatch>();
     for (int k = 0; k < m_cellItems.size(); ++k) {
         fillParam fill;
         fill.enableFill = s.enabled;
@@ -470,8 +476,14 @@ void MaterialMatrixProcessWidget::setFillInterval()
         fill.angle = s.angle;
         fill.indent = s.indentation * 50;
         fill.index = s.fillMode;
-        m_quarvel->setFillParam(m_cellItems[k], fill, true, 1);
+        fills.append(fill);
+        batch->entries += m_quarvel->fillRequest({m_cellItems.at(k)}, fill, 1)->entries;
     }
+    if (!FillWidget::makeFill(window(), batch))
+        return false;
+    for (int k = 0; k < m_cellItems.size(); ++k)
+        m_quarvel->setFillParam(m_cellItems.at(k), fills.at(k), 1, batch);
+    return true;
 }
 
 QList<QGraphicsItem *> MaterialMatrixProcessWidget::runList() const

@@ -71,7 +71,8 @@ public:
     void setPower();
     void setSpeed();
     void setPluse();
-    void setFillInterval();
+    // False when the operator cancelled the making of the cells' fills.
+    bool setFillInterval();
     void setPassTimes();
 
     QList<QGraphicsItem *> cellItems() const { return m_cellItems; }

@@ -211,7 +211,11 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
     setPower();
     setSpeed();
     setPluse();
-    setFillInterval();
+    // Cancelled while the cells' fills were made: nothing is sent.
+    if (!setFillInterval()) {
+        m_markRunStarted = false;
+        return;
+    }
     setPassTimes();
     // A "VK-B" board gets the outline pass before the marks.
     if (JobChecks(m_quarvel, this).refused(runList(), true, DeviceModel::isVkB()))

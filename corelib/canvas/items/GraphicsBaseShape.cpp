@@ -65,6 +65,7 @@ void GraphicsBaseShape::bakeTransform()
     if (!PathPasses::toSubpathPolygons(bakedPath, QTransform(), m_polygons, m_buildFeedback))
         return;
 
+    restartFillSources();
     generateFill(codeCellPolygonCount());
 
     localRect = bakedPath.boundingRect();
@@ -102,21 +103,70 @@ void GraphicsBaseShape::warnFillLeftOut(int position, const QString &reason)
 ShapeFill GraphicsBaseShape::fillSource(const QList<fillParam> &settings) const
 {
     ShapeFill fill;
-    fill.polygons = m_fillSourcePolygons;
-    fill.cellPolygons = m_fillSourceCells;
+    if (!m_fillSources.isEmpty()) {
+        fill.polygons = m_fillSources.constLast().first;
+        fill.cellPolygons = m_fillSources.constLast().second;
+    }
     fill.params = settings;
     fill.areaUnits = workAreaUnits;
     return fill;
 }
 
+QList<ShapeFill> GraphicsBaseShape::fillSources(const QList<fillParam> &settings) const
+{
+    QList<ShapeFill> fills;
+    fills.reserve(m_fillSources.size());
+    for (const auto &[polygons, cells] : m_fillSources) {
+        ShapeFill fill;
+        fill.polygons = polygons;
+        fill.cellPolygons = cells;
+        fill.params = settings;
+        fill.areaUnits = workAreaUnits;
+        fills.append(std::move(fill));
+    }
+    return fills;
+}
+
+void GraphicsBaseShape::useMadeFills(QList<std::shared_ptr<const ShapeFill>> fills)
+{
+    m_madeFills = std::move(fills);
+    m_nextMadeFill = 0;
+}
+
+void GraphicsBaseShape::useMadeFill(std::shared_ptr<const ShapeFill> fill)
+{
+    useMadeFills(fill ? QList<std::shared_ptr<const ShapeFill>>{std::move(fill)}
+                      : QList<std::shared_ptr<const ShapeFill>>());
+}
+
+const ShapeFill *GraphicsBaseShape::madeFillFor(const QList<QPolygonF> &polygons, qsizetype cells)
+{
+    // A build asks in the order the fills were made; any other match is
+    // looked for only when that one does not hold.
+    const auto holds = [&](qsizetype i) {
+        const ShapeFill *fill = m_madeFills.at(i).get();
+        return fill && fill->madeFrom(polygons, cells, fillParams, workAreaUnits);
+    };
+    qsizetype found = -1;
+    if (m_nextMadeFill < m_madeFills.size() && holds(m_nextMadeFill))
+        found = m_nextMadeFill;
+    for (qsizetype i = 0; found < 0 && i < m_madeFills.size(); ++i) {
+        if (holds(i))
+            found = i;
+    }
+    if (found < 0)
+        return nullptr;
+    m_nextMadeFill = found + 1;
+    return m_madeFills.at(found).get();
+}
+
 void GraphicsBaseShape::generateFill(qsizetype cellPolygons)
 {
     const qsizetype cells = std::clamp<qsizetype>(cellPolygons, 0, m_polygons.size());
-    m_fillSourcePolygons = m_polygons;
-    m_fillSourceCells = cells;
+    m_fillSources.append({m_polygons, cells});
     ShapeFill fill;
-    if (m_madeFill && m_madeFill->madeFrom(m_polygons, cells, fillParams, workAreaUnits)) {
-        fill = *m_madeFill;
+    if (const ShapeFill *made = m_madeFills.isEmpty() ? nullptr : madeFillFor(m_polygons, cells)) {
+        fill = *made;
     } else {
         fill = fillSource(fillParams);
         fill.make();
@@ -445,6 +495,18 @@ void GraphicsBaseShape::rebuildOutline()
 {
     bakeTransform();
     rebuildOutlineArray();
+}
+
+bool GraphicsBaseShape::rebuildOutlineFill()
+{
+    if (m_fillSources.size() != 1)
+        return false;
+    const auto [polygons, cells] = m_fillSources.constFirst();
+    m_polygons = polygons;
+    restartFillSources();
+    generateFill(cells);
+    rebuildOutlineArray();
+    return true;
 }
 
 void GraphicsBaseShape::rebuildOutlineArray()

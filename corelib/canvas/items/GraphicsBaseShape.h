@@ -44,10 +44,20 @@ public:
     // generateFill was fed: a fill can then be made elsewhere (on a worker
     // thread) and handed in through useMadeFill before a rebuild.
     ShapeFill fillSource(const QList<fillParam> &settings) const;
-    // While set, generateFill takes this fill in place of making its own
-    // wherever it was made from exactly what generateFill is fed;
-    // otherwise it makes its own as ever. Null clears it.
-    void useMadeFill(std::shared_ptr<const ShapeFill> fill) { m_madeFill = std::move(fill); }
+    // The same for every generateFill of the shape's last build, in order:
+    // a text fills each character apart, a code its bars and its figures.
+    QList<ShapeFill> fillSources(const QList<fillParam> &settings) const;
+    // While set, generateFill takes one of these fills in place of making
+    // its own wherever one was made from exactly what generateFill is fed;
+    // otherwise it makes its own as ever. Empty (or null) clears them.
+    void useMadeFills(QList<std::shared_ptr<const ShapeFill>> fills);
+    void useMadeFill(std::shared_ptr<const ShapeFill> fill);
+    // A fill edit's rebuild: the fill made again from what the last build
+    // fed it, the outline as baked, then the array; what rebuild gives, at
+    // a fraction of its time on a drawing of many outlines. False, with
+    // nothing done, where the shape must rebuild whole instead (its build
+    // makes more than one fill, or more than its outline and fill).
+    virtual bool rebuildFill() { return false; }
     // The file name of the source (picture, drawing) the shape is built
     // from when it could not be read as the shape was opened: the shape then
     // holds nothing of it, shows nothing and marks nothing, but keeps its
@@ -109,6 +119,8 @@ protected:
     // first, are code bars or modules (see generateFill).
     virtual qsizetype codeCellPolygonCount() const { return 0; }
     void rebuildAfterEdit(bool shear) override;
+    // A build starts: the fills it makes are the ones fillSources names.
+    void restartFillSources() { m_fillSources.clear(); }
     // Logs a fill setting that failed and is left out, and keeps the first
     // reason for fillLeftOut; true when it failed.
     bool warnFillLeftOut(int position, const GenerationFeedback &feedback);
@@ -129,6 +141,8 @@ protected:
     // first.
     void rebuildOutline();
     void rebuildOutlineArray();
+    // rebuildFill of such shapes.
+    bool rebuildOutlineFill();
     // Keeps the geometry just built as the array's cell, then places the
     // copies of a grid of more than one cell, or drops an earlier grid's.
     void saveCellAndBuildArray();
@@ -146,12 +160,18 @@ private:
     // What the shape shows: its geometry's version, bumped at every change
     // of its bounds, with its layer and fill colours.
     quint64 lookKey() const;
+    // The made fill (useMadeFills) that stands for a fill of these
+    // polygons with the shape's settings, if any.
+    const ShapeFill *madeFillFor(const QList<QPolygonF> &polygons, qsizetype cells);
 
     QString m_fillLeftOut;
-    // What the last generateFill was fed (see fillSource).
-    QList<QPolygonF> m_fillSourcePolygons;
-    qsizetype m_fillSourceCells = 0;
-    std::shared_ptr<const ShapeFill> m_madeFill;
+    // What each generateFill of the last build was fed (see fillSources):
+    // the polygons and how many of them are code cells.
+    QList<QPair<QList<QPolygonF>, qsizetype>> m_fillSources;
+    // Fills made elsewhere (useMadeFills), and the one the next
+    // generateFill tries first: a build asks for them in order.
+    QList<std::shared_ptr<const ShapeFill>> m_madeFills;
+    qsizetype m_nextMadeFill = 0;
     QString m_lostSource;
     quint64 m_geometryVersion = 0;
     std::shared_ptr<ItemPainting::KeptPicture> m_keptPicture;

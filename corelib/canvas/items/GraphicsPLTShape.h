@@ -59,6 +59,7 @@ public:
     bool saveToXml(QXmlStreamWriter *xml) override;
     QString filePath() const override { return m_svgPath; }
     void rebuild() override;
+    bool rebuildFill() override { return rebuildOutlineFill(); }
     void rebuildArray() override;
 
     // Element name of a shape id, and the id an element name stands for.

@@ -115,6 +115,7 @@ void GraphicsPolygonItem::bakeTransform()
     displayPath = path;
     bakedPath = path;
     m_polygons = path.toSubpathPolygons();
+    restartFillSources();
     generateFill();
 }
 

@@ -60,6 +60,7 @@ void GraphicsShapeRectItem::bakeTransform()
     displayPath = bakedOutline();
     bakedPath = displayPath;
     m_polygons = bakedPath.toSubpathPolygons();
+    restartFillSources();
     generateFill();
 }
 

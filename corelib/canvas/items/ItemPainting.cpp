@@ -4,6 +4,8 @@
 #include "canvas/items/SelectionFrameBatch.h"
 #include "canvas/scene/CanvasValues.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -81,12 +83,19 @@ void drawFillLines(QPainter *painter, const GraphicsItem &item)
     customLayers = customLayers && !item.m_subPathLayers.isEmpty();
     QString currentLayer = item.layerIndex;
     const QList<QPointF> &points = item.fillPoints;
-    for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+    // The hatch is its point pairs: they go to the painter a run of one
+    // layer at a time, which a fine hatch of millions of lines needs (one
+    // call per line held the canvas for seconds).
+    const qsizetype count = points.size() - points.size() % 2;
+    for (qsizetype i = 0; i < count;) {
+        qsizetype end = count;
         if (customLayers) {
-            // The run key after the segment names its layer; 100009 to
-            // 100011 stand for the custom layers of the three fill settings.
+            // The run key after a segment names its layer; 100009 to
+            // 100011 stand for the custom layers of the three fill
+            // settings. The segments before the key share it.
             const auto run = item.m_subPathLayers.upperBound(int(i));
             if (run != item.m_subPathLayers.cend()) {
+                end = std::min<qsizetype>(count, run.key() + run.key() % 2);
                 QString layer = run.value();
                 const int custom = layer.toInt() - 100009;
                 if (custom >= 0 && custom < 3 && custom < item.fillParams.size())
@@ -98,7 +107,13 @@ void drawFillLines(QPainter *painter, const GraphicsItem &item)
                 }
             }
         }
-        painter->drawLine(points.at(i), points.at(i + 1));
+        // drawLines takes an int count.
+        constexpr qsizetype LinesPerCall = 1 << 20;
+        while (i < end) {
+            const qsizetype lines = std::min<qsizetype>((end - i) / 2, LinesPerCall);
+            painter->drawLines(points.constData() + i, int(lines));
+            i += 2 * lines;
+        }
     }
 }
 

@@ -127,7 +127,10 @@ void ShapeFill::make(GenerationFeedback *feedback)
             QList<QPolygonF> plainIndented;
             FillPolygonDry::scanFill(plainPart, setting.dist, setting.angle, setting.index, setting.indent,
                                      setting.enableOutline, plainPoints, plainIndented, &settingFeedback);
-            points += plainPoints;
+            if (points.isEmpty())
+                points = std::move(plainPoints);
+            else
+                points += plainPoints;
             indented += plainIndented;
         }
         if (fillCancelled(feedback))
@@ -136,7 +139,12 @@ void ShapeFill::make(GenerationFeedback *feedback)
             leftOut.append({int(i), settingFeedback.errorString()});
             continue;
         }
-        fillPoints += points;
+        // A first hatch is taken over, not copied: a fine one is hundreds
+        // of megabytes, copied where no cancel is heard.
+        if (fillPoints.isEmpty())
+            fillPoints = std::move(points);
+        else
+            fillPoints += points;
         if (setting.enbaleindentOutline)
             indentOutlines += indented.isEmpty() ? markPolygons : indented;
         // Written even for an empty fill: the key then takes over the run of

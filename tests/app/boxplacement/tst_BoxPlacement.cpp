@@ -8,6 +8,7 @@
 #include "ScreenFit.h"
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "facade/Quarvel.h"
@@ -15,17 +16,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -309,6 +315,40 @@ private:
         facade->setSelected(facade->addScenePathItem(path, true), true);
     }
 
+    // A drawing of 2,500 squares, placed and selected, and the Fill dialog
+    // shown aside on a hatch fine enough to take seconds.
+    QWidget *fillDialogOnAFineHatch()
+    {
+        static QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("squares.svg"));
+        QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25mm\" height=\"25mm\" "
+                          "viewBox=\"0 0 25 25\">";
+        for (int i = 0; i < 2500; ++i)
+            text += "<path d=\"M" + QByteArray::number((i % 50) * 0.5) + ' ' + QByteArray::number((i / 50) * 0.5)
+                + "h0.3v0.3h-0.3z\"/>";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text + "</svg>") < 0)
+            return nullptr;
+        file.close();
+        Quarvel *facade = m_window->quarvel();
+        QSignalSpy added(facade, &Quarvel::itemAdded);
+        facade->addShapeToScene(path);
+        if (added.isEmpty())
+            return nullptr;
+        facade->setSelected(nullptr, false);
+        facade->setSelected(added.first().first().value<QGraphicsItem *>(), true);
+        QTest::mouseClick(m_window->topPropertyBar()->button(TopPropertyBar::Fill), Qt::LeftButton);
+        FillWidget *dialog = m_window->topPropertyBar()->fillWidget();
+        auto *enable = dialog->findChild<QCheckBox *>(QStringLiteral("EnableFillCheckBox"));
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(5, enable->height() / 2));
+        QLineEdit *spacing = dialog->findChild<QLineEdit *>(QStringLiteral("FillSpaceLineEdit"));
+        spacing->setFocus();
+        QTest::keyClick(spacing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spacing, QStringLiteral("0.001"));
+        return shownAside(dialog);
+    }
+
     QList<QMessageBox::StandardButton> discardChanges()
     {
         return m_window->quarvel()->isProjectModified() ? QList<QMessageBox::StandardButton>{QMessageBox::Discard}
@@ -398,6 +438,12 @@ private:
              },
              [](TestBoxPlacement &t, QWidget *) {
                  QTest::mouseClick(t.m_window->shortcutToolbar()->button(ShortcutToolbar::New), Qt::LeftButton);
+             }},
+            // Last: it leaves the Fill dialog where it moved it.
+            {"fill progress", &TestBoxPlacement::fillDialogOnAFineHatch,
+             [](TestBoxPlacement &, QWidget *dialog) {
+                 // Returns once the box is closed again, which cancels the fill.
+                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
              }},
         };
         return list;

@@ -1,7 +1,12 @@
 #include "facade/GenDataParam.h"
 #include "markdata/MarkDataHeader.h"
 
+#include "MarkColours/ColourObjectFactory.h"
+
+#include <QApplication>
 #include <QGraphicsScene>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QUndoStack>
 
@@ -155,6 +160,72 @@ private slots:
         QCOMPARE(c.facade->getBaseParam(objects.at(2)).SPEED, 105.0);
         QCOMPARE(c.facade->getFillParam(objects.at(2)).value(0).dist, 10.0f);
         c.facade->setUndoStack(nullptr);
+    }
+
+    // "确定" on a contour whose entry has a fine fill: the fill is made
+    // behind the progress box. Cancel leaves the page open, the image's
+    // assignment and objects as they were; run to its end, the object holds
+    // the hatch a vector object of the contour makes for itself.
+    void fineFillIsMadeBehindTheProgressBox_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<float>("spacing");
+        QTest::newRow("Cancel button") << true << 0.000001f;
+        QTest::newRow("to its end") << false << 0.02f;
+    }
+    void fineFillIsMadeBehindTheProgressBox()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(float, spacing);
+        fillParam fine = entryFill(0);
+        fine.dist = spacing;
+        ColourParamList(ColourParamList::defaultPath()).saveFillParam(0, fine);
+        // One red square of 260 pixels (scene units).
+        OpenPage p(picture({{QRect(20, 20, 260, 260), QColor(220, 0, 0)}}, QSize(300, 300)));
+        QVERIFY(p.open());
+        MarkColoursWidget &page = p.page;
+        Canvas &c = p.canvas;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        contourList(page)->setCurrentIndex(0);
+        emit child<CustomComboBox>(page, "widget_colourNum")->selectionChanged(0);
+        const QList<int> assignedBefore = c.facade->getCIMGParam(p.item);
+
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QProgressDialog *>(top);
+                if (!box || !box->isVisible() || shown)
+                    continue;
+                shown = true;
+                if (cancel)
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+        watch.start();
+        QTest::mouseClick(child<QPushButton>(page, "btn_ok"), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(shown || !cancel);
+
+        if (cancel) {
+            QVERIFY(page.isVisible());
+            QCOMPARE(c.facade->getCIMGParam(p.item), assignedBefore);
+            QVERIFY(page.getColourObjects(p.item).isEmpty());
+            QCOMPARE(page.ownedObjectCount(), 0);
+            return;
+        }
+        QVERIFY(!page.isVisible());
+        QCOMPARE(c.facade->getCIMGParam(p.item).value(0), 0);
+        const QList<QGraphicsItem *> objects = page.getColourObjects(p.item);
+        QCOMPARE(objects.size(), 1);
+        std::unique_ptr<QGraphicsItem> twin(c.facade->addScenePathItem(page.contourPaths().at(0), false));
+        c.facade->setFillParam(twin.get(), ColourObjectFactory::objectFill(fine), true, 1);
+        const QList<QPointF> twinPoints = c.facade->getItemFillPoints(twin.get());
+        QVERIFY(twinPoints.size() > 100);
+        QCOMPARE(c.facade->getItemFillPoints(objects.first()), twinPoints);
+        QCOMPARE(c.facade->getFillParam(objects.first()).value(0).dist, fine.dist * 50);
     }
 
     // The objects sit at the image's position plus their contours' offsets,

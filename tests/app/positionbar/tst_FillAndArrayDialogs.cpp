@@ -1,6 +1,8 @@
 #include "PositionBarFixture.h"
 #include "SharedWindow.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
@@ -16,7 +18,9 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include "NumberField.h"
@@ -383,21 +387,25 @@ private slots:
         fill(w)->close();
     }
 
-    // A fine hatch on a large drawing is made behind the progress box over
-    // the Fill dialog. Cancel or Escape leaves the drawing's fill, the
-    // project's modified state and the undo history as they were, and the
-    // dialog open on the typed values; left to its end, the fill is written
-    // and the dialog closes.
+    // A fill made from the Fill dialog on a drawing of many paths, or on a
+    // text, filled a character at a time: the progress box shows, Cancel
+    // or Escape leaves the object, its file and the project as they were,
+    // and a fill run to its end holds the very hatch the object makes for
+    // itself; the dialog stays open on the typed values after a cancel.
     void bigFillShowsProgressAndCancelsOrWrites_data()
     {
+        QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("spacing");
-        QTest::newRow("Cancel button") << QStringLiteral("button") << QStringLiteral("0.001");
-        QTest::newRow("Escape") << QStringLiteral("escape") << QStringLiteral("0.001");
-        QTest::newRow("to its end") << QStringLiteral("end") << QStringLiteral(BigFillSpacing);
+        QTest::newRow("drawing, Cancel button") << "drawing" << QStringLiteral("button") << QStringLiteral("0.001");
+        QTest::newRow("drawing, Escape") << "drawing" << QStringLiteral("escape") << QStringLiteral("0.001");
+        QTest::newRow("drawing, to its end") << "drawing" << QStringLiteral("end") << QStringLiteral(BigFillSpacing);
+        QTest::newRow("text, Cancel button") << "text" << QStringLiteral("button") << QStringLiteral("0.001");
+        QTest::newRow("text, to its end") << "text" << QStringLiteral("end") << QStringLiteral("0.02");
     }
     void bigFillShowsProgressAndCancelsOrWrites()
     {
+        QFETCH(QString, what);
         QFETCH(QString, how);
         QFETCH(QString, spacing);
         PositionBarWindow w;
@@ -407,13 +415,36 @@ private slots:
         QTemporaryDir folder;
         const QString drawing = folder.filePath(QStringLiteral("many-squares.svg"));
         QVERIFY(writeManySquares(drawing));
-        w.facade()->addShapeToScene(drawing);
-        QGraphicsItem *item = w.selectOnly(VectorFileShapeId);
-        QVERIFY(item);
+        // The object, and a twin that makes its fill for itself.
+        const auto place = [&]() -> QGraphicsItem * {
+            QSignalSpy added(w.facade(), &Quarvel::itemAdded);
+            if (what == QLatin1String("drawing"))
+                w.facade()->addShapeToScene(drawing);
+            else
+                w.facade()->addTextToScene(QStringLiteral("Veltrane fills every letter 0123456789"));
+            QGraphicsItem *placed = added.isEmpty() ? nullptr : added.first().first().value<QGraphicsItem *>();
+            if (placed && what == QLatin1String("text")) {
+                // Letters of some centimetres: a fine hatch takes seconds.
+                s_textParam *param = w.facade()->getTextParam(placed);
+                param->size = 3000;
+                w.facade()->setTextParam(placed, param);
+            }
+            return placed;
+        };
+        QGraphicsItem *twin = place();
+        QGraphicsItem *item = place();
+        QVERIFY(item && twin && item != twin);
+        w.selectNothing();
+        w.select(item);
         w.facade()->setFillParam(item, storedFill(25, 0, 0, 1), true, 1);
         const QList<QPointF> ownPoints = w.facade()->getItemFillPoints(item);
         QVERIFY(!ownPoints.isEmpty());
-        QVERIFY(w.facade()->saveProject(folder.filePath(QStringLiteral("squares.pvkx")), {item}));
+        const QString project = folder.filePath(QStringLiteral("filled.pvkx"));
+        QVERIFY(w.facade()->saveProject(project, {item}));
+        QFile saved(project);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray savedBytes = saved.readAll();
+        saved.close();
         QVERIFY(!w.facade()->isProjectModified());
         const int undoSteps = w.undoStack()->count();
 
@@ -452,6 +483,9 @@ private slots:
         QVERIFY(!progressBox());
         QCOMPARE(answers.requests().size(), 0);
         QCOMPARE(w.undoStack()->count(), undoSteps);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), savedBytes);
+        saved.close();
 
         if (how != QLatin1String("end")) {
             QVERIFY(fill(w)->isVisible());
@@ -463,9 +497,128 @@ private slots:
             return;
         }
         QVERIFY(!fill(w)->isVisible());
-        QCOMPARE(w.facade()->getFillParam(item).value(0).dist, float(spacing.toDouble() * 50));
-        QVERIFY(w.facade()->getItemFillPoints(item).size() > 10 * ownPoints.size());
+        const fillParam written = w.facade()->getFillParam(item).value(0);
+        QCOMPARE(written.dist, float(spacing.toDouble() * 50));
         QVERIFY(w.facade()->isProjectModified());
+        const QList<QPointF> points = w.facade()->getItemFillPoints(item);
+        QVERIFY(points.size() > 10 * ownPoints.size());
+        w.facade()->setFillParam(twin, written, true, 1);
+        QCOMPARE(points, w.facade()->getItemFillPoints(twin));
+    }
+
+    // A layer chosen in the marking panel's layer box for a group writes its
+    // fill into every member: the fills are made behind the same progress
+    // box. Cancel leaves the members, the box, the file and the project as
+    // they were; run to its end, each member holds the hatch it makes for
+    // itself.
+    void layerBoxFillsAGroupBehindTheProgressBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<double>("spacing");
+        // A layer file of its own per row: the settings files the process
+        // has read are kept in memory.
+        QTest::addColumn<QString>("layerName");
+        QTest::newRow("Cancel button") << QStringLiteral("button") << 0.0005 << QStringLiteral("Fine");
+        QTest::newRow("to its end") << QStringLiteral("end") << 0.01 << QStringLiteral("Finer");
+    }
+    void layerBoxFillsAGroupBehindTheProgressBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(double, spacing);
+        QFETCH(QString, layerName);
+        const QString layerFile = LayerFiles::folder() + QLatin1Char('/') + layerName + QStringLiteral(".ini");
+        const auto removeLayer = qScopeGuard([layerFile] { QFile::remove(layerFile); });
+        {
+            QDir().mkpath(LayerFiles::folder());
+            QSettings layer(layerFile, QSettings::IniFormat);
+            layer.setValue(QStringLiteral("Parameter/Note"), layerName);
+            layer.setValue(QStringLiteral("Parameter/Type"), 1);
+            layer.setValue(QStringLiteral("Parameter/EnableFill"), true);
+            layer.setValue(QStringLiteral("Parameter/FillSpace"), spacing);
+        }
+        PositionBarWindow w;
+        w.window.resize(1600, 900);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QTemporaryDir folder;
+        const QString drawing = folder.filePath(QStringLiteral("many-squares.svg"));
+        QVERIFY(writeManySquares(drawing));
+        const auto place = [&]() -> QGraphicsItem * {
+            QSignalSpy added(w.facade(), &Quarvel::itemAdded);
+            w.facade()->addShapeToScene(drawing);
+            return added.isEmpty() ? nullptr : added.first().first().value<QGraphicsItem *>();
+        };
+        QGraphicsItem *twin = place();
+        const QList<QGraphicsItem *> members{place(), place()};
+        QVERIFY(twin && members.at(0) && members.at(1));
+        for (QGraphicsItem *member : members)
+            w.facade()->setFillParam(member, storedFill(25, 0, 0, 1), true, 1);
+        const QList<QPointF> ownPoints = w.facade()->getItemFillPoints(members.first());
+        const QString project = folder.filePath(QStringLiteral("group.pvkx"));
+        QVERIFY(w.facade()->saveProject(project, {twin, members.at(0), members.at(1)}));
+        QFile saved(project);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray savedBytes = saved.readAll();
+        saved.close();
+        w.selectNothing();
+        w.facade()->setSelecteds(members, true);
+        w.facade()->sceneItemToGroup(false);
+        emit w.facade()->itemSelected();
+        const bool modifiedBefore = w.facade()->isProjectModified();
+        const int undoSteps = w.undoStack()->count();
+
+        auto *layers = w.window.findChild<MarkSettingsWidget *>()->findChild<QComboBox *>(QStringLiteral("comboBox_2"));
+        QVERIFY(layers && layers->isEnabled());
+        const QString shownBefore = layers->currentText();
+        const int fine = layers->findText(layerName);
+        QVERIFY(fine > layers->currentIndex());
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QProgressDialog *box = progressBox();
+            if (!box || shown)
+                return;
+            shown = true;
+            if (how == QLatin1String("button"))
+                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        watch.start();
+        Prompt::Answers answers(QList<QVariant>{});
+        // Keys walk the closed box down to the layer; the last one returns
+        // once the fills are written, or cancelled.
+        layers->setFocus();
+        for (int i = layers->currentIndex(); i < fine; ++i)
+            QTest::keyClick(layers, Qt::Key_Down);
+        watch.stop();
+        QVERIFY(shown || how == QLatin1String("end"));
+        QVERIFY(!progressBox());
+        QCOMPARE(answers.requests().size(), 0);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), savedBytes);
+        saved.close();
+
+        if (how != QLatin1String("end")) {
+            QCOMPARE(layers->currentText(), shownBefore);
+            for (QGraphicsItem *member : members) {
+                QCOMPARE(w.facade()->getFillParam(member).value(0).dist, 25.0f);
+                QCOMPARE(w.facade()->getItemFillPoints(member), ownPoints);
+                QVERIFY(!w.facade()->getItemPropety(member).useLayer);
+            }
+            QCOMPARE(w.facade()->isProjectModified(), modifiedBefore);
+            QCOMPARE(w.undoStack()->count(), undoSteps);
+            return;
+        }
+        QCOMPARE(layers->currentText(), layerName);
+        const fillParam written = w.facade()->getFillParam(members.first()).value(0);
+        QCOMPARE(double(written.dist), spacing * 50);
+        w.facade()->setFillParam(twin, written, true, 1);
+        const QList<QPointF> twinPoints = w.facade()->getItemFillPoints(twin);
+        QVERIFY(twinPoints.size() > 10 * ownPoints.size());
+        for (QGraphicsItem *member : members) {
+            QCOMPARE(w.facade()->getFillParam(member).value(0).dist, written.dist);
+            QCOMPARE(w.facade()->getItemFillPoints(member), twinPoints);
+        }
     }
 
     void menuOpensTheArrayDialogAndClosingRejects()

@@ -4,7 +4,9 @@
 #include "GenerationFeedback.h"
 #include "UnitHelpers.h"
 #include "canvas/items/ShapeFill.h"
+#include "facade/FillBatch.h"
 #include "canvas/items/CanvasItemCast.h"
+#include "canvas/items/GraphicsItem.h"
 #include "codes/CodeParams.h"
 #include "markdata/MarkDataHeader.h"
 #include "markdata/MarkWordDecoder.h"
@@ -244,6 +246,8 @@ private slots:
             << "dxf" << ArrayJobs::hatch(60, 0, false, 5) << ArrayJobs::hatch(30, 60, false, 1) << 1;
         QTest::newRow("2D code modules") << "qrcode" << none << ArrayJobs::hatch(20, 90, false, 0) << 1;
         QTest::newRow("drawing arrayed 3 x 2") << "dxf" << none << ArrayJobs::hatch(45, 15, false, 1) << 3;
+        QTest::newRow("text, a fill per character") << "text" << none << ArrayJobs::hatch(12, 30, false, 1) << 1;
+        QTest::newRow("text arrayed 2 x 2, rings") << "text" << none << ArrayJobs::hatch(9, 0, false, 5) << 2;
     }
     void fillMadeApartMarksTheSameWords()
     {
@@ -259,6 +263,8 @@ private slots:
                     c.facade->addDxfToScene(m_sources.drawing());
                 else if (kind == QLatin1String("svg"))
                     c.facade->addShapeToScene(m_sources.vectorFile());
+                else if (kind == QLatin1String("text"))
+                    c.facade->addTextToScene(QStringLiteral("Fill8"));
                 else
                     c.facade->addQRToScene(QStringLiteral("FILL"));
             });
@@ -277,12 +283,12 @@ private slots:
         const QStringList unfilled = ArrayJobs::jobWords(*c.facade, direct, false);
 
         c.facade->setFillParam(direct, fill, true, 1);
-        const std::shared_ptr<ShapeFill> made = c.facade->fillRequest(apart, fill, 1);
-        QVERIFY(made);
+        const std::shared_ptr<FillBatch> made = c.facade->fillRequest({apart}, fill, 1);
+        QVERIFY(made->partCount() > 0);
         GenerationFeedback feedback;
         std::thread worker([made, &feedback] { Quarvel::makeFill(*made, &feedback); });
         worker.join();
-        QVERIFY(made->made);
+        QVERIFY(made->made());
         c.facade->setFillParam(apart, fill, 1, made);
 
         const QStringList expected = ArrayJobs::jobWords(*c.facade, direct, false);
@@ -294,6 +300,77 @@ private slots:
             QVERIFY2(words.at(i) == expected.at(i),
                      qPrintable(QStringLiteral("word %1: %2, expected %3").arg(i).arg(words.at(i), expected.at(i))));
         QCOMPARE(c.facade->getFillParam(apart).value(0).dist, fill.dist);
+    }
+
+    // One fill edit made apart stands for every fill the items' builds
+    // make: each character of a text, each of several items edited
+    // together. A mark planted in every fill made apart shows in its item,
+    // so none of them was made again where the item rebuilt; without the
+    // marks, each item holds the hatch it makes itself.
+    void fillBatchStandsForEveryFillOfTheBuild_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<int>("textParts");
+        QTest::newRow("text of five characters") << QStringList{QStringLiteral("text")} << 5;
+        QTest::newRow("text, drawing and 2D code together")
+            << QStringList{QStringLiteral("text"), QStringLiteral("dxf"), QStringLiteral("qrcode")} << 5;
+        QTest::newRow("two texts") << QStringList{QStringLiteral("text"), QStringLiteral("text")} << 5;
+    }
+    void fillBatchStandsForEveryFillOfTheBuild()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(int, textParts);
+        FacadeTest::Canvas c;
+        ArrayJobs::setFonts(*c.facade);
+        const auto place = [&](const QString &kind) {
+            return ArrayJobs::added(*c.facade, [&] {
+                if (kind == QLatin1String("dxf"))
+                    c.facade->addDxfToScene(m_sources.drawing());
+                else if (kind == QLatin1String("text"))
+                    c.facade->addTextToScene(QStringLiteral("Fill8"));
+                else
+                    c.facade->addQRToScene(QStringLiteral("FILL"));
+            });
+        };
+        QList<QGraphicsItem *> items;
+        QList<QGraphicsItem *> own;
+        for (const QString &kind : std::as_const(kinds)) {
+            items.append(place(kind));
+            own.append(place(kind));
+            QVERIFY(items.last() && own.last());
+        }
+        const fillParam fill = ArrayJobs::hatch(15, 45, false, 1);
+        for (QGraphicsItem *item : std::as_const(own))
+            c.facade->setFillParam(item, fill, true, 1);
+
+        const std::shared_ptr<FillBatch> batch = c.facade->fillRequest(items, fill, 1);
+        QCOMPARE(batch->entries.size(), items.size());
+        std::thread([batch] { Quarvel::makeFill(*batch, nullptr); }).join();
+        QVERIFY(batch->made());
+        QList<QList<QPointF>> planted;
+        for (qsizetype k = 0; k < batch->entries.size(); ++k) {
+            const FillBatch::Entry &entry = batch->entries.at(k);
+            QCOMPARE(entry.item, items.at(k));
+            if (kinds.at(k) == QLatin1String("text"))
+                QCOMPARE(entry.parts.size(), textParts);
+            planted.append(QList<QPointF>());
+            for (qsizetype j = 0; j < entry.parts.size(); ++j) {
+                QVERIFY(entry.parts.at(j)->made);
+                // Far from any hatch the engine makes.
+                planted[k].append(QPointF(-90000.25 - k, -80000.5 - j));
+                entry.parts.at(j)->fillPoints.append(planted[k].last());
+            }
+        }
+        for (QGraphicsItem *item : std::as_const(items))
+            c.facade->setFillParam(item, fill, 1, batch);
+
+        for (qsizetype k = 0; k < items.size(); ++k) {
+            QList<QPointF> points = static_cast<GraphicsItem *>(items.at(k))->fillPoints;
+            for (const QPointF &mark : std::as_const(planted.at(k)))
+                QVERIFY2(points.removeAll(mark) == 1, qPrintable(kinds.at(k) + QStringLiteral(": a fill made again")));
+            QCOMPARE(points, static_cast<GraphicsItem *>(own.at(k))->fillPoints);
+            QCOMPARE(c.facade->getFillParam(items.at(k)).value(0).dist, fill.dist);
+        }
     }
 
     // The pointer frames an array by the rectangle round every copy.
