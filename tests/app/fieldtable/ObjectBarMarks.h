@@ -6,6 +6,9 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "codes/CodeParams.h"
+#include "text/TextParam.h"
+
+#include <functional>
 
 #include <cmath>
 
@@ -189,6 +192,85 @@ inline BarcodeMarks barcodeMarks(FieldTableWindow &w)
         marks.text = marks.text.isNull() ? one : marks.text.united(one);
     }
     return marks;
+}
+
+// A circular text of the rows' own, "ABCD", made once and left unselected.
+inline QGraphicsItem *&circularText()
+{
+    static QGraphicsItem *text = nullptr;
+    return text;
+}
+
+// The circular text each arc row starts from: 20 mm radius, from 0° all
+// the way round.
+inline void resetCircular(FieldTableWindow &w)
+{
+    if (!circularText()) {
+        circularText() = w.road.addText(QStringLiteral("ABCD"));
+        w.facade()->setSelected(nullptr, false);
+    }
+    s_textParam *p = w.facade()->getTextParam(circularText());
+    p->arcenable = true;
+    p->arcreverse = false;
+    p->arcradius = 20 * PropertyBarValues::sceneUnitsPerMm;
+    p->arcstart = 0;
+    p->arcrange = 360;
+    w.facade()->setTextParam(circularText(), p);
+}
+
+// A row of the circular text: the record holds `held`, the value typed
+// times `heldPerUnit`, and the job marks the text where the screen shows it.
+inline FieldRow arcRow(const char *name, double low, double high, bool lowIncluded, double inside,
+                       double s_textParam::*held, double heldPerUnit)
+{
+    FieldRow row{QStringLiteral("object bar, circular text"), QLatin1String(name), low, high, lowIncluded, 2,
+                 QLatin1String(name) == QLatin1String("lineEdit_ArcRadius") ? QStringLiteral("mm")
+                                                                              : QStringLiteral("°")};
+    row.inside = inside;
+    row.reset = resetCircular;
+    row.open = [name](FieldTableWindow &w) { return barField(w, circularText(), name); };
+    row.controllerHolds = [held, heldPerUnit](FieldTableWindow &w, double value, bool) -> QString {
+        const double holds = w.facade()->getTextParam(circularText())->*held;
+        if (std::abs(holds - value * heldPerUnit) > 1e-9)
+            return QStringLiteral("the text holds %1 for %2").arg(holds).arg(value);
+        if (!w.pick(circularText()))
+            return QStringLiteral("the text could not be picked");
+        return markedAsShown(w);
+    };
+    return row;
+}
+
+// The readable text "12" has one space between characters.
+inline constexpr int codeTextGaps = 1;
+
+// A row of the readable text: the record holds `held` of the value typed,
+// and the text is marked where `textAt` puts it from where it is marked
+// with every value at 0.
+inline FieldRow codeTextRow(const char *name, double low, double high, bool lowIncluded, double inside,
+                     std::function<double(const s_codeTextParam &)> held,
+                     std::function<QRectF(const QRectF &text, double value)> textAt)
+{
+    FieldRow row{QStringLiteral("object bar, barcode text"), QLatin1String(name), low, high, lowIncluded, 2,
+                 QStringLiteral("mm")};
+    row.inside = inside;
+    row.reset = [](FieldTableWindow &w) {
+        barcodeMarks(w);
+        resetBarcode(w, true, false);
+    };
+    row.open = [name](FieldTableWindow &w) { return barField(w, barcode(w), name); };
+    row.controllerHolds = [held, textAt](FieldTableWindow &w, double value, bool) -> QString {
+        const BarcodeMarks marks = barcodeMarks(w);
+        if (!marks.measured())
+            return QStringLiteral("the barcode as reset marked nothing");
+        const s_codeTextParam record = w.facade()->getBCParam(barcode(w))->textParam;
+        if (std::abs(held(record) - value * PropertyBarValues::sceneUnitsPerMm) > 1e-9)
+            return QStringLiteral("the barcode holds %1 units for %2 mm").arg(held(record)).arg(value);
+        if (!w.pick(barcode(w)))
+            return QStringLiteral("the barcode could not be picked");
+        const QRectF wanted = marks.bars.united(textAt(marks.text, value).normalized());
+        return markedWithin(w, wanted, QStringLiteral("the value puts the barcode at"));
+    };
+    return row;
 }
 
 } // namespace ObjectBarMarks

@@ -6,17 +6,17 @@
 #include <cmath>
 
 // The object property bar's text page: row spacing, and the circular
-// text's radius, start angle and angle range. Each value must be the one
-// the text holds, and the job must mark the text where the screen shows
-// it; the row spacing is also read back from the marks, as the distance
-// between the text's two lines.
+// text's radius (its angles are a group of their own, ObjectBarArcRows.cpp,
+// so that each stays within its time). Each value must be the one the text
+// holds, and the job must mark the text where the screen shows it; the row
+// spacing is also read back from the marks, as the distance between the
+// text's two lines.
 namespace {
 
 namespace Marks = ObjectBarMarks;
 
 QGraphicsItem *twoLines = nullptr;
 QGraphicsItem *oneLine = nullptr;
-QGraphicsItem *circular = nullptr;
 
 QGraphicsItem *barTextOnce(FieldTableWindow &w, QGraphicsItem *&text, const QString &content)
 {
@@ -38,40 +38,6 @@ double lineHeight(FieldTableWindow &w)
             height = w.extent(job).height();
     }
     return height;
-}
-
-// The circular text each arc row starts from: 20 mm radius, from 0° all
-// the way round.
-void resetCircular(FieldTableWindow &w)
-{
-    barTextOnce(w, circular, QStringLiteral("ABCD"));
-    s_textParam *p = w.facade()->getTextParam(circular);
-    p->arcenable = true;
-    p->arcreverse = false;
-    p->arcradius = 20 * PropertyBarValues::sceneUnitsPerMm;
-    p->arcstart = 0;
-    p->arcrange = 360;
-    w.facade()->setTextParam(circular, p);
-}
-
-FieldRow arcRow(const char *name, double low, double high, bool lowIncluded, double inside, double s_textParam::*held,
-                double heldPerUnit)
-{
-    FieldRow row{QStringLiteral("object bar, circular text"), QLatin1String(name), low, high, lowIncluded, 2,
-                 QLatin1String(name) == QLatin1String("lineEdit_ArcRadius") ? QStringLiteral("mm")
-                                                                              : QStringLiteral("°")};
-    row.inside = inside;
-    row.reset = resetCircular;
-    row.open = [name](FieldTableWindow &w) { return Marks::barField(w, circular, name); };
-    row.controllerHolds = [held, heldPerUnit](FieldTableWindow &w, double value, bool) -> QString {
-        const double holds = w.facade()->getTextParam(circular)->*held;
-        if (std::abs(holds - value * heldPerUnit) > 1e-9)
-            return QStringLiteral("the text holds %1 for %2").arg(holds).arg(value);
-        if (!w.pick(circular))
-            return QStringLiteral("the text could not be picked");
-        return Marks::markedAsShown(w);
-    };
-    return row;
 }
 
 const FieldTable::Registration objectBarTextRows("ObjectBarText", [](std::vector<FieldRow> &rows) {
@@ -109,10 +75,8 @@ const FieldTable::Registration objectBarTextRows("ObjectBarText", [](std::vector
     };
     rows.push_back(spacing);
 
-    rows.push_back(arcRow("lineEdit_ArcRadius", 0, 1000, false, 10.25, &s_textParam::arcradius,
-                          PropertyBarValues::sceneUnitsPerMm));
-    rows.push_back(arcRow("StartAngleLineEdit", 0, 360, true, 108.25, &s_textParam::arcstart, 1));
-    rows.push_back(arcRow("AngleRangeLineEdit", 0, 360, false, 108.25, &s_textParam::arcrange, 1));
+    rows.push_back(Marks::arcRow("lineEdit_ArcRadius", 0, 1000, false, 10.25, &s_textParam::arcradius,
+                                 PropertyBarValues::sceneUnitsPerMm));
 });
 
 } // namespace
