@@ -41,14 +41,16 @@ NumberRule PropertyBarRules::arcRange()
     return NumberRule::aboveLow(tr("角度范围"), degrees, 0, 360, 2);
 }
 
+// The quiet zone grows the reversed code's box; a negative one would cut
+// the box through the outer bars.
 NumberRule PropertyBarRules::leftRightBorder()
 {
-    return signedLength(tr("左右边框"));
+    return NumberRule::closed(tr("左右边框"), mm, 0, longestLength, 2);
 }
 
 NumberRule PropertyBarRules::topBottomBorder()
 {
-    return signedLength(tr("上下边框"));
+    return NumberRule::closed(tr("上下边框"), mm, 0, longestLength, 2);
 }
 
 NumberRule PropertyBarRules::codeTextHeight()

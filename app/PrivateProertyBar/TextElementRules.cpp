@@ -83,6 +83,11 @@ NumberRule TextElementRules::fileColumn()
     return whole(tr("当前列"), 0, largestNumber);
 }
 
+NumberRule TextElementRules::fileColumnIn(qsizetype columns)
+{
+    return whole(tr("当前列"), 0, double(qMax<qsizetype>(columns - 1, 0)));
+}
+
 NumberRule TextElementRules::repeats()
 {
     return whole(tr("重复次数"), 1, largestNumber);

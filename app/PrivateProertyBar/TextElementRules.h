@@ -37,6 +37,9 @@ public:
     // row marked is the one typed.
     static NumberRule fileRowIn(qsizetype rows);
     static NumberRule fileColumn();
+    // The column of an opened table whose widest row has `columns` cells:
+    // one it holds, so that the cell marked is never an empty one past it.
+    static NumberRule fileColumnIn(qsizetype columns);
     static NumberRule repeats();
     static NumberRule currentRepeat();
 };

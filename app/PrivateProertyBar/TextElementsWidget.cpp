@@ -601,6 +601,7 @@ void TextElementsWidget::resetFilePage()
     f.StartTypeResetCB->setChecked(true);
     // No file yet: its rows are not known.
     f.CurrentRowLE->setRule(TextElementRules::fileRow());
+    f.CurrentColLE->setRule(TextElementRules::fileColumn());
     f.CurrentRowLE->setValue(0);
     f.CurrentColLE->setValue(0);
     f.RepeatNumLE->setValue(1);
@@ -686,6 +687,18 @@ void TextElementsWidget::showFileData(int index, s_fileRead file)
 
 void TextElementsWidget::applyFileRowRange()
 {
-    const qsizetype rows = m_fileKind == QLatin1String("txt") ? m_textLines.size() : m_table.size();
+    const bool lines = m_fileKind == QLatin1String("txt");
+    const qsizetype rows = lines ? m_textLines.size() : m_table.size();
     m_form.CurrentRowLE->setRule(TextElementRules::fileRowIn(rows));
+    // A text file's line is marked whole; a table's cell is in the column.
+    if (lines) {
+        m_form.CurrentColLE->setRule(TextElementRules::fileColumn());
+        return;
+    }
+    qsizetype columns = 0;
+    for (const QMap<int, QString> &row : std::as_const(m_table)) {
+        if (!row.isEmpty())
+            columns = qMax<qsizetype>(columns, row.lastKey() + 1);
+    }
+    m_form.CurrentColLE->setRule(TextElementRules::fileColumnIn(columns));
 }
