@@ -422,18 +422,14 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
     const NumberRule delay = MarkParamRules::itemDelay();
     // The axis speed word carries an object's motor speed in the rotary
     // modes only (flat marking sends a fixed speed): there it is held to
-    // the range the panel's field offers for the mode.
+    // the range the panel's field offers for the mode, as the generator
+    // would otherwise hold it to the axis's top speed without a word.
     std::optional<NumberRule> motorSpeed;
     const int mode = MarkModeRules::numberOf(SystemSwitches::mode);
     if (MarkModeRules::hasMotorSpeed(mode))
         motorSpeed = MarkParamRules::motorSpeed(MarkModeRules::motorSpeeds(mode, CommonApi::GlobaDevParam).maximum);
     // The pulse width is sent to a MOPA source only.
     const bool mopa = m_facade->getLaserSources().contains(2);
-    // A rotary mode runs its axis at each object's motor speed, which the
-    // generator would hold to the axis's top speed: one above is refused.
-    const MarkModeRules::MotorSpeeds axis =
-        MarkModeRules::motorSpeeds(MarkModeRules::numberOf(SystemSwitches::mode), CommonApi::GlobaDevParam);
-    const NumberRule motor = MarkParamRules::motorSpeed(axis.maximum);
     const auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
     const QStringList shown = named(names, items.size());
     QStringList lines;
@@ -466,8 +462,6 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 wrong << power.heldRefusal(param.POWER_MAX);
             if (mopa && param.BLUE_LIGHT != 0)
                 check(pulse, param.PLUSE);
-            if (axis.valid && !motor.contains(param.MSPEED))
-                wrong << motor.heldRefusal(param.MSPEED);
             if (!boardCount)
                 check(counts, param.REPEAT);
             check(delay, param.DDELAY);

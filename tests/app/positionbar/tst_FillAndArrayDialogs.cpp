@@ -425,8 +425,11 @@ private slots:
             QGraphicsItem *placed = added.isEmpty() ? nullptr : added.first().first().value<QGraphicsItem *>();
             if (placed && what == QLatin1String("text")) {
                 // Letters of some centimetres: a fine hatch takes seconds.
+                // A cancel needs the box up, so its letters are larger: on
+                // a quiet machine the workers finish the smaller ones
+                // within the box's pause.
                 s_textParam *param = w.facade()->getTextParam(placed);
-                param->size = 3000;
+                param->size = how == QLatin1String("end") ? 3000 : 12000;
                 w.facade()->setTextParam(placed, param);
             }
             return placed;
