@@ -68,7 +68,14 @@ ControllerSession::ControllerSession(QObject *parent)
         connect(m_link, &ComNetwork::SPortError, this, &ControllerSession::onSerialPortError);
         connect(m_link, &ComNetwork::sendOpenFail, this, &ControllerSession::onOpenFail);
         connect(m_link, &ComNetwork::transferAborted, this, &ControllerSession::onTransferAborted);
-        connect(m_link, &ComNetwork::sendFinish, this, [this] { m_sending = Sending::Nothing; });
+        connect(m_link, &ComNetwork::sendFinish, this, [this](int type) {
+            // Only mark data the controller took in full make a job whose
+            // end advances the variable texts.
+            if (m_sending == Sending::Mark
+                && (type == int(MarkDataA) || type == int(MarkDataB)))
+                m_itemsRefreshed = false;
+            m_sending = Sending::Nothing;
+        });
 
         // The parameters are read on every connection, and waited for no
         // longer than the link's settings allow.
@@ -189,11 +196,15 @@ void ControllerSession::handleReply(QString reply)
         body.remove(0, strayOk.size());
 
     if (reply.contains(QLatin1String("Finish"))) {
-        if (SystemSwitches::autoUpdate && !m_itemsRefreshed) {
+        if (!m_itemsRefreshed) {
             // Variable texts and serial numbers advance once per finished
-            // job, however often the controller repeats "Finish".
-            if (Quarvel *quarvel = RegisteredComponents::facade())
-                quarvel->updateAllItems();
+            // job, however often the controller repeats "Finish". A job
+            // ended while the switch was off has had its chance: a later
+            // preview's "Finish" must not advance for it.
+            if (SystemSwitches::autoUpdate) {
+                if (Quarvel *quarvel = RegisteredComponents::facade())
+                    quarvel->updateAllItems();
+            }
             m_itemsRefreshed = true;
         }
         if (m_markTimer->isActive() && !SystemSwitches::isBatchMarking()) {
@@ -624,10 +635,8 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
 
     if (m_link->getConnectType() == 1) {
         qInfo() << "发送串口数据";
-        if (vkA) {
+        if (vkA)
             qInfo() << "静态板卡准备发送激光数据" << m_markData.size();
-            m_itemsRefreshed = false;
-        }
         if (vkB)
             qInfo() << "m_markData大小:" << m_markData.size();
         // Only over USB is a "VK-A" job repeated in one file.
@@ -638,10 +647,8 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
                 qInfo() << "静态板卡：数据生成完毕";
                 emit sendMDataTip();
             }
-            if (vkB) {
+            if (vkB)
                 qInfo() << "DIY板卡：数据发送成功完毕";
-                m_itemsRefreshed = false;
-            }
         } else {
             qWarning() << "串口数据发送失败！";
             reportUnsent(true, sendRefusal());
@@ -657,9 +664,6 @@ void ControllerSession::onMarkDataReady(const QByteArray &data)
     }
     // Over the network a "VK-A" job goes out once, whatever the mark count.
     if (sendMark(false)) {
-        // A new job: its "Finish" advances variable texts again, as on the
-        // USB link and after a reconnect.
-        m_itemsRefreshed = false;
         emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
     } else {
         reportUnsent(true, sendRefusal());
@@ -737,11 +741,8 @@ void ControllerSession::retryMarkSend(QTimer *timer)
         timer->stop();
         timer->deleteLater();
         m_markRetries = 0;
-        if (DeviceModel::isVkA())
-            m_itemsRefreshed = false;
         if (sendMark(false)) {
             emit sendProgressDialogSignal(SessionTexts::tr("发送激光数据"));
-            m_itemsRefreshed = false;
         } else {
             reportUnsent(true, sendRefusal());
             emit sendProgressDialogSignal(SessionTexts::tr("数据发送失败"));

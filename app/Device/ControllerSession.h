@@ -159,7 +159,11 @@ private:
     QVariantMap m_globalParams;
     int32_t m_lensSize = -1;
     QVariantMap m_statusCopy;
-    bool m_itemsRefreshed = false;
+    // Variable texts advance on the "Finish" of a job whose mark data the
+    // controller acknowledged in full, once: set until such a job arrives,
+    // so that a "Finish" of a preview, of a job refused before it was sent
+    // or of one whose transfer failed leaves every serial number as marked.
+    bool m_itemsRefreshed = true;
     QTimer *m_statusTimer = nullptr;
     QTimer *m_markTimer = nullptr;
     QTimer *m_tipCloseTimer = nullptr;

@@ -1,5 +1,6 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
+#include "Device/DeviceState.h"
 #include "NumberField.h"
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarRules.h"
@@ -446,6 +447,10 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
             comboBox_layeringCount->addItem(QLatin1String(count));
         label_11 = caption(page_4, "label_11", Texts::tr("步进深度(mm)"));
         lineEdit_StepNumber = numberField(page_4, "lineEdit_StepNumber", PropertyBarRules::layerStepDepth());
+        lineEdit_StepNumber->setCheck([](double depth) {
+            return PropertyBarRules::stepDepthOffGrid(depth,
+                                                      ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam));
+        });
         label_26 = caption(page_4, "label_26", Texts::tr("步进填充角度"));
         lineEdit_StepAngle = numberField(page_4, "lineEdit_StepAngle", PropertyBarRules::layerStepAngle(), 30);
         label_32 = caption(page_4, "label_32", Texts::tr("每层雕刻次数"));

@@ -1,3 +1,4 @@
+#include "ObjectBarLayers.h"
 #include "ObjectBarMarks.h"
 
 #include <QDir>
@@ -15,53 +16,7 @@
 namespace {
 
 namespace Marks = ObjectBarMarks;
-
-QGraphicsItem *layeredPicture = nullptr;
-
-// A picture 2 x 1 mm at the field's centre, its left half black and its
-// right half mid grey: two layers, each over the black half. Engraved in
-// two layers of one pass, at one depth, every layer's lines one way.
-QGraphicsItem *layeredPictureOnce(FieldTableWindow &w)
-{
-    if (layeredPicture)
-        return layeredPicture;
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(QColor(128, 128, 128));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width() / 2; ++x)
-            image.setPixelColor(x, y, Qt::black);
-    }
-    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                             .filePath(QStringLiteral("fieldtable-layers.png"));
-    if (!image.save(path, "PNG"))
-        return nullptr;
-    layeredPicture = w.road.added([&w, &path] { w.facade()->addImgToScene(path); });
-    if (!layeredPicture)
-        return nullptr;
-    w.facade()->setItemWH(layeredPicture, 2, 1);
-    w.facade()->setItemXY(layeredPicture, 0, 0, true, true, 0);
-    MARK_PARAM mark = w.facade()->getItemPropety(layeredPicture).markParam;
-    mark.DPI = 254;
-    w.facade()->setBaseParam(layeredPicture, mark);
-    w.facade()->setSelected(nullptr, false);
-    return layeredPicture;
-}
-
-void resetLayers(FieldTableWindow &w)
-{
-    QGraphicsItem *image = layeredPictureOnce(w);
-    if (!image)
-        return;
-    s_imageParam param = w.facade()->getImgParam(image);
-    param.imgMode = 0;
-    param.BLAMINATION = true;
-    param.LAMINATION_SIZE = 2;
-    param.LAMINATION_TIMES = 1;
-    param.STEP_DEEP = 0;
-    param.STEP_ANGLE = 0;
-    w.facade()->setImgParam(image, param);
-    w.facade()->setSelected(nullptr, false);
-}
+using namespace ObjectBarLayers;
 
 // The marked strokes of the picture engraved as reset, measured once.
 QList<FieldTableWindow::Stroke> onePass(FieldTableWindow &w)
@@ -176,3 +131,51 @@ const FieldTable::Registration objectBarLayerRows("ObjectBarLayer", [](std::vect
 });
 
 } // namespace
+
+namespace ObjectBarLayers {
+
+QGraphicsItem *layeredPicture = nullptr;
+
+QGraphicsItem *layeredPictureOnce(FieldTableWindow &w)
+{
+    if (layeredPicture)
+        return layeredPicture;
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x)
+            image.setPixelColor(x, y, Qt::black);
+    }
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                             .filePath(QStringLiteral("fieldtable-layers.png"));
+    if (!image.save(path, "PNG"))
+        return nullptr;
+    layeredPicture = w.road.added([&w, &path] { w.facade()->addImgToScene(path); });
+    if (!layeredPicture)
+        return nullptr;
+    w.facade()->setItemWH(layeredPicture, 2, 1);
+    w.facade()->setItemXY(layeredPicture, 0, 0, true, true, 0);
+    MARK_PARAM mark = w.facade()->getItemPropety(layeredPicture).markParam;
+    mark.DPI = 254;
+    w.facade()->setBaseParam(layeredPicture, mark);
+    w.facade()->setSelected(nullptr, false);
+    return layeredPicture;
+}
+
+void resetLayers(FieldTableWindow &w)
+{
+    QGraphicsItem *image = layeredPictureOnce(w);
+    if (!image)
+        return;
+    s_imageParam param = w.facade()->getImgParam(image);
+    param.imgMode = 0;
+    param.BLAMINATION = true;
+    param.LAMINATION_SIZE = 2;
+    param.LAMINATION_TIMES = 1;
+    param.STEP_DEEP = 0;
+    param.STEP_ANGLE = 0;
+    w.facade()->setImgParam(image, param);
+    w.facade()->setSelected(nullptr, false);
+}
+
+} // namespace ObjectBarLayers

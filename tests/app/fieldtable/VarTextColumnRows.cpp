@@ -39,8 +39,13 @@ void resetTable(FieldTableWindow &w)
 }
 
 const FieldTable::Registration varTextColumnRows("VarTextColumn", [](std::vector<FieldRow> &rows) {
-    FieldRow column{QStringLiteral("variable text, data file"), QStringLiteral("CurrentColLE"), 0, tableColumns - 1,
-                    true, 0, QString()};
+    FieldRow column{QStringLiteral("variable text, data file"),
+                    QStringLiteral("CurrentColLE"),
+                    0,
+                    tableColumns - 1,
+                    true,
+                    0,
+                    QString()};
     column.reset = resetTable;
     column.open = [](FieldTableWindow &w) { return VarTextMarks::elementField(w, tableText, "CurrentColLE"); };
     column.apply = VarTextMarks::closeElementWindow;

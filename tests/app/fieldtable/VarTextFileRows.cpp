@@ -55,8 +55,13 @@ const FieldTable::Registration varTextFileRows("VarTextFile", [](std::vector<Fie
 
     // The row of the data file marked: the row typed, counted from 0, one
     // the file holds.
-    FieldRow fileRow{QStringLiteral("variable text, data file"), QStringLiteral("CurrentRowLE"), 0, fileRows - 1, true,
-                     0, QString()};
+    FieldRow fileRow{QStringLiteral("variable text, data file"),
+                     QStringLiteral("CurrentRowLE"),
+                     0,
+                     fileRows - 1,
+                     true,
+                     0,
+                     QString()};
     fileRow.reset = resetFile;
     fileRow.open = [](FieldTableWindow &w) { return elementField(w, fileText, "CurrentRowLE"); };
     fileRow.apply = closeElementWindow;

@@ -3,12 +3,15 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
+#include "SystemSwitches.h"
 #include "text/TextParam.h"
 
 #include <QDateTime>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -21,25 +24,9 @@ namespace {
 
 using namespace VarTextMarks;
 
-constexpr double largest = 2147483647;
+constexpr double largest = largestNumber;
 
 QGraphicsItem *serialText = nullptr;
-// The element each row starts from: 0 … largest, current 0, four digits.
-s_serialText startingSerial()
-{
-    s_serialText s;
-    s.start = 0;
-    s.end = int(largest);
-    s.current = 0;
-    s.step = 1;
-    s.bits = 4;
-    s.pre_c = 0;
-    s.time = 1;
-    s.cur_time = 1;
-    s.system = 10;
-    s.cycle = true;
-    return s;
-}
 
 // The number as the element writes it, worked out here from the record.
 QString serialShown(const s_serialText &s)
@@ -48,53 +35,51 @@ QString serialShown(const s_serialText &s)
     return digits.rightJustified(s.bits, QChar(char16_t('0' + s.pre_c)));
 }
 
-void setSerial(FieldTableWindow &w, const s_serialText &serial)
+void setSerial(FieldTableWindow &w, QGraphicsItem *text, const s_serialText &serial)
 {
-    s_textParam *record = w.facade()->getTextParam(serialText);
-    record->varTextData = s_varTextData();
-    record->varTextData.textList = {{{SerialNumber, serialShown(serial)}}};
-    record->varTextData.serialList.insert(0, serial);
-    record->text = serialShown(serial);
-    w.facade()->setTextParam(serialText, record);
-    w.facade()->setVarText(serialText, true);
+    s_varTextData data;
+    data.textList = {{{SerialNumber, serialShown(serial)}}};
+    data.serialList.insert(0, serial);
+    setPart(w, text, data, serialShown(serial));
 }
 
-s_serialText heldSerial(FieldTableWindow &w)
+s_serialText heldSerial(FieldTableWindow &w, QGraphicsItem *text)
 {
-    return w.facade()->getTextParam(serialText)->varTextData.serialList.value(0);
+    return w.facade()->getTextParam(text)->varTextData.serialList.value(0);
 }
 
-// The field's value is in the text's element, the element window's part
-// list shows the number, and the job marks exactly that number.
-QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_serialText &)> &field, double value)
+// Empty when the element window's part list and the text show `shown`.
+QString showsNumber(FieldTableWindow &w, QGraphicsItem *text, const QString &shown)
 {
-    const s_serialText held = heldSerial(w);
-    if (field(held) != value)
-        return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
-    const QString shown = serialShown(held);
     QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
     if (parts->count() != 1 || !parts->item(0)->text().endsWith(shown))
         return QStringLiteral("the part list shows \"%1\", not %2")
             .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
     // The text box takes the part list's text and the object follows it
     // after the box's typing pause.
-    if (!QTest::qWaitFor([&w, &shown] { return w.facade()->getTextParam(serialText)->text == shown; }, 5000))
-        return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(serialText)->text, shown);
+    if (!QTest::qWaitFor([&w, text, &shown] { return w.facade()->getTextParam(text)->text == shown; }, 5000))
+        return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(text)->text, shown);
+    return {};
+}
+
+// The field's value is in the text's element, the element window's part
+// list shows the number, and the job marks exactly that number.
+QString markedAsShown(FieldTableWindow &w, const std::function<double(const s_serialText &)> &field, double value)
+{
+    const s_serialText held = heldSerial(w, serialText);
+    if (field(held) != value)
+        return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
+    const QString shown = serialShown(held);
+    const QString differs = showsNumber(w, serialText, shown);
+    if (!differs.isEmpty())
+        return differs;
     return marksAsText(w, serialText, [&shown] { return shown; });
 }
 
-FieldRow serialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
+FieldRow currentSerialRow(const char *name, double low, double high, std::function<double(const s_serialText &)> field)
 {
     FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
-    row.reset = [](FieldTableWindow &w) {
-        if (!serialText) {
-            serialText = w.road.addText(QStringLiteral("0000"));
-            w.facade()->setSelected(nullptr, false);
-        }
-        setSerial(w, startingSerial());
-        // Picked afresh, the part list reads the element set here.
-        w.facade()->setSelected(nullptr, false);
-    };
+    row.reset = [](FieldTableWindow &w) { setSerial(w, textOnce(w, serialText), startingSerial()); };
     row.open = [name](FieldTableWindow &w) { return elementField(w, serialText, name); };
     row.apply = closeElementWindow;
     row.controllerHolds = [field](FieldTableWindow &w, double value, bool) { return markedAsShown(w, field, value); };
@@ -103,11 +88,14 @@ FieldRow serialRow(const char *name, double low, double high, std::function<doub
 
 const FieldTable::Registration varTextRows("VarText", [](std::vector<FieldRow> &rows) {
     // The number marked, the largest number kept (ten digits at its top)
-    // and the fill, which changes what is marked; the other fields are read
-    // by the element window's own table.
-    rows.push_back(serialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
-    rows.push_back(serialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
-    rows.push_back(serialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
+    // and the fill, which changes what is marked; the fields that act as the
+    // number advances, and its width, run as groups of their own
+    // (VarTextStepRows.cpp, VarTextPrintsRows.cpp, VarTextCountRows.cpp,
+    // VarTextMinimumRows.cpp, VarTextDigitsRows.cpp).
+    rows.push_back(
+        currentSerialRow("CurrentSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.current; }));
+    rows.push_back(currentSerialRow("MaximumSeqNumLineEdit", 0, largest, [](const s_serialText &s) { return s.end; }));
+    rows.push_back(currentSerialRow("FillInlineEdit", 0, 9, [](const s_serialText &s) { return s.pre_c; }));
 });
 
 } // namespace
@@ -133,21 +121,26 @@ QList<FieldTableWindow::Stroke> fromCorner(FieldTableWindow &w, const Controller
 
 // What a plain text holding `text` marks, from its corner; empty when no
 // job arrived.
-QList<FieldTableWindow::Stroke> plainTextMarks(FieldTableWindow &w, const QString &text)
+QList<FieldTableWindow::Stroke> plainTextMarks(FieldTableWindow &w, const QString &text, int size)
 {
-    // Marked strokes of a plain text per string, made once.
-    static std::map<QString, QList<FieldTableWindow::Stroke>> referenceMarks;
-    const auto known = referenceMarks.find(text);
+    // Marked strokes of a plain text per string and size, made once.
+    static std::map<std::pair<QString, int>, QList<FieldTableWindow::Stroke>> referenceMarks;
+    const auto known = referenceMarks.find({text, size});
     if (known != referenceMarks.end())
         return known->second;
     QGraphicsItem *plain = w.road.addText(text);
+    if (plain && size > 0) {
+        s_textParam *record = w.facade()->getTextParam(plain);
+        record->size = size;
+        w.facade()->setTextParam(plain, record);
+    }
     if (!plain || !w.pick(plain))
         return {};
     const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
     w.facade()->setSelected(nullptr, false);
     if (!job.ok)
         return {};
-    return referenceMarks[text] = fromCorner(w, job);
+    return referenceMarks[{text, size}] = fromCorner(w, job);
 }
 
 // Empty when both mark the same strokes within the galvo's grid.
@@ -269,6 +262,89 @@ QString dateMovedBy(int unit, qint64 offset)
 }
 
 } // namespace
+
+s_serialText startingSerial()
+{
+    s_serialText s;
+    s.start = 0;
+    s.end = int(largest);
+    s.current = 0;
+    s.step = 1;
+    s.bits = 4;
+    s.pre_c = 0;
+    s.time = 1;
+    s.cur_time = 1;
+    s.system = 10;
+    s.cycle = true;
+    return s;
+}
+
+FieldRow serialRow(QGraphicsItem *&text, const char *name, double low, double high,
+                   const std::function<double(const s_serialText &)> &field,
+                   const std::function<void(s_serialText &)> &start,
+                   const std::function<qint64(const s_serialText &)> &next, int textSize)
+{
+    FieldRow row{QStringLiteral("variable text, serial"), QLatin1String(name), low, high, true, 0, QString()};
+    row.reset = [&text, start, textSize](FieldTableWindow &w) {
+        s_serialText s = startingSerial();
+        start(s);
+        QGraphicsItem *item = textOnce(w, text);
+        if (textSize > 0 && w.facade()->getTextParam(item)->size != textSize) {
+            s_textParam *record = w.facade()->getTextParam(item);
+            record->size = textSize;
+            w.facade()->setTextParam(item, record);
+        }
+        setSerial(w, item, s);
+    };
+    row.open = [&text, name](FieldTableWindow &w) { return elementField(w, text, name); };
+    row.apply = closeElementWindow;
+    row.controllerHolds = [&text, field, next, textSize](FieldTableWindow &w, double value, bool) -> QString {
+        const s_serialText held = heldSerial(w, text);
+        if (field(held) != value)
+            return QStringLiteral("the element holds %1 for %2").arg(field(held)).arg(value);
+        const QString first = serialShown(held);
+        QString differs = showsNumber(w, text, first);
+        if (!differs.isEmpty())
+            return differs;
+        if (!w.pick(text))
+            return QStringLiteral("the text could not be picked");
+        // Only this job's end advances the number: the plain texts marked
+        // to compare with leave it as it is.
+        SystemSwitches::autoUpdate = bool(next);
+        QSignalSpy replies(w.road.link(), &ComNetwork::readTelnet);
+        const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
+        // The number advances on the controller's end of the job, which
+        // may come after the job's tip has gone.
+        const bool ended = !next || QTest::qWaitFor([&replies] {
+            return std::any_of(replies.cbegin(), replies.cend(), [](const QList<QVariant> &reply) {
+                return reply.first().toString().contains(QLatin1String("Finish"));
+            });
+        });
+        SystemSwitches::autoUpdate = false;
+        if (!job.ok)
+            return QStringLiteral("no job arrived");
+        if (!ended)
+            return QStringLiteral("the controller never ended the job");
+        differs = sameMarks(fromCorner(w, job), plainTextMarks(w, first, textSize), first);
+        if (!differs.isEmpty() || !next)
+            return differs;
+        s_serialText advanced = held;
+        advanced.current = int(next(held));
+        const QString second = serialShown(advanced);
+        const s_serialText after = heldSerial(w, text);
+        if (after.current != advanced.current)
+            return QStringLiteral("after the job the element holds %1, want %2")
+                .arg(after.current)
+                .arg(advanced.current);
+        if (!w.pick(text))
+            return QStringLiteral("the text could not be picked");
+        const ControllerSimulator::DecodedJob following = w.markAndDecode(true);
+        if (!following.ok)
+            return QStringLiteral("no second job arrived");
+        return sameMarks(fromCorner(w, following), plainTextMarks(w, second, textSize), second);
+    };
+    return row;
+}
 
 FieldRow dateOffsetRow(const char *name, int unit, double limit)
 {

@@ -235,23 +235,7 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
     else if (line == "$AI")
         reply = QJsonDocument(m_deviceInfo).toJson(QJsonDocument::Compact) + "\r\nok\r\n";
     else if (line == "$$A") {
-        QList<QPair<QString, QString>> dump = m_parameters;
-        if (m_reportsCalibration) {
-            QStringList codes{QStringLiteral("$LATY")};
-            for (int first : {7, 27}) {
-                for (int code = first; code < first + 6; ++code)
-                    codes.append(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')));
-            }
-            for (const QString &code : std::as_const(codes)) {
-                const bool given = std::any_of(dump.cbegin(), dump.cend(),
-                                               [&code](const auto &entry) { return entry.first == code; });
-                if (!given)
-                    dump.append({code, QStringLiteral("1")});
-            }
-        }
-        for (const auto &entry : std::as_const(dump))
-            reply += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
-        reply += "ok\r\n";
+        reply = parameterDump();
         if (m_dumpFault != DumpFault::None) {
             // The first lines only, without the closing "ok".
             const QList<QByteArray> lines = reply.split('\n');
@@ -285,6 +269,33 @@ void ControllerSimulator::handleCommand(const QByteArray &line)
         // After the answer has gone out, as a controller pulled mid-job.
         QTimer::singleShot(0, this, &ControllerSimulator::dropLink);
     }
+}
+
+QByteArray ControllerSimulator::parameterDump() const
+{
+    QList<QPair<QString, QString>> dump = m_parameters;
+    if (m_reportsCalibration) {
+        QStringList codes{QStringLiteral("$LATY")};
+        for (int first : {7, 27}) {
+            for (int code = first; code < first + 6; ++code)
+                codes.append(QStringLiteral("$CF%1").arg(code, 2, 10, QLatin1Char('0')));
+        }
+        for (const QString &code : std::as_const(codes)) {
+            const bool given = std::any_of(dump.cbegin(), dump.cend(),
+                                           [&code](const auto &entry) { return entry.first == code; });
+            if (!given)
+                dump.append({code, QStringLiteral("1")});
+        }
+    }
+    QByteArray text;
+    for (const auto &entry : std::as_const(dump))
+        text += entry.first.toUtf8() + '=' + entry.second.toUtf8() + "\r\n";
+    return text + "ok\r\n";
+}
+
+void ControllerSimulator::sendParameters()
+{
+    writeChannel(Channel::Telnet, parameterDump());
 }
 
 void ControllerSimulator::setDumpFault(DumpFault fault, int lines)

@@ -102,6 +102,9 @@ public:
     // the dump is a fresh controller's, which reports neither.
     void setReportsCalibration(bool on) { m_reportsCalibration = on; }
     bool reportsCalibration() const { return m_reportsCalibration; }
+    // Writes the parameters unasked, as the answer to "$$A" reads, the way a
+    // controller reports them again once they changed on the machine.
+    void sendParameters();
     // The status line's fields; "$FS=<height>" moves the lifting axis and
     // "$M206=<height>" sets where it stands, so later status lines report
     // that height as z.
@@ -198,6 +201,8 @@ private:
     void handleFrame(const FrameRecord &frame);
     void handleCommand(const QByteArray &line);
     void playScript(const QList<ScriptStep> &steps);
+    // The answer to "$$A": every parameter a line, then "ok".
+    QByteArray parameterDump() const;
     void writeChannel(Channel channel, const QByteArray &bytes);
     void sendAck(const QByteArray &text, bool corrupt = false);
     bool openPty(Pty &pty, Channel channel);

@@ -527,6 +527,7 @@ struct RoadWindow
         // The stored switches are read by the window; the road's own are
         // set here after it.
         SystemSwitches::autoSend = true;
+        SystemSwitches::autoUpdate = false;
         SystemSwitches::autoSendNoMark = false;
         SystemSwitches::RLContinuousMode = false;
         SystemSwitches::continuousMarking = false;

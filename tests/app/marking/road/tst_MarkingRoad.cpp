@@ -1701,6 +1701,97 @@ private slots:
         QVERIFY(!w.fileTypes().contains(2));
     }
 
+    // A serial number advances when the controller ends a job it took in
+    // full, once however often it says "Finish"; the end of a preview, or a
+    // "Finish" after a job refused on screen or lost on its way, leaves the
+    // number as marked, so that the next job marks it again.
+    void serialAdvancesOnlyAfterADeliveredJob_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("advance");
+        QTest::newRow("job delivered and ended") << "delivered" << 1;
+        QTest::newRow("job lost on its way") << "lost" << 0;
+        QTest::newRow("job refused on screen") << "refused" << 0;
+        QTest::newRow("preview ended") << "preview" << 0;
+    }
+    void serialAdvancesOnlyAfterADeliveredJob()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, advance);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *text = w.addText(QStringLiteral("0005"));
+        QVERIFY(text);
+        s_serialText serial;
+        serial.start = 0;
+        serial.end = 9999;
+        serial.current = 5;
+        serial.step = 1;
+        serial.bits = 4;
+        serial.time = 1;
+        serial.cur_time = 1;
+        serial.system = 10;
+        serial.cycle = true;
+        s_textParam *record = w.facade()->getTextParam(text);
+        record->varTextData = s_varTextData();
+        record->varTextData.textList = {{{SerialNumber, QStringLiteral("0005")}}};
+        record->varTextData.serialList.insert(0, serial);
+        w.facade()->setTextParam(text, record);
+        w.facade()->setVarText(text, true);
+        const auto current = [&w, text] {
+            return w.facade()->getTextParam(text)->varTextData.serialList.value(0).current;
+        };
+        // A job an earlier case left unended is over before this one starts.
+        QVERIFY(w.reply("Finish\r\n"));
+        SystemSwitches::autoUpdate = true;
+        QCOMPARE(current(), 5);
+
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        if (road == QLatin1String("delivered")) {
+            simulator().setReplyScript("$SM", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
+            QVERIFY(w.press(Qt::Key_F2));
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tip()->isVisible(), 10000);
+            QCOMPARE(boxes.requests().size(), 0);
+        } else if (road == QLatin1String("lost")) {
+            // The controller refuses the mark pass's frame; the preview
+            // pass before it arrives whole.
+            QObject guard;
+            connect(&simulator(), &ControllerSimulator::fileReceived, &guard, [](uint32_t type) {
+                if (type == PreviewDataB)
+                    simulator().queueFault(ControllerSimulator::Fault::ErrorText, "Error\n");
+            });
+            QSignalSpy failed(w.window.connectPanel()->session(), &ControllerSession::transferFailed);
+            QVERIFY(w.press(Qt::Key_F2));
+            QVERIFY(failed.wait(10000));
+            QVERIFY(!w.sentLines().contains("$SM"));
+        } else if (road == QLatin1String("refused")) {
+            // Marking the selected objects with none selected.
+            w.facade()->setSelected(nullptr, false);
+            emit w.facade()->itemSelected();
+            QCheckBox *only = w.panel()->form().checkBox;
+            QTest::mouseClick(only, Qt::LeftButton, {}, QPoint(4, only->height() / 2));
+            QVERIFY(only->isChecked());
+            QVERIFY(w.press(Qt::Key_F2));
+            QTest::mouseClick(only, Qt::LeftButton, {}, QPoint(4, only->height() / 2));
+            QCOMPARE(boxes.requests().size(), 1);
+            QVERIFY(simulator().receivedFiles().isEmpty());
+        } else {
+            simulator().setReplyScript("$SF", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
+            QVERIFY(w.press(Qt::Key_F1));
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SF"), 10000);
+        }
+        // The controller ends whatever ran, or a run of its own key, and
+        // says so again.
+        QVERIFY(w.reply("Finish\r\n"));
+        QVERIFY(w.reply("<Idle>\r\nFinish\r\n"));
+        SystemSwitches::autoUpdate = false;
+        QCOMPARE(current(), 5 + advance);
+        simulator().clearReplyScripts();
+        simulator().clearFaults();
+        w.tip()->close();
+    }
+
     void staticBoardStopWithinTheLead_data()
     {
         QTest::addColumn<bool>("cancelDialog");
