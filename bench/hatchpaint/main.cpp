@@ -136,7 +136,7 @@ int main(int argc, char **argv)
 
     // The thinning alone, at the fitted zoom's cells, for every square.
     {
-        const double cell = std::ldexp(1.0, int(std::floor(std::log2(1.0 / fitted))));
+        const double cell = std::ldexp(1.0, int(std::floor(std::log2(0.5 / fitted))));
         qsizetype keptPoints = 0;
         const double ms = bestMilliseconds(3, [&] {
             keptPoints = 0;

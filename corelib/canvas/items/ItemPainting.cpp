@@ -240,10 +240,11 @@ const ShownHatch *shownHatch(const QPainter *painter, const QList<QPointF> &poin
         kept.reset();
         return nullptr;
     }
-    // Cells of half a pixel to a pixel: a kept line every pixel or closer
-    // inks every pixel the hatch covers; a power of two lets a zoom keep
-    // its thinning.
-    const int level = std::clamp(int(std::floor(std::log2(1.0 / scale))), -40, 40);
+    // Cells of a quarter to half a pixel: kept lines then lie at most a
+    // pixel apart and ink the area evenly (cells of a pixel left stripes
+    // between lines that fell on pixel edges); a power of two lets a zoom
+    // keep its thinning.
+    const int level = std::clamp(int(std::floor(std::log2(0.5 / scale))), -40, 40);
     const QPointF samples[3] = {points.at(0), points.at(count / 2), points.at(count - 1)};
     if (kept && kept->source == points.constData() && kept->count == count && kept->level == level
         && std::equal(samples, samples + 3, kept->samples) && kept->breaks == breaks)

@@ -67,7 +67,7 @@ void thinHatch(const QList<QPointF> &points, double cell, const QList<qsizetype>
                QList<qsizetype> &at);
 
 // The hatch as painter can show it on the screen or an image: thinned to
-// cells of half a device pixel to a pixel, kept in kept while the hatch,
+// cells of a quarter to half a device pixel, kept in kept while the hatch,
 // its breaks and the zoom's power of two stay. Null when every line shows
 // (other devices, a hatch of a few lines, lines a pixel apart): the caller
 // draws the hatch itself.

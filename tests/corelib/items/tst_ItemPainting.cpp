@@ -237,8 +237,14 @@ QString sameInk(const QImage &thinned, const QImage &every)
         return false;
     };
     qsizetype inkedEvery = 0;
+    // Ink summed over the picture: a thinned hatch whose lines leave
+    // stripes between them is paler (edges, a cell short, a little).
+    double inkThinned = 0;
+    double inkEvery = 0;
     for (int y = 0; y < every.height(); ++y) {
         for (int x = 0; x < every.width(); ++x) {
+            inkThinned += 255 - qGray(thinned.pixel(x, y));
+            inkEvery += 255 - qGray(every.pixel(x, y));
             inkedEvery += inked(every, x, y) ? 1 : 0;
             if (inked(every, x, y) && !near(thinned, x, y))
                 return QStringLiteral("(%1, %2) lost").arg(x).arg(y);
@@ -248,6 +254,8 @@ QString sameInk(const QImage &thinned, const QImage &every)
     }
     if (inkedEvery < 200)
         return QStringLiteral("only %1 pixels inked").arg(inkedEvery);
+    if (std::abs(inkThinned - inkEvery) > 0.1 * inkEvery)
+        return QStringLiteral("ink %1 where every line gives %2").arg(inkThinned).arg(inkEvery);
     return {};
 }
 
