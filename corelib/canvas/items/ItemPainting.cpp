@@ -107,10 +107,15 @@ public:
     // Forgets every key at once; a large table goes too.
     void clear()
     {
-        ++m_round;
         m_size = 0;
         if (m_slots.size() > LargeTable)
             m_slots = {};
+        // Empty slots carry round 0: a count that comes round to it again
+        // empties them for real.
+        if (++m_round == 0) {
+            m_slots.fill(Slot());
+            m_round = 1;
+        }
     }
 
 private:
@@ -148,7 +153,8 @@ quint64 cellOf(const QPointF &p, double perCell)
 {
     const auto index = [perCell](double v) {
         const double i = std::floor(v * perCell);
-        return quint32(qint32(std::clamp(i, -2147483648.0, 2147483647.0)));
+        // A point beyond reach (or no number) shares the edge cell.
+        return std::isnan(i) ? 0u : quint32(qint32(std::clamp(i, -2147483648.0, 2147483647.0)));
     };
     return quint64(index(p.x())) << 32 | index(p.y());
 }
