@@ -54,6 +54,8 @@ struct ShownHatch
     bool whole = true;
     QList<QPointF> points;
     QList<qsizetype> at;
+    // A text's hatches, one a character, each shown on its own.
+    QList<std::shared_ptr<ShownHatch>> parts;
 };
 
 // The lines of a hatch (two points a line) a picture with pixels of about
