@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -461,30 +462,73 @@ bool GraphicsTextItem::loadFromXml(QXmlStreamReader *xml)
     return true;
 }
 
+namespace {
+// The pen of the hatch segment starting at point i: its layer run's, else
+// the item's.
+QPen hatchPen(const QPen &itemPen, qsizetype i, const QMap<int, QString> &layers, bool customLayers,
+              const QList<fillParam> &fillParams)
+{
+    if (!customLayers || layers.isEmpty())
+        return itemPen;
+    // The run whose key is the first at or past the segment's end.
+    const auto run = layers.lowerBound(int(i) + 1);
+    if (run == layers.cend())
+        return itemPen;
+    QString layer = run.value();
+    const int custom = layer.toInt() - 100009;
+    if (custom >= 0 && custom < 3 && custom < fillParams.size())
+        layer = fillParams.at(custom).fillLayer;
+    const int number = layer.toInt();
+    return number >= 1 && number <= layerColorList.size() ? ItemPainting::layerPen(number) : itemPen;
+}
+} // namespace
+
 void GraphicsTextItem::paintHatch(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
                                   bool customLayers) const
 {
     const QPen itemPen = painter->pen();
     for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
-        QPen pen = itemPen;
-        if (customLayers && !layers.isEmpty()) {
-            // The run whose key is the first at or past the segment's end.
-            const auto run = layers.lowerBound(int(i) + 1);
-            if (run != layers.cend()) {
-                QString layer = run.value();
-                const int custom = layer.toInt() - 100009;
-                if (custom >= 0 && custom < 3 && custom < fillParams.size())
-                    layer = fillParams.at(custom).fillLayer;
-                const int number = layer.toInt();
-                if (number >= 1 && number <= layerColorList.size())
-                    pen = ItemPainting::layerPen(number);
-            }
-        }
-        painter->setPen(pen);
+        painter->setPen(hatchPen(itemPen, i, layers, customLayers, fillParams));
         painter->drawLine(points.at(i), points.at(i + 1));
     }
     painter->setPen(itemPen);
 }
+
+namespace {
+// A hatch thinned to what the painter's zoom shows, each layer run in its
+// colour; false, drawing nothing, where every line shows.
+bool paintHatchThinned(QPainter *painter, const QList<QPointF> &points, const QMap<int, QString> &layers,
+                       bool customLayers, const QList<fillParam> &fillParams,
+                       std::shared_ptr<ItemPainting::ShownHatch> &kept)
+{
+    const qsizetype count = points.size() - points.size() % 2;
+    // The layer runs' ends: a thinned run keeps its own colour.
+    QList<qsizetype> breaks;
+    if (customLayers) {
+        for (auto run = layers.cbegin(); run != layers.cend(); ++run) {
+            const qsizetype end = std::min<qsizetype>(count, run.key() + run.key() % 2);
+            if (end > 0 && (breaks.isEmpty() || breaks.last() < end))
+                breaks.append(end);
+        }
+    }
+    const ItemPainting::ShownHatch *shown = ItemPainting::shownHatch(painter, points, breaks, kept);
+    if (!shown)
+        return false;
+    const QPen itemPen = painter->pen();
+    qsizetype from = 0;
+    for (qsizetype j = 0; j <= breaks.size(); ++j) {
+        const qsizetype first = j == 0 ? 0 : shown->at.at(j - 1);
+        const qsizetype last = j < breaks.size() ? shown->at.at(j) : shown->points.size();
+        if (last - first >= 2) {
+            painter->setPen(hatchPen(itemPen, from, layers, customLayers, fillParams));
+            painter->drawLines(shown->points.constData() + first, int((last - first) / 2));
+        }
+        from = j < breaks.size() ? breaks.at(j) : count;
+    }
+    painter->setPen(itemPen);
+    return true;
+}
+} // namespace
 
 void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
@@ -524,13 +568,23 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         if (fillOn) {
             // SHX and dot-matrix text keep no per-character hatch: their
             // hatch is the item's own.
+            // Each character's hatch is thinned to what the zoom shows on
+            // its own; the item's slot holds them all.
+            if (!m_shownHatch)
+                m_shownHatch = std::make_shared<ItemPainting::ShownHatch>();
+            QList<std::shared_ptr<ItemPainting::ShownHatch>> &shown = m_shownHatch->parts;
+            shown.resize(std::max<qsizetype>(1, m_textPolygons.size()));
             if (m_textPolygons.isEmpty()) {
-                paintHatch(p, fillPoints, m_subPathLayers, customLayers);
+                if (!paintHatchThinned(p, fillPoints, m_subPathLayers, customLayers, fillParams, shown[0]))
+                    paintHatch(p, fillPoints, m_subPathLayers, customLayers);
             } else {
                 for (qsizetype i = 0; i < m_textPolygons.size(); ++i) {
                     const QPolygonF &hatch = m_textPolygons.at(i);
-                    if (mayShow(hatch))
-                        paintHatch(p, hatch, m_charMaps.value(i), customLayers);
+                    if (!mayShow(hatch))
+                        continue;
+                    const QMap<int, QString> layers = m_charMaps.value(i);
+                    if (!paintHatchThinned(p, hatch, layers, customLayers, fillParams, shown[i]))
+                        paintHatch(p, hatch, layers, customLayers);
                 }
             }
         }

@@ -6,6 +6,8 @@
 #include "LaserTool/MaterialTest/MatrixPreviewLayout.h"
 #include "ObjectRegistry.h"
 #include "SystemSwitches.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 constexpr double u = MatrixPreviewLayout::unitsPerMm;
@@ -103,9 +107,10 @@ void MarerialCutPreviewWindow::on_checkBox_reversal_stateChanged(int state)
     }
 }
 
-void MarerialCutPreviewWindow::updatePreview(const MaterialPreviewSettings &settings)
+bool MarerialCutPreviewWindow::updatePreview(const MaterialPreviewSettings &settings)
 {
-    buildScene(settings);
+    if (!buildScene(settings))
+        return false;
     const QRectF r = m_scene->itemsBoundingRect();
     m_view->resetTransform();
     m_view->fitInView(r.adjusted(-250, -250, 250, 250), Qt::KeepAspectRatio);
@@ -116,6 +121,7 @@ void MarerialCutPreviewWindow::updatePreview(const MaterialPreviewSettings &sett
     if (SystemSwitches::MaterialPreviewReversed)
         applyReversal();
     createMirrorRangeRectangle();
+    return true;
 }
 
 QGraphicsItem *MarerialCutPreviewWindow::addOutline(const QPainterPath &path, const QPointF &pos)
@@ -139,8 +145,9 @@ QPainterPath MarerialCutPreviewWindow::textPath(const QString &text, const QFont
     return path;
 }
 
-void MarerialCutPreviewWindow::buildScene(const MaterialPreviewSettings &s)
+bool MarerialCutPreviewWindow::buildScene(const MaterialPreviewSettings &s)
 {
+    m_pendingFills.clear();
     m_scene->clear();
     m_cellItems.clear();
     m_textItems.clear();
@@ -184,6 +191,13 @@ void MarerialCutPreviewWindow::buildScene(const MaterialPreviewSettings &s)
 
     if (s.showText)
         content |= buildTexts(layout);
+    if (!makeFills()) {
+        m_scene->clear();
+        m_cellItems.clear();
+        m_textItems.clear();
+        m_crossItem = nullptr;
+        return false;
+    }
 
     if (s.showEdge) {
         const QRectF r = content.adjusted(-200, -200, 200, 200);
@@ -205,6 +219,7 @@ void MarerialCutPreviewWindow::buildScene(const MaterialPreviewSettings &s)
         item->moveBy(offset.x(), offset.y());
     if (m_borderItem)
         m_borderItem->moveBy(offset.x(), offset.y());
+    return true;
 }
 
 QRectF MarerialCutPreviewWindow::buildTexts(const MatrixPreviewLayout &layout)
@@ -294,7 +309,26 @@ void MarerialCutPreviewWindow::applyFillSettings(const CuttingFillSettings &sett
     fill.angle = settings.angle;
     fill.indent = settings.indentation * u;
     fill.index = settings.fillMode;
-    m_quarvel->setFillParam(item, fill, true, 1);
+    m_pendingFills.append({item, fill});
+}
+
+bool MarerialCutPreviewWindow::makeFills()
+{
+    const QList<QPair<QGraphicsItem *, fillParam>> pending = std::exchange(m_pendingFills, {});
+    if (pending.isEmpty() || !m_quarvel)
+        return true;
+    // A fine hatch over a hundred cells takes seconds: every hatch is made
+    // on a worker behind one progress box, and taken in only when all are.
+    auto batch = std::make_shared<FillBatch>();
+    for (const auto &[item, fill] : pending)
+        batch->entries += m_quarvel->fillRequest({item}, fill, 1)->entries;
+    // Over this window when it shows, else over the page that builds it.
+    QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
+    if (!FillWidget::makeFill(over, batch))
+        return false;
+    for (const auto &[item, fill] : pending)
+        m_quarvel->setFillParam(item, fill, 1, batch);
+    return true;
 }
 
 void MarerialCutPreviewWindow::applyReversal()

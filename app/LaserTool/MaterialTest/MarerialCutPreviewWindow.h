@@ -3,7 +3,10 @@
 #include "LaserTool/MaterialTest/CuttingFillSettings.h"
 #include "LaserTool/MaterialTest/MaterialPreviewSettings.h"
 
+#include "canvas/items/ItemRecords.h"
+
 #include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -35,8 +38,11 @@ public:
     void setCellFillSettings(const CuttingFillSettings &settings) { cellFill = settings; }
     void setTextFillSettings(const CuttingFillSettings &settings) { textFill = settings; }
 
-    // Rebuilds the scene from nothing and fits the view to it.
-    void updatePreview(const MaterialPreviewSettings &settings);
+    // Rebuilds the scene from nothing and fits the view to it. The hatches
+    // of the cells and texts are made on a worker behind the fill's
+    // progress box; false when the operator cancelled them, and the window
+    // then holds no matrix (its callers throw it away).
+    bool updatePreview(const MaterialPreviewSettings &settings);
 
     QList<QGraphicsItem *> cellItems() const { return m_cellItems; }
     QList<QGraphicsItem *> textItems() const { return m_textItems; }
@@ -55,7 +61,7 @@ private slots:
 
 private:
     void buildForm();
-    void buildScene(const MaterialPreviewSettings &s);
+    bool buildScene(const MaterialPreviewSettings &s);
     // Returns the extent of the texts' outlines.
     QRectF buildTexts(const MatrixPreviewLayout &layout);
     // An outline item of the facade in this window's scene at pos.
@@ -63,7 +69,9 @@ private:
     // The glyph outlines of a text, baseline at the origin, read upwards
     // when rotated.
     QPainterPath textPath(const QString &text, const QFont &font, bool rotated) const;
+    // Notes the hatch an item is to get; makeFills makes them all.
     void applyFillSettings(const CuttingFillSettings &settings, QGraphicsItem *item);
+    bool makeFills();
     void applyReversal();
     void createMirrorRangeRectangle();
 
@@ -74,6 +82,8 @@ private:
     Quarvel *m_quarvel = nullptr;
     CuttingFillSettings cellFill;
     CuttingFillSettings textFill;
+    // Items waiting for their hatch while the scene is built.
+    QList<QPair<QGraphicsItem *, fillParam>> m_pendingFills;
     QList<QGraphicsItem *> m_cellItems;
     QList<QGraphicsItem *> m_textItems;
     QGraphicsItem *m_borderItem = nullptr;

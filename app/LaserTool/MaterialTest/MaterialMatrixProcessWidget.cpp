@@ -316,32 +316,38 @@ void MaterialMatrixProcessWidget::handFillSettings(MarerialCutPreviewWindow *win
         window->setTextFillSettings(m_cuttingSettings->getFillSettings(CuttingSettingsWidget::TextTarget));
 }
 
-void MaterialMatrixProcessWidget::buildTestItems()
+bool MaterialMatrixProcessWidget::buildTestItems()
 {
     // A border or start still waiting would name the items about to go.
     cancelPendingGeneration();
-    // The window's scene owns every item of the last build.
-    delete m_buildWindow.data();
-    m_cellItems.clear();
-    m_textItems.clear();
-    m_borderItem = nullptr;
-
     auto *window = new MarerialCutPreviewWindow(this);
     handFillSettings(window);
-    window->updatePreview(previewSettings());
+    // Cancelled while the hatches were made: the last build stays.
+    if (!window->updatePreview(previewSettings())) {
+        delete window;
+        return false;
+    }
+    // The window's scene owns every item of the last build.
+    delete m_buildWindow.data();
     m_buildWindow = window;
     m_cellItems = window->cellItems();
     m_textItems = window->textItems();
     m_borderItem = window->borderItem();
+    return true;
 }
 
 void MaterialMatrixProcessWidget::on_PreviewBtn_clicked()
 {
-    // Kept, hidden once closed, until the page goes.
+    // Kept, hidden once closed, until the page goes. Shown first, so that
+    // the matrix is fitted to the view's own size.
     auto *window = new MarerialCutPreviewWindow(this);
     window->show();
     handFillSettings(window);
-    window->updatePreview(previewSettings());
+    // Cancelled while the hatches were made: no preview is left behind.
+    if (!window->updatePreview(previewSettings())) {
+        window->hide();
+        delete window;
+    }
 }
 
 void MaterialMatrixProcessWidget::on_CloseBtn_clicked()

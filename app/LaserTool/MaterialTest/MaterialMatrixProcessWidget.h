@@ -59,8 +59,9 @@ public:
     QString powerStepRefusal() const;
     // Moves the horizontal axis off the vertical axis's parameter.
     void ensureDistinctParameters();
-    // Builds the matrix into a new hidden window and takes its items.
-    void buildTestItems();
+    // Builds the matrix into a new hidden window and takes its items; false
+    // when the operator cancelled the hatches, and the last build stays.
+    bool buildTestItems();
     // The named parameter's value for one cell, or the fallback when no
     // axis varies it.
     double getCellParamValue(int cell, const QString &name, double fallback) const;

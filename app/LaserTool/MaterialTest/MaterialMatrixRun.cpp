@@ -185,7 +185,9 @@ void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
 {
     if (!formAccepted() || !preRunCheck(tr("走边框失败")))
         return;
-    buildTestItems();
+    // Cancelled while the hatches were made: nothing is sent.
+    if (!buildTestItems())
+        return;
     if (JobChecks(m_quarvel, this).refused(runList(), false, true))
         return;
     MarkingFlags::materialTestFrameActive = true;
@@ -205,7 +207,10 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
     m_markRunStarted = true;
     MarkingFlags::materialTestFrameActive = false;
     const quint64 requestsBefore = m_quarvel ? m_quarvel->generationRequests() : 0;
-    buildTestItems();
+    if (!buildTestItems()) {
+        m_markRunStarted = false;
+        return;
+    }
     setLayserSource();
     setFrequence();
     setPower();

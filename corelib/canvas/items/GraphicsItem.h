@@ -11,8 +11,13 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <memory>
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
+namespace ItemPainting {
+struct ShownHatch;
+}
 
 // Root of every canvas shape: the data every shape carries (outline, marking
 // polygons, fills, transform and mirrors, array, layer, print flag,
@@ -88,6 +93,8 @@ public:
     // past the run's last point), of one cell.
     QList<QPointF> fillPoints;
     QMap<int, QString> m_subPathLayers;
+    // The hatch as the last paint's zoom showed it (ItemPainting::shownHatch).
+    mutable std::shared_ptr<ItemPainting::ShownHatch> m_shownHatch;
     QList<QPolygonF> m_polygons; // marking polygons of one cell: the baked outline
     QList<QPolygonF> indentOutlines;
     QPainterPath bakedPath; // outline through the transform, centred on the origin

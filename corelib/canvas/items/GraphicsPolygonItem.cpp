@@ -145,8 +145,10 @@ void GraphicsPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
     painter->setPen(ItemPainting::layerPen(layerIndex));
     painter->drawPolygon(QPolygonF(m_points), Qt::OddEvenFill);
     if (!stretched) {
-        for (qsizetype i = 0; i + 1 < fillPoints.size(); i += 2)
-            painter->drawLine(fillPoints.at(i), fillPoints.at(i + 1));
+        const ItemPainting::ShownHatch *shown = ItemPainting::shownHatch(painter, fillPoints, {}, m_shownHatch);
+        const QList<QPointF> &lines = shown ? shown->points : fillPoints;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+            painter->drawLine(lines.at(i), lines.at(i + 1));
     }
     if (option && (option->state & QStyle::State_Selected))
         ItemPainting::drawSelectionFrame(painter, boundingRect());

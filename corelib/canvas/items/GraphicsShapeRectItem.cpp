@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 GraphicsShapeRectItem::GraphicsShapeRectItem(const QRect &rect, bool round, QGraphicsItem *parent)
@@ -73,6 +75,12 @@ QGraphicsItem *GraphicsShapeRectItem::duplicate() const
 
 void GraphicsShapeRectItem::paintFillPreview(QPainter *painter) const
 {
+    // Lines closer than the screen shows: the kept ones, without the turns
+    // of a serpentine, which lie within the same pixels.
+    if (const ItemPainting::ShownHatch *shown = ItemPainting::shownHatch(painter, fillPoints, {}, m_shownHatch)) {
+        painter->drawLines(shown->points.constData(), int(std::min<qsizetype>(shown->points.size() / 2, INT_MAX)));
+        return;
+    }
     const fillParam &fill = fillParam1;
     const bool serpentine = fill.index == 2 || fill.index == 4 || fill.index == 5;
     const auto rotated = [&fill](const QPointF &p) {

@@ -5,6 +5,8 @@
 #include "canvas/scene/CanvasValues.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 #include <QImage>
 #include <QPaintDevice>
@@ -74,6 +76,202 @@ void drawSelectionFrame(QPainter *painter, const QRectF &boundingRect)
     painter->drawRect(frame);
 }
 
+namespace {
+std::atomic<bool> thinning{true};
+
+// Hatches of fewer lines draw faster than they thin.
+constexpr qsizetype ThinnedFromLines = 16;
+
+// The cells of the kept lines' ends, found again by hashing: a hatch of
+// millions of lines keeps a few thousand.
+class CellSet
+{
+public:
+    // False when the key was there already.
+    bool insert(quint64 a, quint64 b)
+    {
+        if (2 * (m_size + 1) > m_slots.size())
+            grow();
+        const quint64 mask = quint64(m_slots.size() - 1);
+        for (quint64 at = hash(a, b) & mask;; at = (at + 1) & mask) {
+            Slot &slot = m_slots[qsizetype(at)];
+            if (slot.round != m_round) {
+                slot = {a, b, m_round};
+                ++m_size;
+                return true;
+            }
+            if (slot.a == a && slot.b == b)
+                return false;
+        }
+    }
+    // Forgets every key at once; a large table goes too.
+    void clear()
+    {
+        m_size = 0;
+        if (m_slots.size() > LargeTable)
+            m_slots = {};
+        // Empty slots carry round 0: a count that comes round to it again
+        // empties them for real.
+        if (++m_round == 0) {
+            m_slots.fill(Slot());
+            m_round = 1;
+        }
+    }
+
+private:
+    static constexpr qsizetype LargeTable = 1 << 16;
+    struct Slot
+    {
+        quint64 a = 0;
+        quint64 b = 0;
+        quint32 round = 0;
+    };
+    static quint64 hash(quint64 a, quint64 b)
+    {
+        quint64 h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        return h ^ (h >> 29);
+    }
+    void grow()
+    {
+        QList<Slot> old = std::exchange(m_slots, QList<Slot>(std::max<qsizetype>(64, 2 * m_slots.size())));
+        const quint32 round = m_round;
+        m_round = 1;
+        m_size = 0;
+        for (const Slot &slot : std::as_const(old)) {
+            if (slot.round == round)
+                insert(slot.a, slot.b);
+        }
+    }
+    QList<Slot> m_slots;
+    qsizetype m_size = 0;
+    quint32 m_round = 1;
+};
+
+// perCell: one over the cell's side, a power of two, so that the product
+// is exact.
+quint64 cellOf(const QPointF &p, double perCell)
+{
+    const auto index = [perCell](double v) {
+        const double i = std::floor(v * perCell);
+        // A point beyond reach (or no number) shares the edge cell.
+        return std::isnan(i) ? 0u : quint32(qint32(std::clamp(i, -2147483648.0, 2147483647.0)));
+    };
+    return quint64(index(p.x())) << 32 | index(p.y());
+}
+} // namespace
+
+void setHatchThinning(bool on)
+{
+    thinning = on;
+}
+
+bool hatchThinning()
+{
+    return thinning;
+}
+
+void thinHatch(const QList<QPointF> &points, double cell, const QList<qsizetype> &breaks, QList<QPointF> &kept,
+               QList<qsizetype> &at)
+{
+    // Thousands of shapes thin their hatches in one frame: the lines are
+    // gathered in scratch room and the cells' table that stay between
+    // calls, and kept gets its room once, rather than growing line by line
+    // in memory allocated, and touched, anew for each.
+    at.clear();
+    thread_local QList<QPointF> scratch;
+    thread_local CellSet seen;
+    scratch.clear();
+    seen.clear();
+    const double perCell = 1.0 / cell;
+    const qsizetype count = points.size() - points.size() % 2;
+    qsizetype next = 0;
+    // Most lines fall in the cells of the line just before: those are
+    // told apart without the hash.
+    bool hasLast = false;
+    quint64 lastFrom = 0;
+    quint64 lastTo = 0;
+    for (qsizetype i = 0; i < count; i += 2) {
+        if (next < breaks.size() && breaks.at(next) <= i) {
+            while (next < breaks.size() && breaks.at(next) <= i) {
+                at.append(scratch.size());
+                ++next;
+            }
+            // Runs of other layers draw in other colours.
+            seen.clear();
+            hasLast = false;
+        }
+        const QPointF &a = points.at(i);
+        const QPointF &b = points.at(i + 1);
+        // A line and its reverse (a serpentine's) draw the same pixels.
+        quint64 from = cellOf(a, perCell);
+        quint64 to = cellOf(b, perCell);
+        if (to < from)
+            std::swap(from, to);
+        if (hasLast && from == lastFrom && to == lastTo)
+            continue;
+        hasLast = true;
+        lastFrom = from;
+        lastTo = to;
+        if (seen.insert(from, to))
+            scratch << a << b;
+    }
+    while (next < breaks.size()) {
+        at.append(scratch.size());
+        ++next;
+    }
+    kept.resize(scratch.size());
+    std::copy(scratch.cbegin(), scratch.cend(), kept.begin());
+    constexpr qsizetype LargeScratch = 1 << 20;
+    if (scratch.capacity() > LargeScratch)
+        scratch = {};
+}
+
+const ShownHatch *shownHatch(const QPainter *painter, const QList<QPointF> &points, const QList<qsizetype> &breaks,
+                             std::shared_ptr<ShownHatch> &kept)
+{
+    const QPaintDevice *device = painter->device();
+    const qsizetype count = points.size() - points.size() % 2;
+    if (!thinning || count / 2 < ThinnedFromLines || !device
+        || (device->devType() != QInternal::Widget && device->devType() != QInternal::Image
+            && device->devType() != QInternal::Pixmap)) {
+        kept.reset();
+        return nullptr;
+    }
+    // The larger of the two axes' scales, so that no line a pixel from the
+    // next is left out on a stretched view.
+    const QTransform t = painter->combinedTransform();
+    const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()))
+        * device->devicePixelRatioF();
+    if (!(scale > 0.0) || !std::isfinite(scale)) {
+        kept.reset();
+        return nullptr;
+    }
+    // Cells of a quarter to half a pixel: kept lines then lie at most a
+    // pixel apart and ink the area evenly (cells of a pixel left stripes
+    // between lines that fell on pixel edges); a power of two lets a zoom
+    // keep its thinning.
+    const int level = std::clamp(int(std::floor(std::log2(0.5 / scale))), -40, 40);
+    const QPointF samples[3] = {points.at(0), points.at(count / 2), points.at(count - 1)};
+    if (kept && kept->source == points.constData() && kept->count == count && kept->level == level
+        && std::equal(samples, samples + 3, kept->samples) && kept->breaks == breaks)
+        return kept->whole ? nullptr : kept.get();
+    if (!kept || kept.use_count() > 1)
+        kept = std::make_shared<ShownHatch>();
+    kept->source = points.constData();
+    kept->count = count;
+    std::copy(samples, samples + 3, kept->samples);
+    kept->breaks = breaks;
+    kept->level = level;
+    thinHatch(points, std::ldexp(1.0, level), breaks, kept->points, kept->at);
+    kept->whole = kept->points.size() == count;
+    if (kept->whole) {
+        // As many points as the hatch: no room is kept for them.
+        kept->points = {};
+        kept->at.clear();
+    }
+    return kept->whole ? nullptr : kept.get();
+}
+
 void drawFillLines(QPainter *painter, const GraphicsItem &item)
 {
     painter->setPen(layerPen(item.layerIndex));
@@ -83,10 +281,29 @@ void drawFillLines(QPainter *painter, const GraphicsItem &item)
     customLayers = customLayers && !item.m_subPathLayers.isEmpty();
     QString currentLayer = item.layerIndex;
     const QList<QPointF> &points = item.fillPoints;
+    const qsizetype count = points.size() - points.size() % 2;
+    // The layer runs' ends, where a thinned hatch changes colour too.
+    QList<qsizetype> breaks;
+    if (customLayers) {
+        for (auto run = item.m_subPathLayers.cbegin(); run != item.m_subPathLayers.cend(); ++run) {
+            const qsizetype end = std::min<qsizetype>(count, run.key() + run.key() % 2);
+            if (end > 0 && (breaks.isEmpty() || breaks.last() < end))
+                breaks.append(end);
+        }
+    }
+    const ShownHatch *shown = shownHatch(painter, points, breaks, item.m_shownHatch);
+    const QPointF *drawn = shown ? shown->points.constData() : points.constData();
+    // A run's bounds among the lines drawn.
+    const auto place = [&](qsizetype i) -> qsizetype {
+        if (!shown || i == 0)
+            return i;
+        if (i >= count)
+            return shown->points.size();
+        return shown->at.at(std::lower_bound(breaks.cbegin(), breaks.cend(), i) - breaks.cbegin());
+    };
     // The hatch is its point pairs: they go to the painter a run of one
     // layer at a time, which a fine hatch of millions of lines needs (one
     // call per line held the canvas for seconds).
-    const qsizetype count = points.size() - points.size() % 2;
     for (qsizetype i = 0; i < count;) {
         qsizetype end = count;
         if (customLayers) {
@@ -109,11 +326,14 @@ void drawFillLines(QPainter *painter, const GraphicsItem &item)
         }
         // drawLines takes an int count.
         constexpr qsizetype LinesPerCall = 1 << 20;
-        while (i < end) {
-            const qsizetype lines = std::min<qsizetype>((end - i) / 2, LinesPerCall);
-            painter->drawLines(points.constData() + i, int(lines));
-            i += 2 * lines;
+        for (qsizetype from = place(i), to = place(end); from < to;) {
+            const qsizetype lines = std::min<qsizetype>((to - from) / 2, LinesPerCall);
+            if (lines == 0)
+                break;
+            painter->drawLines(drawn + from, int(lines));
+            from += 2 * lines;
         }
+        i = end;
     }
 }
 

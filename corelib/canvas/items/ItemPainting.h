@@ -35,7 +35,51 @@ QPen selectionFramePen();
 
 // The item's hatch lines, two fill points a line, in its layer colour; with
 // a fill setting on a custom layer, each run in the colour of its layer.
+// Lines closer than the screen shows are thinned (shownHatch).
 void drawFillLines(QPainter *painter, const GraphicsItem &item);
+
+// A hatch as one zoom shows it (shownHatch), kept by the item between
+// paints.
+struct ShownHatch
+{
+    // Made from: the hatch's points (their buffer, count and three of
+    // them), the breaks asked for and the cell's power of two.
+    const QPointF *source = nullptr;
+    qsizetype count = 0;
+    QPointF samples[3];
+    QList<qsizetype> breaks;
+    int level = 0;
+    // Shows: the kept lines and each break's place among them; none kept
+    // when every line shows (the hatch itself is drawn then).
+    bool whole = true;
+    QList<QPointF> points;
+    QList<qsizetype> at;
+    // A text's hatches, one a character, each shown on its own.
+    QList<std::shared_ptr<ShownHatch>> parts;
+};
+
+// The lines of a hatch (two points a line) a picture with pixels of about
+// cell item units can tell apart: a line is left out when a line kept
+// since the last break has both its ends in the same cells of the cell
+// grid; within a pixel of each other, the two draw the same pixels, and a
+// hatch a hundred lines to the pixel draws as the filled area it marks.
+// breaks: ascending even point indices (layer runs) that no line hides
+// across; kept: the lines kept; at: each break's place among them.
+void thinHatch(const QList<QPointF> &points, double cell, const QList<qsizetype> &breaks, QList<QPointF> &kept,
+               QList<qsizetype> &at);
+
+// The hatch as painter can show it on the screen or an image: thinned to
+// cells of a quarter to half a device pixel, kept in kept while the hatch,
+// its breaks and the zoom's power of two stay. Null when every line shows
+// (other devices, a hatch of a few lines, lines a pixel apart): the caller
+// draws the hatch itself.
+const ShownHatch *shownHatch(const QPainter *painter, const QList<QPointF> &points, const QList<qsizetype> &breaks,
+                             std::shared_ptr<ShownHatch> &kept);
+
+// On by default; off, every hatch line is drawn at any zoom, as a
+// benchmark or a test compares the two. Any thread.
+void setHatchThinning(bool on);
+bool hatchThinning();
 
 // What a shape shows while it is edited: the stretched outline or the
 // rotation preview in pen, else the selection frame when it is selected.

@@ -7,21 +7,26 @@
 #include "GeneralWidget/LaserProgressDialog.h"
 #include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
+#include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "MarkingFlags.h"
 #include "SystemSwitches.h"
 #include "facade/Quarvel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <QScopeGuard>
 
@@ -79,6 +84,15 @@ struct MarkingPanel
                          &MarkSettingsWidget::onMaterialFrame);
     }
 };
+
+QProgressDialog *progressBox()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QProgressDialog *>(top); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 // Lines the controller got after the opening ones the test did not ask for.
 QList<QByteArray> runLines()
@@ -637,6 +651,104 @@ private slots:
         quarvel->genPreviewData(s_genDataParam(), {}, false);
         QVERIFY(previews.wait(10000));
         QCOMPARE(marks.size(), waitForRequest ? 1 : 0);
+    }
+
+    // The cells' hatches of a build are made on a worker behind the fill's
+    // progress box, whichever button builds: Cancel leaves the page as it
+    // was (the last build, no new window, nothing sent), and a build run to
+    // its end holds the very hatch a cell makes for itself.
+    void fineCellHatchBehindTheProgressBox_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<bool>("cancel");
+        // 100 cells of 30 mm at 0.001 mm: three million lines, seconds of
+        // work that the box's pause never hides.
+        QTest::newRow("Preview, Cancel") << "PreviewBtn" << "0.001" << true;
+        QTest::newRow("Border, Cancel") << "BorderBtn" << "0.001" << true;
+        QTest::newRow("Start, Cancel") << "StartBtn" << "0.001" << true;
+        QTest::newRow("Preview, to its end") << "PreviewBtn" << "0.05" << false;
+    }
+    void fineCellHatchBehindTheProgressBox()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, spacing);
+        QFETCH(bool, cancel);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-B")));
+        useDevice(QStringLiteral("400"));
+        MaterialMatrixProcessWidget page;
+        MarkingPanel panel(page);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *side : {"doubleSpinBox_vHeight", "doubleSpinBox_hWidth"})
+            childNamed<NumberField>(&page, side)->setValue(30);
+        // A build in line mode first: the one a cancel must leave.
+        QVERIFY(page.buildTestItems());
+        MarerialCutPreviewWindow *build = page.buildWindow();
+        const QList<QGraphicsItem *> cells = page.cellItems();
+        QCOMPARE(cells.size(), 100);
+        const QList<QPointF> cellPoints = fixture().exchange.quarvel->getItemFillPoints(cells.first());
+
+        CuttingSettingsWidget *editor = page.cuttingSettings();
+        childNamed<QComboBox>(editor, "comboBox_type")->setCurrentIndex(1);
+        childNamed<QCheckBox>(editor, "EnableFillCheckBox")->setChecked(true);
+        childNamed<NumberField>(editor, "FillSpaceLineEdit")->setValue(spacing.toDouble());
+        QVERIFY(editor->getFillSettings(CuttingSettingsWidget::MaterialTarget).enabled);
+        QCOMPARE(editor->getFillSettings(CuttingSettingsWidget::MaterialTarget).spacing, spacing.toDouble());
+
+        QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
+        QSignalSpy frames(&page, &MaterialMatrixProcessWidget::SendFrameSignal);
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QProgressDialog *box = progressBox();
+            if (!box || shown)
+                return;
+            shown = true;
+            QCOMPARE(box->labelText(), QStringLiteral("正在生成填充…"));
+            if (cancel)
+                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        watch.start();
+        Prompt::Answers answers(QList<QVariant>{});
+        // The click returns once the hatches are made, or cancelled.
+        QTest::mouseClick(childNamed<QPushButton>(&page, qPrintable(button)), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(shown || !cancel);
+        QVERIFY(!progressBox());
+        QCOMPARE(answers.requests().size(), 0);
+        QList<MarerialCutPreviewWindow *> windows =
+            page.findChildren<MarerialCutPreviewWindow *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(page.buildWindow(), build);
+        QCOMPARE(page.cellItems(), cells);
+        QCOMPARE(fixture().exchange.quarvel->getItemFillPoints(cells.first()), cellPoints);
+        if (cancel) {
+            QCOMPARE(windows, QList<MarerialCutPreviewWindow *>{build});
+            QVERIFY(marks.isEmpty());
+            QVERIFY(frames.isEmpty());
+            QVERIFY(!page.markRunStarted());
+            QVERIFY(!page.generationPending());
+            QVERIFY(page.progressDialog()->isHidden());
+            QCOMPARE(runLines(), QList<QByteArray>());
+            return;
+        }
+        windows.removeAll(build);
+        QCOMPARE(windows.size(), 1);
+        MarerialCutPreviewWindow *preview = windows.first();
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->cellItems().size(), 100);
+        // The line-mode build's first cell, filled on this thread as the
+        // preview's was set, is the twin of the preview's first cell.
+        Quarvel *facade = fixture().exchange.quarvel;
+        const fillParam made = facade->getFillParam(preview->cellItems().first()).value(0);
+        QVERIFY(made.enableFill);
+        QCOMPARE(made.dist, float(spacing.toDouble() * 50));
+        facade->setFillParam(cells.first(), made, true, 1);
+        const QList<QPointF> points = facade->getItemFillPoints(preview->cellItems().first());
+        QVERIFY(points.size() > 1000);
+        QCOMPARE(points, facade->getItemFillPoints(cells.first()));
+        preview->close();
     }
 
     void closingAfterBorderClearsTheFlag()

@@ -5,6 +5,7 @@
 #include "canvas/items/GraphicsDelayShape.h"
 #include "canvas/items/GraphicsItemGroup.h"
 #include "canvas/items/GraphicsLineItem.h"
+#include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/GraphicsShapeEllipseItem.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
 #include "canvas/items/ItemPainting.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "TestRegistry.h"
@@ -143,6 +145,120 @@ QImage picture(const QList<Frame> &frames, bool joined, const QPoint &offset, bo
     return image;
 }
 
+
+// Hatches made by hand, in item units: scan lines every `spacing` across
+// the shape, two points a line, turned by `angle` degrees about the origin.
+enum HatchShape { Square, TwoSquares, Ring, HatchShapeCount };
+const char *const hatchShapeNames[HatchShapeCount] = {"square", "two squares on shared lines", "ring"};
+
+QList<QPointF> handHatch(int shape, double spacing, double angle, bool serpentine)
+{
+    QList<QPointF> points;
+    QTransform turn;
+    turn.rotate(angle);
+    int line = 0;
+    for (double y = -50 + spacing / 2; y < 50; y += spacing, ++line) {
+        QList<QLineF> pieces;
+        switch (shape) {
+        case Square: pieces << QLineF(-50, y, 50, y); break;
+        case TwoSquares: pieces << QLineF(-90, y, -30, y) << QLineF(30, y, 90, y); break;
+        default: {
+            const double outer = std::sqrt(50.0 * 50.0 - y * y);
+            if (std::abs(y) >= 25) {
+                pieces << QLineF(-outer, y, outer, y);
+            } else {
+                const double inner = std::sqrt(25.0 * 25.0 - y * y);
+                pieces << QLineF(-outer, y, -inner, y) << QLineF(inner, y, outer, y);
+            }
+        }
+        }
+        for (const QLineF &piece : std::as_const(pieces)) {
+            const QLineF drawn = serpentine && line % 2 == 1 ? QLineF(piece.p2(), piece.p1()) : piece;
+            points << turn.map(drawn.p1()) << turn.map(drawn.p2());
+        }
+    }
+    return points;
+}
+
+enum PaintedKind { PaintedRect, PaintedPolygon, PaintedDrawing, PaintedKindCount };
+const char *const paintedKindNames[PaintedKindCount] = {"rectangle", "polygon", "drawing"};
+
+// A shape of each way of painting a hatch, its outline off, its hatch the
+// given points.
+std::unique_ptr<GraphicsItem> hatchedItem(int kind, const QList<QPointF> &points)
+{
+    std::unique_ptr<GraphicsItem> item;
+    if (kind == PaintedRect) {
+        auto rect = std::make_unique<GraphicsShapeRectItem>(QRect(-100, -100, 200, 200), false);
+        rect->fillParam1.enableOutline = false;
+        item = std::move(rect);
+    } else if (kind == PaintedPolygon) {
+        item = std::make_unique<GraphicsPolygonItem>();
+    } else {
+        auto drawing = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
+        drawing->fillParam1.enableOutline = false;
+        item = std::move(drawing);
+    }
+    item->fillPoints = points;
+    return item;
+}
+
+// The item alone on white at the given zoom, centred in a 240 pixel square.
+QImage paintedAt(QGraphicsItem &item, double zoom, bool thinned)
+{
+    ItemPainting::setHatchThinning(thinned);
+    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(120, 120);
+    painter.scale(zoom, zoom);
+    QStyleOptionGraphicsItem option;
+    item.paint(&painter, &option, nullptr);
+    painter.end();
+    ItemPainting::setHatchThinning(true);
+    return image;
+}
+
+// Empty when both pictures ink the same places, give or take a pixel at
+// the edges; else where they part.
+QString sameInk(const QImage &thinned, const QImage &every)
+{
+    const auto inked = [](const QImage &image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
+    };
+    const auto near = [&inked](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (inked(image, x + dx, y + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
+    qsizetype inkedEvery = 0;
+    // Ink summed over the picture: a thinned hatch whose lines leave
+    // stripes between them is paler (edges, a cell short, a little).
+    double inkThinned = 0;
+    double inkEvery = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            inkThinned += 255 - qGray(thinned.pixel(x, y));
+            inkEvery += 255 - qGray(every.pixel(x, y));
+            inkedEvery += inked(every, x, y) ? 1 : 0;
+            if (inked(every, x, y) && !near(thinned, x, y))
+                return QStringLiteral("(%1, %2) lost").arg(x).arg(y);
+            if (inked(thinned, x, y) && !near(every, x, y))
+                return QStringLiteral("(%1, %2) added").arg(x).arg(y);
+        }
+    }
+    if (inkedEvery < 200)
+        return QStringLiteral("only %1 pixels inked").arg(inkedEvery);
+    if (std::abs(inkThinned - inkEvery) > 0.1 * inkEvery)
+        return QStringLiteral("ink %1 where every line gives %2").arg(inkThinned).arg(inkEvery);
+    return {};
+}
+
 } // namespace
 
 class TestItemPainting : public QObject
@@ -209,6 +325,110 @@ private slots:
         }
         QVERIFY(inked > 0);
         layerColorList = saved;
+    }
+
+    // A hatch whose lines lie far closer than a pixel is painted from a few
+    // of them and looks as every line drawn does, on each way of painting a
+    // hatch and for hatches of several pieces per line, turned or
+    // serpentine; the hatch itself (what is marked) is left as it was.
+    void fineHatchPaintsAsEveryLineDoes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("serpentine");
+        for (int kind = 0; kind < PaintedKindCount; ++kind) {
+            for (int shape = 0; shape < HatchShapeCount; ++shape)
+                QTest::addRow("%s, %s", paintedKindNames[kind], hatchShapeNames[shape]) << kind << shape << 0.0 << false;
+            QTest::addRow("%s, square turned 30°, serpentine", paintedKindNames[kind])
+                << kind << int(Square) << 30.0 << true;
+        }
+    }
+    void fineHatchPaintsAsEveryLineDoes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, shape);
+        QFETCH(double, angle);
+        QFETCH(bool, serpentine);
+        // 0.05 units apart at a zoom of 1: twenty lines to the pixel.
+        const QList<QPointF> hatch = handHatch(shape, 0.05, angle, serpentine);
+        const std::unique_ptr<GraphicsItem> item = hatchedItem(kind, hatch);
+        const QImage every = paintedAt(*item, 1.0, false);
+        QVERIFY(!item->m_shownHatch);
+        const QImage thinned = paintedAt(*item, 1.0, true);
+        const QString parted = sameInk(thinned, every);
+        QVERIFY2(parted.isEmpty(), qPrintable(parted));
+        QVERIFY(item->m_shownHatch && !item->m_shownHatch->whole);
+        // A kept line or two to the pixel, where twenty lie; a ring's
+        // steep sides keep a line for each cell their ends cross.
+        QVERIFY2(item->m_shownHatch->points.size() * 4 < hatch.size(),
+                 qPrintable(QString::number(item->m_shownHatch->points.size())));
+        QCOMPARE(item->fillPoints, hatch);
+    }
+
+    // What the screen shows follows the hatch and the zoom: a new hatch, a
+    // zoom out and a zoom in to where the lines lie pixels apart each paint
+    // as every line does, and at the last every line is drawn.
+    void thinnedHatchFollowsEditsAndZoom()
+    {
+        // The twin draws every line; the item keeps what it showed between
+        // the steps.
+        const std::unique_ptr<GraphicsItem> item = hatchedItem(PaintedDrawing, {});
+        const std::unique_ptr<GraphicsItem> twin = hatchedItem(PaintedDrawing, {});
+        const struct
+        {
+            const char *step;
+            QList<QPointF> hatch;
+            double zoom;
+        } steps[] = {
+            {"square", handHatch(Square, 0.05, 0, false), 1.0},
+            {"ring in its place", handHatch(Ring, 0.05, 45, false), 1.0},
+            {"zoomed out", {}, 0.4},
+            {"zoomed in, lines pixels apart", handHatch(Ring, 2.0, 45, false), 1.0},
+        };
+        for (const auto &step : steps) {
+            if (!step.hatch.isEmpty())
+                item->fillPoints = twin->fillPoints = step.hatch;
+            const QImage thinned = paintedAt(*item, step.zoom, true);
+            const QString parted = sameInk(thinned, paintedAt(*twin, step.zoom, false));
+            QVERIFY2(parted.isEmpty(), qPrintable(QLatin1String(step.step) + QStringLiteral(": ") + parted));
+        }
+        QVERIFY(!item->m_shownHatch || item->m_shownHatch->whole);
+    }
+
+    // Thinning hides no line of one layer run behind another's (they draw
+    // in other colours), places each run's end among the kept lines, and
+    // keeps every line where the cells are finer than the lines' spacing.
+    void thinHatchKeepsRunsAndSpacedLines_data()
+    {
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("cell");
+        QTest::addColumn<int>("keptPerRun"); // -1: every line
+        QTest::newRow("forty lines to the cell") << 0.025 << 1.0 << 0;
+        QTest::newRow("lines two cells apart") << 2.0 << 1.0 << -1;
+    }
+    void thinHatchKeepsRunsAndSpacedLines()
+    {
+        QFETCH(double, spacing);
+        QFETCH(double, cell);
+        QFETCH(int, keptPerRun);
+        const QList<QPointF> run = handHatch(Square, spacing, 0, false);
+        // The same lines again in a second run.
+        const QList<QPointF> points = run + run;
+        QList<QPointF> kept;
+        QList<qsizetype> at;
+        ItemPainting::thinHatch(points, cell, {run.size()}, kept, at);
+        QCOMPARE(at.size(), 1);
+        if (keptPerRun < 0) {
+            QCOMPARE(kept, points);
+            QCOMPARE(at.first(), run.size());
+            return;
+        }
+        // Each run keeps a line or two of each of its hundred cells' rows.
+        const qsizetype first = at.first();
+        QVERIFY2(first >= 2 * 100 && first <= 2 * 202, qPrintable(QString::number(first)));
+        QCOMPARE(kept.size(), 2 * first);
+        QCOMPARE(kept.mid(first), kept.first(first));
     }
 
     // The canvas view does not save the painter around each item, so what

@@ -1,5 +1,6 @@
 #include "TextTestSupport.h"
 
+#include "canvas/items/ItemPainting.h"
 #include "text/FontFamily.h"
 #include "text/GlyphOutlineCache.h"
 
@@ -507,6 +508,70 @@ private slots:
             }
         }
         QVERIFY2(largest <= 2, qPrintable(QStringLiteral("pixels differ by up to %1").arg(largest)));
+    }
+
+    // A text hatched far finer than a pixel paints each character from the
+    // lines the zoom can tell apart, and looks as every line drawn does:
+    // the same pixels inked, give or take one at the edges, and as much
+    // ink; the hatch itself is left as it was.
+    void fineHatchPaintsAsEveryLineDoes()
+    {
+        GraphicsTextItem item(trueType(m_fonts.ttf(), QStringLiteral("Wo"), 1000));
+        item.fillParams = {hatch(0.1, 30.0)};
+        item.rebuild();
+        const QList<QPolygonF> hatches = item.getTextPolygons();
+        QVERIFY(!hatches.isEmpty());
+        const auto painted = [&item](bool thinned) {
+            ItemPainting::setHatchThinning(thinned);
+            QImage image(300, 200, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(150, 100);
+            painter.scale(0.2, 0.2);
+            QStyleOptionGraphicsItem option;
+            item.paint(&painter, &option, nullptr);
+            painter.end();
+            ItemPainting::setHatchThinning(true);
+            return image;
+        };
+        const QImage every = painted(false);
+        const QImage thinned = painted(true);
+        const auto inked = [](const QImage &image, int x, int y) {
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
+        };
+        const auto near = [&inked](const QImage &image, int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (inked(image, x + dx, y + dy))
+                        return true;
+                }
+            }
+            return false;
+        };
+        double inkEvery = 0;
+        double inkThinned = 0;
+        int area = 0;
+        for (int y = 0; y < every.height(); ++y) {
+            for (int x = 0; x < every.width(); ++x) {
+                QVERIFY2(!inked(every, x, y) || near(thinned, x, y), qPrintable(QStringLiteral("(%1, %2) lost").arg(x).arg(y)));
+                QVERIFY2(!inked(thinned, x, y) || near(every, x, y), qPrintable(QStringLiteral("(%1, %2) added").arg(x).arg(y)));
+                area += inked(every, x, y) ? 1 : 0;
+                inkEvery += 255 - qGray(every.pixel(x, y));
+                inkThinned += 255 - qGray(thinned.pixel(x, y));
+            }
+        }
+        QVERIFY2(area > 500, qPrintable(QString::number(area)));
+        QVERIFY2(std::abs(inkThinned - inkEvery) <= 0.1 * inkEvery,
+                 qPrintable(QStringLiteral("ink %1 where every line gives %2").arg(inkThinned).arg(inkEvery)));
+        // Every character's hatch was thinned, and none was changed.
+        QVERIFY(item.m_shownHatch);
+        QCOMPARE(item.m_shownHatch->parts.size(), hatches.size());
+        for (qsizetype i = 0; i < hatches.size(); ++i) {
+            const std::shared_ptr<ItemPainting::ShownHatch> &part = item.m_shownHatch->parts.at(i);
+            QVERIFY(part && !part->whole);
+            QVERIFY(part->points.size() * 4 < hatches.at(i).size());
+        }
+        QCOMPARE(item.getTextPolygons(), hatches);
     }
 
 private:

@@ -219,6 +219,65 @@ private slots:
         QCOMPARE(swappedSegments.at(1).minX, first.minX);
     }
 
+    // A hatch tens of lines to the pixel (a 10 mm square every 0.005 mm)
+    // paints on the canvas as the filled square it marks, from a few of its
+    // lines; the job the controller takes still holds every line, each at
+    // its own place.
+    void fineHatchPaintsThinnedAndMarksEveryLine()
+    {
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters()));
+        // Off the field's centre, where the canvas draws its cross over every object.
+        QGraphicsItem *square = w.addRect(QRectF(400, 400, 500, 500));
+        QVERIFY(square);
+        QVERIFY(w.shown());
+        // Unselected: the size handles would cover parts of it.
+        w.facade()->setSelected(nullptr, false);
+        QGraphicsView *view = w.window.canvasView();
+        const QRect onScreen = view->mapFromScene(square->sceneBoundingRect()).boundingRect();
+        // Two thousand lines over fewer than 250 pixels.
+        QVERIFY2(onScreen.width() < 250, "the canvas shows the square too close for lines to crowd");
+        const QImage outlineOnly = view->viewport()->grab().toImage();
+
+        fillParam fill = w.facade()->getItemPropety(square).fill;
+        fill.enableFill = true;
+        fill.enableOutline = false;
+        fill.dist = 0.25f;
+        fill.angle = 0;
+        fill.index = 0;
+        w.facade()->setFillParam(square, fill, true, 1);
+        const QList<QPointF> hatch = w.facade()->getItemFillPoints(square);
+        const qsizetype lines = hatch.size() / 2;
+        QVERIFY2(lines >= 1990, qPrintable(QString::number(lines)));
+        const QImage filled = view->viewport()->grab().toImage();
+        // Inside the outline, the canvas is inked all over.
+        const QRect inside = onScreen.adjusted(4, 4, -4, -4);
+        QVERIFY(inside.width() > 3 && inside.height() > 3);
+        int changed = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                changed += filled.pixel(x, y) != outlineOnly.pixel(x, y) ? 1 : 0;
+        }
+        QCOMPARE(changed, inside.width() * inside.height());
+        QCOMPARE(w.facade()->getItemFillPoints(square), hatch);
+
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        static const QRegularExpression move(QStringLiteral("^MOVE (-?\\d+),(-?\\d+) "));
+        int moves = 0;
+        QSet<int> rows;
+        for (const QString &line : job.lines) {
+            const QRegularExpressionMatch m = move.match(line);
+            if (!m.hasMatch())
+                continue;
+            ++moves;
+            rows.insert(m.captured(2).toInt());
+        }
+        QCOMPARE(moves, int(lines));
+        QCOMPARE(rows.size(), int(lines));
+        w.tip()->close();
+    }
+
     void tipDialogWhileTheJobRuns()
     {
         RoadWindow w;
