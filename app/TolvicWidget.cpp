@@ -736,6 +736,7 @@ void TolvicWidget::wireObjectList()
     connect(bar, &ShortcutToolbar::sendGroup, list, &ObjListWidget::onGroupObj);
     connect(bar, &ShortcutToolbar::senddipGroup, list, &ObjListWidget::onDisGroupObj);
     connect(bar, &ShortcutToolbar::sendCombine, list, &ObjListWidget::onCombineObj);
+    bar->setCombineCheck([list] { return list->combineRefused(); });
     connect(bar, &ShortcutToolbar::sendDisCombine, list, &ObjListWidget::onDisCombineObj);
     connect(bar, &ShortcutToolbar::sendUndoSignal, list, &ObjListWidget::onUndo);
     connect(bar, &ShortcutToolbar::sendRedoSignal, list, &ObjListWidget::onRedo);

@@ -155,6 +155,8 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
         const auto selected = m_facade->selectedItems();
         if (selected.isEmpty())
             return;
+        if (m_combineRefused && m_combineRefused())
+            return;
         const QList<QGraphicsItem *> members = m_facade->getGroupItems(selected.firstKey());
         m_facade->sceneItemToComile();
         emit sendCombine(members);
