@@ -105,6 +105,9 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
             Qt::DirectConnection);
     }
     redo->setEnabled(false);
+    // An empty history offers nothing to undo, as after New.
+    if (m_undoStack)
+        undo->setEnabled(m_undoStack->canUndo());
     button(CropImage)->setEnabled(false);
     setDistributionEnabled(false);
 

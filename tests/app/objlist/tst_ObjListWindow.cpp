@@ -2,6 +2,8 @@
 #include "SharedWindow.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/Prompt.h"
@@ -12,6 +14,7 @@
 #include "ObjectRegistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMimeData>
@@ -93,6 +96,31 @@ private:
         state << QStringLiteral("project %1").arg(w.facade()->getProjectFile());
         state << QStringLiteral("history %1").arg(w.facade()->getUndoStack()->count());
         return state;
+    }
+
+    // What the bars above the canvas show: the shortcut row's buttons and
+    // menu entries, the object bar's buttons, the Lock box and the Edit
+    // menu's object commands, each enabled or not, the box checked or not.
+    static QStringList barStates(const ObjListWindow &w)
+    {
+        QStringList states;
+        const auto state = [&states](const QString &name, bool enabled, bool checked = false) {
+            states << QStringLiteral("%1 %2%3").arg(name, enabled ? QStringLiteral("on") : QStringLiteral("off"),
+                                                    checked ? QStringLiteral(" checked") : QString());
+        };
+        for (int b = 0; b < ShortcutToolbar::ButtonCount; ++b)
+            state(QStringLiteral("shortcut %1").arg(b), w.bar()->button(ShortcutToolbar::Button(b))->isEnabled());
+        for (QAction *a : w.bar()->distributionActions() + w.bar()->mirrorActions())
+            state(a->text(), a->isEnabled());
+        const QList<QToolButton *> objectButtons = w.window.topPropertyBar()->findChildren<QToolButton *>();
+        for (qsizetype i = 0; i < objectButtons.size(); ++i)
+            state(QStringLiteral("object bar %1").arg(i), objectButtons.at(i)->isEnabled());
+        const auto *lock = w.window.objectPropertyWidget()->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"));
+        state(QStringLiteral("lock"), lock->isEnabled(), lock->isChecked());
+        for (const char *name : {"FillAction", "Arrayaction", "GroupAction", "SeparateGAction", "ComposObjAction",
+                                 "SeparateAction"})
+            state(QLatin1String(name), action(const_cast<TolvicWidget &>(w.window), name)->isEnabled());
+        return states;
     }
 
     // A layer file whose fill spacing no fill can take, under the name of
@@ -582,6 +610,52 @@ private slots:
         QVERIFY(w.rowsMatchCanvas());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
+    }
+
+    // After New the bars show what they show over the empty canvas of a
+    // window just opened: no object command on, the Lock box clear and
+    // off. Before, the object bar, the Lock box and the shortcut row kept
+    // the state of the objects selected before New deleted them.
+    void newProjectLeavesTheBarsAsOverAnEmptyCanvas_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("together"); // three squares, else one
+        QTest::newRow("New button, one square") << "New button" << false;
+        QTest::newRow("New button, three squares together") << "New button" << true;
+        QTest::newRow("File > New, one square") << "File > New" << false;
+        QTest::newRow("File > New, three squares together") << "File > New" << true;
+    }
+    void newProjectLeavesTheBarsAsOverAnEmptyCanvas()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, together);
+        ObjListWindow w;
+        w.showAndWait();
+        const QStringList empty = barStates(w);
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        QGraphicsItem *c = w.addSquare(4000);
+        if (together) {
+            w.selectTogether({a, b, c});
+            QVERIFY(w.bar()->button(ShortcutToolbar::VDistribution)->isEnabled());
+        } else {
+            w.click(0);
+            QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{a});
+            // A square drawn keeps its ratio: the box shows it locked.
+            auto *lock = w.window.objectPropertyWidget()->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"));
+            QVERIFY(lock->isEnabled());
+            QVERIFY(lock->isChecked());
+        }
+        QVERIFY(barStates(w) != empty);
+
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Discard)});
+        if (road == QLatin1String("New button"))
+            QTest::mouseClick(w.bar()->button(ShortcutToolbar::New), Qt::LeftButton);
+        else
+            action(w.window, "NewAction")->trigger();
+        QCOMPARE(w.list()->count(), 0);
+        QVERIFY(w.facade()->getGraphicsItems().isEmpty());
+        QCOMPARE(barStates(w), empty);
     }
 
     void cropRemovesTheCuttersRow()
