@@ -246,6 +246,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     ui->actionCorrectingDeviations->setVisible(false);
 
     connect(m_quarvel.get(), &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
+    // The menu's object commands start as over any empty canvas: off.
+    updateSelectionActions();
 
     applyStyleSheet();
 
@@ -736,6 +738,7 @@ void TolvicWidget::wireObjectList()
     connect(bar, &ShortcutToolbar::sendGroup, list, &ObjListWidget::onGroupObj);
     connect(bar, &ShortcutToolbar::senddipGroup, list, &ObjListWidget::onDisGroupObj);
     connect(bar, &ShortcutToolbar::sendCombine, list, &ObjListWidget::onCombineObj);
+    bar->setCombineCheck([list] { return list->combineRefused(); });
     connect(bar, &ShortcutToolbar::sendDisCombine, list, &ObjListWidget::onDisCombineObj);
     connect(bar, &ShortcutToolbar::sendUndoSignal, list, &ObjListWidget::onUndo);
     connect(bar, &ShortcutToolbar::sendRedoSignal, list, &ObjListWidget::onRedo);
@@ -748,7 +751,13 @@ void TolvicWidget::wireObjectList()
     connect(list, &ObjListWidget::sendProjectName, this, &TolvicWidget::onSaveProject);
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, bar, &ShortcutToolbar::updateBtnEnabled);
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, this, &TolvicWidget::onHidePrivateProperty);
-    connect(bar, &ShortcutToolbar::sendnewProject, this, &TolvicWidget::onHidePrivateProperty);
+    // New deletes every object without a selection change of the scene's
+    // own: once the list has let go of them, every bar is told that nothing
+    // is selected, as a click on the empty canvas tells them.
+    connect(bar, &ShortcutToolbar::sendnewProject, this, [this] {
+        emit m_quarvel->itemSelected();
+        onHidePrivateProperty();
+    });
     connect(m_drawToolBar, &DrawToolBar::addObjSignal, list, &ObjListWidget::addObjItem);
     connect(m_drawToolBar, &DrawToolBar::addTemporaray, list, &ObjListWidget::InsertTemporaryGroup);
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyBar, &ObjectPropertyWidget::updateObjPostion);

@@ -219,14 +219,24 @@ void MainWindow::initWidget()
     ObjectRegistry::registerObject(m_videoThread, QStringLiteral("VideoThread"));
     connect(m_videoThread, &VideoThread::cameraStatusChanged, this, &MainWindow::onCameraStatusChanged);
     // An exposure from the device page that the camera's driver cannot take
-    // is not set; the operator is told, with the driver's range.
-    connect(m_videoThread, &VideoThread::exposureOutOfRange, this, [this](double log2Seconds, double units) {
-        if (log2Seconds != m_exposureAsked)
-            return;
-        m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
-        CameraControl control;
-        if (m_videoThread->cameraControl(cv::CAP_PROP_EXPOSURE, control))
-            VisionPrompt::message(this, CameraFieldRules::exposureRefusal(log2Seconds, units, control));
+    // is not set; the operator is told, with the driver's range. So is the
+    // one the camera opens with, whichever page opened it: nobody asked for
+    // it just now, and it would otherwise go unseen.
+    connect(m_videoThread, &VideoThread::exposureOutOfRange, this,
+            [this](double log2Seconds, double units, bool atStart) {
+                if (!atStart && log2Seconds != m_exposureAsked)
+                    return;
+                if (!atStart)
+                    m_exposureAsked = std::numeric_limits<double>::quiet_NaN();
+                CameraControl control;
+                if (m_videoThread->cameraControl(cv::CAP_PROP_EXPOSURE, control))
+                    VisionPrompt::message(this, CameraFieldRules::exposureRefusal(log2Seconds, units, control));
+            });
+    // A stored exposure that is none of the camera's steps (a file edited by
+    // hand or from another version) is never set; named whenever the camera
+    // opens with it, the file left as it is.
+    connect(m_videoThread, &VideoThread::exposureStepRefused, this, [this](const QString &value, bool stored) {
+        VisionPrompt::message(this, CameraFieldRules::exposureStepRefusal(value, stored));
     });
 
     m_cameraPanel = new USBCameraWidget(calibrationFile);

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -571,6 +572,31 @@ void ObjListWidget::onDisGroupObj(QGraphicsItem * /*item*/)
     updateSource();
 }
 
+bool ObjListWidget::layerRefused(int layerIndex, const QString &undone)
+{
+    const auto *layers = ObjectRegistry::find<MaterialParWidget>(QStringLiteral("MaterialParWidget"));
+    const QString name = layers ? layers->layerNameAt(layerIndex) : QString();
+    const QString path = name.isEmpty() ? QString() : LayerFiles::pathFor(name);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    const QString refusal = LayerFileParams::fillRefusal(QSettings(path, QSettings::IniFormat));
+    if (refusal.isEmpty())
+        return false;
+    qWarning().noquote() << "图层文件的填充间距无效：" << refusal;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + undone, QMessageBox::Ok);
+    return true;
+}
+
+bool ObjListWidget::combineRefused()
+{
+    // The combined shape takes the layer of the upper selected row.
+    const QList<QListWidgetItem *> rows = m_list->selectedRowsSorted();
+    QGraphicsItem *top = rows.isEmpty() ? nullptr : CustomListWidget::itemOf(rows.first());
+    if (!top)
+        return false;
+    return layerRefused(m_facade->getItemPropety(top).layer.toInt(), tr("未组合，对象未做任何更改。"));
+}
+
 void ObjListWidget::onCombineObj(QList<QGraphicsItem *> /*pltList*/)
 {
     QString layer = QString::number(noLayer);
@@ -624,7 +650,11 @@ void ObjListWidget::onDisCombineObj()
             param = m_facade->getBaseParam(split);
         }
         qDebug() << "原始组合对象的图层索引:" << record.layer;
-        if (record.id == DxfShapeId || record.id == VectorFileShapeId) {
+        // The pieces would take the shape's layer file.
+        const bool pieced = record.id == DxfShapeId || record.id == VectorFileShapeId;
+        if (pieced && record.useLayer && layerRefused(record.layer.toInt(), tr("未拆分，对象未做任何更改。")))
+            return;
+        if (pieced) {
             for (int r = m_list->count() - 1; r >= 0 && splitRow < 0; --r) {
                 if (CustomListWidget::itemOf(m_list->item(r)) == split)
                     splitRow = r;

@@ -36,6 +36,11 @@ public:
     void updateSource();
     void updateScreenSource();
     void SetSelectedObjParams(QString layer, QGraphicsItem *item);
+    // Combine and split give the new shapes a layer's file (the upper
+    // selected row's layer, the split shape's): a file whose fill spacing
+    // no fill can take is named on screen, with its value and the range,
+    // before anything changes. True when the combine must not happen.
+    bool combineRefused();
 
     int sourceLineValue() const { return SourceLineValue; }
 
@@ -78,6 +83,9 @@ private:
     int openedLight(QGraphicsItem *item);
     QList<int> leafLights(QGraphicsItem *group);
     bool isTemporaryGroup(const s_itemPropety &record) const;
+    // The layer of this index refused for its file's fill spacing, told in
+    // a box ending with what was left undone; false when it may be applied.
+    bool layerRefused(int layerIndex, const QString &undone);
     // Top-level objects and the members of temporary groups: every object
     // that may hold a row.
     QList<QGraphicsItem *> rowableObjects();

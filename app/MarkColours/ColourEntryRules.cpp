@@ -37,6 +37,13 @@ NumberRule ColourEntryRules::markCount(const QString &caption)
     return MarkParamRules::markCount(caption);
 }
 
+NumberRule ColourEntryRules::delay(const QString &caption)
+{
+    // The entry's delay reaches the object's delay word as an object's own
+    // does: it is held to the same range.
+    return MarkParamRules::itemDelay(caption);
+}
+
 NumberRule ColourEntryRules::spacing(const QString &caption)
 {
     return FillRules::spacingRule(entryRuleCaption(caption, tr("填充间距")));
@@ -75,6 +82,7 @@ QStringList ColourEntryRules::refusals(const colourParam &entry, const Frequency
     check(speed(), mark.SPEED);
     check(pulseWidth(), mark.PLUSE);
     check(markCount(), mark.REPEAT);
+    check(delay(), mark.DDELAY);
     if (entry.fill.enableFill) {
         check(spacing(), entry.fill.dist);
         check(angle(), entry.fill.angle);

@@ -25,6 +25,8 @@ public:
     static NumberRule speed(const QString &caption = {});
     static NumberRule pulseWidth(const QString &caption = {});
     static NumberRule markCount(const QString &caption = {});
+    // The pause after each object, in whole microseconds.
+    static NumberRule delay(const QString &caption = {});
     // Hatch spacing and indent in mm, the angle in whole degrees, as the
     // fill dialog takes them.
     static NumberRule spacing(const QString &caption = {});

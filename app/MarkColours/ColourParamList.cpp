@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -48,19 +49,32 @@ bool markedReadOnly(const QString &path)
         && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
+// A value the file holds as no number reads as NaN, which every entry rule
+// refuses by name; read as 0 it would pass as a power or a delay of 0 that
+// nobody chose. A key the file lacks keeps the entry's default.
+double storedNumber(const QSettings &settings, const char *key, double fallback)
+{
+    const QVariant held = settings.value(QLatin1String(key));
+    if (!held.isValid())
+        return fallback;
+    bool ok = false;
+    const double value = held.toString().trimmed().toDouble(&ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
 void readMarkGroup(QSettings &settings, int n, colourParam &entry)
 {
     MARK_PARAM &m = entry.mark;
-    m.SPEED = settings.value("SPEED", m.SPEED).toDouble();
-    m.POWER_MIN = settings.value("POWER_MIN", m.POWER_MIN).toDouble();
-    m.POWER_MAX = settings.value("POWER_MAX", m.POWER_MAX).toDouble();
-    m.REPEAT = settings.value("REPEAT", m.REPEAT).toDouble();
-    m.DDELAY = settings.value("DDELAY", m.DDELAY).toDouble();
+    m.SPEED = storedNumber(settings, "SPEED", m.SPEED);
+    m.POWER_MIN = storedNumber(settings, "POWER_MIN", m.POWER_MIN);
+    m.POWER_MAX = storedNumber(settings, "POWER_MAX", m.POWER_MAX);
+    m.REPEAT = storedNumber(settings, "REPEAT", m.REPEAT);
+    m.DDELAY = storedNumber(settings, "DDELAY", m.DDELAY);
     m.DPI = settings.value("DPI", m.DPI).toDouble();
     m.LASER_POWER = settings.value("POWER", m.LASER_POWER).toDouble();
     m.BLUE_LIGHT = settings.value("RED_LIGHT", m.BLUE_LIGHT).toInt();
-    m.FREQ = settings.value("FREQ", m.FREQ).toDouble();
-    m.PLUSE = settings.value("PLUSE", m.PLUSE).toDouble();
+    m.FREQ = storedNumber(settings, "FREQ", m.FREQ);
+    m.PLUSE = storedNumber(settings, "PLUSE", m.PLUSE);
     entry.name = settings.value("COLOR_NAME", QString()).toString();
 
     const QStringList rgb = settings.value("rgb").toStringList();

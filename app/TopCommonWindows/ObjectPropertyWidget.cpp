@@ -259,6 +259,10 @@ void ObjectPropertyWidget::refreshEditState()
         m_width->clearValue();
         m_height->clearValue();
         m_angle->setValue(0);
+        // No object to hold a ratio: the box shows none, and clearing it
+        // writes to nobody.
+        const QSignalBlocker quiet(m_lock);
+        m_lock->setChecked(false);
     }
     if (m_anchor >= 1 && m_anchor <= 9)
         m_anchorButtons.at(m_anchor - 1)->setChecked(true);

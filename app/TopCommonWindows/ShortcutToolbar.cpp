@@ -105,6 +105,9 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
             Qt::DirectConnection);
     }
     redo->setEnabled(false);
+    // An empty history offers nothing to undo, as after New.
+    if (m_undoStack)
+        undo->setEnabled(m_undoStack->canUndo());
     button(CropImage)->setEnabled(false);
     setDistributionEnabled(false);
 
@@ -154,6 +157,8 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
     connect(button(Combine), &QToolButton::clicked, this, [this] {
         const auto selected = m_facade->selectedItems();
         if (selected.isEmpty())
+            return;
+        if (m_combineRefused && m_combineRefused())
             return;
         const QList<QGraphicsItem *> members = m_facade->getGroupItems(selected.firstKey());
         m_facade->sceneItemToComile();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <functional>
+
 class CustMenu;
 class QAction;
 #include <QGraphicsItem>
@@ -48,6 +50,9 @@ public:
     void openPro();
     void copy();
     void paste();
+    // Asked before the selection is combined; true keeps it as it is (the
+    // check has told the operator why).
+    void setCombineCheck(std::function<bool()> refused) { m_combineRefused = std::move(refused); }
 
 signals:
     void sendCopyItem(int type);
@@ -92,6 +97,7 @@ private:
 
     Quarvel *m_facade = nullptr;
     QUndoStack *m_undoStack = nullptr;
+    std::function<bool()> m_combineRefused;
     double m_scale = 1.0;
     bool m_baseSizesRecorded = false;
     QList<QToolButton *> m_buttons;

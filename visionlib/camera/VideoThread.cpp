@@ -15,6 +15,7 @@
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const QString SystemGroup = QStringLiteral("System");
@@ -37,8 +38,19 @@ VideoThread::VideoThread(QString calibrationFile, QObject *parent)
     ConfigSettings system(VisionSettings::systemSettingsPath());
     if (!system.contains(SystemGroup, ExposureKey))
         system.setValue(SystemGroup, ExposureKey, -3);
-    m_exposure = system.value(SystemGroup, ExposureKey).toInt();
-    qDebug() << "上一次设置的曝光值" << m_exposure;
+    // Read as the camera's steps only: a value outside them (or no number)
+    // is never set, and named each time the camera opens with it. The file
+    // keeps it until the operator chooses another.
+    const QString stored = system.value(SystemGroup, ExposureKey).toString().trimmed();
+    bool whole = false;
+    const int step = stored.toInt(&whole);
+    if (whole && exposureStep(step)) {
+        m_exposure = step;
+    } else {
+        m_exposure = std::numeric_limits<double>::quiet_NaN();
+        m_refusedStoredExposure = stored;
+    }
+    qDebug() << "上一次设置的曝光值" << stored;
     reloadCalibration();
     m_targetUniqueId = system.value(SystemGroup, CameraIdKey).toString();
     qDebug() << "[VideoThread] 目标相机唯一ID：" << m_targetUniqueId;
@@ -127,11 +139,18 @@ void VideoThread::setTargetUniqueId(const QString &id)
         start();
 }
 
+bool VideoThread::exposureStep(double log2Seconds)
+{
+    return std::isfinite(log2Seconds) && log2Seconds == std::trunc(log2Seconds) && log2Seconds >= shortestExposure
+        && log2Seconds <= longestExposure;
+}
+
 void VideoThread::setExposure(int value)
 {
     QMutexLocker locker(&m_exposureLock);
     m_exposureChanged = true;
     m_exposure = value;
+    m_refusedStoredExposure.clear();
     qDebug() << "曝光时间：" << value;
 }
 
@@ -229,13 +248,27 @@ bool VideoThread::openCapture(ICameraCapture &capture, const QString &id)
 
 void VideoThread::applyExposure(ICameraCapture &capture, double value, bool atStart)
 {
+    // A value between or beyond the steps would reach the driver as units
+    // nobody chose (below the shortest step every value becomes 1 unit):
+    // the camera keeps its own exposure, in its own mode.
+    if (!exposureStep(value)) {
+        QString stored;
+        {
+            QMutexLocker locker(&m_exposureLock);
+            stored = m_refusedStoredExposure;
+        }
+        const bool fromFile = atStart && std::isnan(value);
+        qWarning() << "曝光值不是相机的档位，未设置" << (fromFile ? stored : QString::number(value));
+        emit exposureStepRefused(fromFile ? stored : QString::number(value), fromFile);
+        return;
+    }
     if (capture.set(cv::CAP_PROP_AUTO_EXPOSURE, V4l2ManualExposure))
         qDebug() << "设置手动模式成功";
     const double units = v4l2Exposure(value);
     qDebug() << (atStart ? "设置曝光" : "设置手动曝光值") << value << units;
     CameraControl control;
     if (cameraControl(cv::CAP_PROP_EXPOSURE, control) && (units < control.minimum || units > control.maximum))
-        emit exposureOutOfRange(value, units);
+        emit exposureOutOfRange(value, units, atStart);
     applyControl(capture, cv::CAP_PROP_EXPOSURE, units);
 }
 

@@ -76,8 +76,14 @@ public:
     // with this id; starts the thread when it is not running.
     void setTargetUniqueId(const QString &id);
     QString targetUniqueId();
+    // The camera's exposure steps, log2 of seconds, whole.
+    static constexpr int shortestExposure = -13;
+    static constexpr int longestExposure = -1;
+    static bool exposureStep(double log2Seconds);
     // Exposure as log2 of seconds (-13 ... -1); applied before the next read.
     void setExposure(int value);
+    // NaN while the stored exposure is one the camera does not take and
+    // none was asked since.
     double exposure();
     int cameraIndex() const { return m_cameraIndex; }
     std::shared_ptr<ICalibrator> calibrator();
@@ -112,8 +118,15 @@ signals:
     // when it cannot say; it may differ from what was asked.
     void controlSet(int property, double asked, double held, bool accepted);
     // The exposure asked by setExposure (log2 of seconds) lies outside the
-    // driver's range in its units; nothing was set.
-    void exposureOutOfRange(double log2Seconds, double units);
+    // driver's range in its units; nothing was set. atStart: the exposure
+    // the camera opened with (the stored one, or the last asked), which
+    // nobody asked for just now.
+    void exposureOutOfRange(double log2Seconds, double units, bool atStart);
+    // The exposure to set is none of the camera's steps; nothing was set,
+    // the camera keeps its own. value: as the settings file holds it
+    // (stored, named as the camera opens; the file is left as it is) or
+    // as it was asked.
+    void exposureStepRefused(const QString &value, bool stored);
 
 protected:
     void run() override;
@@ -145,6 +158,9 @@ private:
 
     bool m_exposureChanged = false;
     double m_exposure = -3.0;
+    // The text of a stored exposure the camera does not take, until an
+    // exposure is asked; empty otherwise.
+    QString m_refusedStoredExposure;
 
     // Under m_controlLock: the open camera's controls, and the sets asked
     // for, applied in order between frames.

@@ -1,5 +1,7 @@
 #include "widgets/CameraFieldRules.h"
 
+#include "camera/VideoThread.h"
+
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
@@ -76,6 +78,19 @@ QString CameraFieldRules::exposureRefusal(double log2Seconds, double units, cons
     return tr("曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变")
         .arg(driverValue(log2Seconds, locale), driverValue(units, locale),
              rule(cv::CAP_PROP_EXPOSURE, control).rangeText(locale));
+}
+
+QString CameraFieldRules::exposureStepRefusal(const QString &value, bool stored, const QLocale &locale)
+{
+    const NumberRule steps =
+        NumberRule::closed(tr("曝光"), QString(), VideoThread::shortestExposure, VideoThread::longestExposure, 0);
+    // The file and the link hold plain numbers, whatever the operator's
+    // language.
+    QString refusal = steps.refusal(steps.read(value, QLocale::c()), locale);
+    if (refusal.isEmpty())
+        refusal = tr("%1：“%2”不是相机的曝光档位（允许范围 %3）").arg(steps.caption, value, steps.rangeText(locale));
+    return stored ? tr("设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。").arg(refusal)
+                  : tr("%1，相机的曝光未改变").arg(refusal);
 }
 
 int CameraFieldRules::position(const CameraControl &control, double value)

@@ -33,6 +33,11 @@ public:
     // the driver's range.
     static QString exposureRefusal(double log2Seconds, double units, const CameraControl &control,
                                    const QLocale &locale = QLocale());
+    // The refusal of an exposure (log2 of seconds, as the settings file
+    // holds it or as it was asked) that is none of the camera's steps:
+    // field, value and the steps; the camera keeps its exposure. stored:
+    // the value is the settings file's.
+    static QString exposureStepRefusal(const QString &value, bool stored, const QLocale &locale = QLocale());
     // The slider's position of a value (steps from the minimum) and back.
     static int position(const CameraControl &control, double value);
     static double valueAt(const CameraControl &control, int position);

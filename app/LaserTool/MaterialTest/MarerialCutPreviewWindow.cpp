@@ -151,6 +151,7 @@ bool MarerialCutPreviewWindow::buildScene(const MaterialPreviewSettings &s)
     m_scene->clear();
     m_cellItems.clear();
     m_textItems.clear();
+    m_axisLabels.clear();
     m_borderItem = nullptr;
     m_fieldRangeItem = nullptr;
     m_crossItem = nullptr;
@@ -257,7 +258,8 @@ QRectF MarerialCutPreviewWindow::buildTexts(const MatrixPreviewLayout &layout)
     double bottomMax = layout.bottom() + 0.1 * cw;
     bool columnLabelMade = false;
     for (int c = 0; c < s.columns; ++c) {
-        const QRectF r = place(layout.columnLabel(c), fontA, true, [&](QSizeF size) {
+        m_axisLabels << layout.columnLabel(c);
+        const QRectF r = place(m_axisLabels.constLast(), fontA, true, [&](QSizeF size) {
             return QPointF(layout.left() + c * (cw + gu) + cw - size.width() / 2,
                            layout.bottom() + 0.5 * u + 0.2 * ch + size.height() / 2);
         });
@@ -272,7 +274,8 @@ QRectF MarerialCutPreviewWindow::buildTexts(const MatrixPreviewLayout &layout)
     const double margin = layout.rowTitleMargin(columnLabelMade);
     double leftMin = layout.left() + 0.1 * cw;
     for (int i = 0; i < s.rows; ++i) {
-        const QRectF r = place(layout.rowLabel(i), fontB, false, [&](QSizeF size) {
+        m_axisLabels << layout.rowLabel(i);
+        const QRectF r = place(m_axisLabels.constLast(), fontB, false, [&](QSizeF size) {
             return QPointF(layout.left() - 0.2 * cw - size.width() / 2,
                            layout.top() + i * (ch + gu) + ch - size.height() / 2);
         });

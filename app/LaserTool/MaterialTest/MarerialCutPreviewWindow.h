@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
 
     QList<QGraphicsItem *> cellItems() const { return m_cellItems; }
     QList<QGraphicsItem *> textItems() const { return m_textItems; }
+    // The texts of the column labels left to right, then of the row labels
+    // top to bottom, as the last preview marks them.
+    QStringList axisLabels() const { return m_axisLabels; }
     QGraphicsItem *borderItem() const { return m_borderItem; }
     QGraphicsItem *fieldRangeItem() const { return m_fieldRangeItem; }
     QGraphicsItem *crossItem() const { return m_crossItem; }
@@ -86,6 +90,7 @@ private:
     QList<QPair<QGraphicsItem *, fillParam>> m_pendingFills;
     QList<QGraphicsItem *> m_cellItems;
     QList<QGraphicsItem *> m_textItems;
+    QStringList m_axisLabels;
     QGraphicsItem *m_borderItem = nullptr;
     QGraphicsItem *m_fieldRangeItem = nullptr;
     QGraphicsItem *m_crossItem = nullptr;

@@ -371,7 +371,7 @@ MTP::Axes MaterialMatrixProcessWidget::axes() const
 
 double MaterialMatrixProcessWidget::getCellParamValue(int cell, const QString &name, double fallback) const
 {
-    return axes().cellValue(cell, name, fallback);
+    return axes().markedValue(cell, name, fallback);
 }
 
 // --- Per-cell parameters -----------------------------------------------------------------
@@ -415,7 +415,7 @@ void MaterialMatrixProcessWidget::setAxisField(const QString &name, double (Cutt
     const double fallback = (c.*value)(CuttingSettingsWidget::MaterialTarget);
     setCellField(
         (c.*value)(CuttingSettingsWidget::TextTarget), (c.*value)(CuttingSettingsWidget::EdgeTarget),
-        [&](int k) { return a.cellValue(k, name, fallback); }, write);
+        [&](int k) { return a.markedValue(k, name, fallback); }, write);
 }
 
 void MaterialMatrixProcessWidget::setFrequence()
@@ -445,7 +445,7 @@ void MaterialMatrixProcessWidget::setPluse()
     setCellField(
         std::trunc(c.getPulse(CuttingSettingsWidget::TextTarget)),
         std::trunc(c.getPulse(CuttingSettingsWidget::EdgeTarget)),
-        [&](int k) { return varies ? MTP::roundHalfAway(a.cellValue(k, MTP::pulseName(), 0)) : fallback; },
+        [&](int k) { return varies ? MTP::roundHalfAway(a.markedValue(k, MTP::pulseName(), 0)) : fallback; },
         [](MARK_PARAM &p, double v) { p.PLUSE = v; });
 }
 
@@ -457,7 +457,7 @@ void MaterialMatrixProcessWidget::setPassTimes()
     setCellField(
         c.getPassTimes(CuttingSettingsWidget::TextTarget),
         c.getPassTimes(CuttingSettingsWidget::EdgeTarget),
-        [&](int k) { return double(MTP::roundHalfAway(a.cellValue(k, MTP::passesName(), fallback))); },
+        [&](int k) { return double(MTP::roundHalfAway(a.markedValue(k, MTP::passesName(), fallback))); },
         [](MARK_PARAM &p, double v) { p.REPEAT = v; });
 }
 
@@ -477,8 +477,8 @@ bool MaterialMatrixProcessWidget::setFillInterval()
         fill.enableFill = s.enabled;
         fill.enableOutline = true;
         fill.type = s.fillType;
-        // Millimetres to scene units.
-        fill.dist = float(a.cellValue(k, MTP::intervalName(), s.spacing) * 50);
+        // Millimetres to scene units; the spacing the cell's label reads.
+        fill.dist = float(a.markedValue(k, MTP::intervalName(), s.spacing) * 50);
         fill.angle = s.angle;
         fill.indent = s.indentation * 50;
         fill.index = s.fillMode;

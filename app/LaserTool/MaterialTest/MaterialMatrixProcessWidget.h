@@ -62,8 +62,8 @@ public:
     // Builds the matrix into a new hidden window and takes its items; false
     // when the operator cancelled the hatches, and the last build stays.
     bool buildTestItems();
-    // The named parameter's value for one cell, or the fallback when no
-    // axis varies it.
+    // The named parameter's value for one cell as it is marked and its
+    // label reads, or the fallback when no axis varies it.
     double getCellParamValue(int cell, const QString &name, double fallback) const;
 
     // Per-cell setters, run by a start in this order.

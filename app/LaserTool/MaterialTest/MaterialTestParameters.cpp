@@ -4,6 +4,7 @@
 #include "CommonPropertyBar/MarkParamRules.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -15,16 +16,6 @@ struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(MaterialMatrixProcessWidget)
 };
-
-// Interpolates so that step 0 is lo and step n - 1 exactly hi.
-double along(double lo, double hi, int step, int count)
-{
-    if (count <= 1)
-        return lo;
-    if (step == count - 1)
-        return hi;
-    return lo + (hi - lo) * step / (count - 1);
-}
 } // namespace
 
 QString speedName() { return Texts::tr("速度"); }
@@ -112,13 +103,76 @@ int roundHalfAway(double value)
     return int(std::lround(value));
 }
 
+double axisValue(double lo, double hi, int step, int count)
+{
+    if (count <= 1)
+        return lo;
+    if (step == count - 1)
+        return hi;
+    return lo + (hi - lo) * step / (count - 1);
+}
+
+namespace {
+// Digits after the separator of a value as typed, up to `most`.
+int typedDecimals(double value, int most)
+{
+    QString text = QString::number(value, 'f', most);
+    if (!text.contains(QLatin1Char('.')))
+        return 0;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return int(text.size() - text.indexOf(QLatin1Char('.')) - 1);
+}
+} // namespace
+
+std::optional<int> axisDecimals(const QString &title, double lo, double hi)
+{
+    // Checked in list order, as the axis titles are matched elsewhere.
+    for (const Row &row : rows()) {
+        if (!title.contains(row.name))
+            continue;
+        const int kept = axisRule(row, QString(), 0, 0).decimals;
+        const int usual = row.name == intervalName() ? 3 : 0;
+        if (!std::isfinite(lo) || !std::isfinite(hi))
+            return kept;
+        return qMin(kept, qMax(usual, qMax(typedDecimals(lo, kept), typedDecimals(hi, kept))));
+    }
+    return std::nullopt;
+}
+
+double markedAxisValue(const QString &title, double lo, double hi, int step, int count)
+{
+    const double value = axisValue(lo, hi, step, count);
+    const std::optional<int> decimals = axisDecimals(title, lo, hi);
+    if (!decimals || !std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, *decimals);
+    return std::round(value * scale) / scale;
+}
+
+QString axisLabel(const QString &title, double lo, double hi, int step, int count)
+{
+    return QLocale(QLocale::English)
+        .toString(markedAxisValue(title, lo, hi, step, count), 'f', axisDecimals(title, lo, hi).value_or(1));
+}
+
 double Axes::cellValue(int cell, const QString &name, double fallback) const
 {
     const int cols = qMax(1, columns);
     if (vName.contains(name))
-        return along(vMin, vMax, cell / cols, rows);
+        return axisValue(vMin, vMax, cell / cols, rows);
     if (hName.contains(name))
-        return along(hMin, hMax, cell % cols, columns);
+        return axisValue(hMin, hMax, cell % cols, columns);
+    return fallback;
+}
+
+double Axes::markedValue(int cell, const QString &name, double fallback) const
+{
+    const int cols = qMax(1, columns);
+    if (vName.contains(name))
+        return markedAxisValue(vName, vMin, vMax, cell / cols, rows);
+    if (hName.contains(name))
+        return markedAxisValue(hName, hMin, hMax, cell % cols, columns);
     return fallback;
 }
 

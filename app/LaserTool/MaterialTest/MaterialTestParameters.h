@@ -61,6 +61,23 @@ int distinctIndex(int index, int count);
 // Half away from zero, as pulse widths and pass counts are stored.
 int roundHalfAway(double value);
 
+// The value at step `step` of `count` from lo to hi: both ends exact.
+double axisValue(double lo, double hi, int step, int count);
+// The digits after the separator the cells of an axis from lo to hi are
+// marked and labelled with, for the parameter its title names: as many as
+// its ends are typed with, at least the label's usual ones (three for the
+// spacing, none for the others), never more than the job keeps (the
+// marking rule's). None for a title naming no parameter.
+std::optional<int> axisDecimals(const QString &title, double lo, double hi);
+// Step `step` of `count` as its cells are marked: held to the axis's
+// digits, halves away from zero, so that it is the value its label reads.
+// Unchanged for a title naming no parameter.
+double markedAxisValue(const QString &title, double lo, double hi, int step, int count);
+// That value as its label is marked onto the test piece: the axis's
+// digits, one notation whatever the operator's locale ("," grouping
+// thousands); one decimal for a title naming no parameter.
+QString axisLabel(const QString &title, double lo, double hi, int step, int count);
+
 // The two axes as the page's fields hold them.
 struct Axes
 {
@@ -78,6 +95,9 @@ struct Axes
     // axis wins when both names contain it; a parameter on neither axis
     // gives the fallback. Both ends are exact; min > max falls along the axis.
     double cellValue(int cell, const QString &name, double fallback) const;
+    // The same as the cell is marked with and its label reads
+    // (markedAxisValue); the fallback as it is.
+    double markedValue(int cell, const QString &name, double fallback) const;
     // An axis title contains the name.
     bool varies(const QString &name) const { return vName.contains(name) || hName.contains(name); }
 };

@@ -13,13 +13,6 @@ struct PreviewTexts
 {
     Q_DECLARE_TR_FUNCTIONS(MarerialCutPreviewWindow)
 };
-
-// Labels are marked onto the test piece: one notation whatever the
-// operator's locale, with "," grouping thousands.
-QString english(double value, int decimals)
-{
-    return QLocale(QLocale::English).toString(value, 'f', decimals);
-}
 } // namespace
 
 MatrixPreviewLayout::MatrixPreviewLayout(const MaterialPreviewSettings &settings)
@@ -69,11 +62,13 @@ bool MatrixPreviewLayout::horizontalIsInterval() const
 
 double MatrixPreviewLayout::cellSpacing(int cell, double base) const
 {
+    // The spacing the cell is marked with, as its label reads it.
     const int columns = qMax(1, m_s.columns);
+    using MaterialTestParameters::markedAxisValue;
     if (verticalIsInterval())
-        return m_s.vMin + (cell / columns) * vStep();
+        return markedAxisValue(m_s.vTitle, m_s.vMin, m_s.vMax, cell / columns, m_s.rows);
     if (horizontalIsInterval())
-        return m_s.hMin + (cell % columns) * hStep();
+        return markedAxisValue(m_s.hTitle, m_s.hMin, m_s.hMax, cell % columns, m_s.columns);
     return base;
 }
 
@@ -83,30 +78,16 @@ int MatrixPreviewLayout::fontSizeFor(double mm)
     return int(qBound(40L, size, 800L));
 }
 
-int MatrixPreviewLayout::labelDecimals(const QString &title)
-{
-    using namespace MaterialTestParameters;
-    const struct
-    {
-        QString word;
-        int decimals;
-    } table[] = {{speedName(), 0},    {passesName(), 0},    {powerName(), 1},
-                 {intervalName(), 3}, {frequencyName(), 0}, {pulseName(), 0}};
-    for (const auto &entry : table) {
-        if (title.contains(entry.word))
-            return entry.decimals;
-    }
-    return 1;
-}
-
 QString MatrixPreviewLayout::columnLabel(int column) const
 {
-    return english(m_s.hMin + column * hStep(), labelDecimals(m_s.hTitle));
+    using namespace MaterialTestParameters;
+    return axisLabel(m_s.hTitle, m_s.hMin, m_s.hMax, column, m_s.columns);
 }
 
 QString MatrixPreviewLayout::rowLabel(int rowFromTop) const
 {
-    return english(m_s.vMin + (m_s.rows - 1 - rowFromTop) * vStep(), labelDecimals(m_s.vTitle));
+    using namespace MaterialTestParameters;
+    return axisLabel(m_s.vTitle, m_s.vMin, m_s.vMax, m_s.rows - 1 - rowFromTop, m_s.rows);
 }
 
 QStringList MatrixPreviewLayout::parameterLines() const
@@ -118,15 +99,18 @@ QStringList MatrixPreviewLayout::parameterLines() const
     QStringList lines;
     if (!onAxis(passesName()) && m_s.passes > 0)
         lines << QStringLiteral("Passes: %1").arg(m_s.passes);
+    // Each reads as the value every cell is marked with: an axis of one
+    // value.
+    const auto shown = [](const QString &name, double value) { return axisLabel(name, value, value, 0, 1); };
     if (!onAxis(powerName()))
-        lines << QStringLiteral("Power: %1%").arg(QString::number(m_s.power, 'f', 1));
+        lines << QStringLiteral("Power: %1%").arg(shown(powerName(), m_s.power));
     // The speed fields hold millimetres per second.
     if (!onAxis(speedName()))
-        lines << PreviewTexts::tr("Speed: %1 毫米/秒").arg(english(m_s.speed, 0));
+        lines << PreviewTexts::tr("Speed: %1 毫米/秒").arg(shown(speedName(), m_s.speed));
     if (!onAxis(frequencyName()))
-        lines << PreviewTexts::tr("Frequency: %1 kHz").arg(english(m_s.frequency, 0));
+        lines << PreviewTexts::tr("Frequency: %1 kHz").arg(shown(frequencyName(), m_s.frequency));
     if (!onAxis(pulseName()))
-        lines << PreviewTexts::tr("Pulse: %1 ns").arg(english(m_s.pulse, 0));
+        lines << PreviewTexts::tr("Pulse: %1 ns").arg(shown(pulseName(), m_s.pulse));
     return lines;
 }
 

@@ -32,8 +32,9 @@ public:
 
     // Centre of cell k before the offset: row k div columns from the bottom.
     QPointF cellCentre(int cell) const;
-    // The fill spacing in mm of cell k when an axis varies "间隔": the
-    // vertical axis decides when both do; base when neither does.
+    // The fill spacing in mm of cell k when an axis varies "间隔", as the
+    // cell is marked with it: the vertical axis decides when both do; base
+    // when neither does.
     double cellSpacing(int cell, double base) const;
     bool verticalIsInterval() const;
     bool horizontalIsInterval() const;
@@ -44,11 +45,10 @@ public:
     int fontSizeS() const { return qMin(fontSizeA(), fontSizeB()); }
     static int fontSizeFor(double mm);
 
-    // Column c's label from the left, row i's label from the top.
+    // Column c's label from the left, row i's label from the top: the value
+    // the cells of that column or row are marked with.
     QString columnLabel(int column) const;
     QString rowLabel(int rowFromTop) const;
-    // Decimals the labels of an axis with this title get.
-    static int labelDecimals(const QString &title);
     // The constant parameters the titles do not cover, in their order.
     QStringList parameterLines() const;
     // Gap kept between the row labels and the vertical title.

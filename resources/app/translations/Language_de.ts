@@ -5174,6 +5174,18 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <source>对象列表</source>
         <translation>Objekte</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>Nicht kombiniert; die Objekte sind unverändert.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>Nicht geteilt; das Objekt ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

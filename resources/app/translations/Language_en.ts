@@ -5174,6 +5174,18 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <source>对象列表</source>
         <translation>Objects</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>Not combined; the objects are unchanged.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>Not split; the object is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

@@ -5174,6 +5174,18 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <source>对象列表</source>
         <translation>Objetos</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>No se combinó; los objetos no han cambiado.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>No se dividió; el objeto no ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

@@ -5174,6 +5174,18 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <source>对象列表</source>
         <translation>Objets</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>Non combiné ; les objets sont inchangés.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>Non divisé ; l’objet est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

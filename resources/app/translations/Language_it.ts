@@ -5174,6 +5174,18 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <source>对象列表</source>
         <translation>Oggetti</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>Non combinato; gli oggetti sono invariati.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>Non diviso; l’oggetto è invariato.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

@@ -5174,6 +5174,18 @@
         <source>对象列表</source>
         <translation>オブジェクト一覧</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>結合されませんでした。オブジェクトは変更されていません。</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>分割されませんでした。オブジェクトは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

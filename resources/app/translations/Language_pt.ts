@@ -5174,6 +5174,18 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <source>对象列表</source>
         <translation>Objetos</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>未组合，对象未做任何更改。</source>
+        <translation>Não combinado; os objetos não foram alterados.</translation>
+    </message>
+    <message>
+        <source>未拆分，对象未做任何更改。</source>
+        <translation>Não dividido; o objeto não foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>ObjPrivatePropertyBar</name>

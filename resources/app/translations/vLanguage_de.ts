@@ -128,6 +128,18 @@ Bereich 0-255, angewendet auf die Pixel des gewählten Kanals:
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Belichtung: %1 entspricht %2 ×100 µs und liegt außerhalb des Kamerabereichs %3; die Belichtung der Kamera ist unverändert</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Belichtungsstufe der Kamera (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>Die in den Einstellungen gespeicherte Kamerabelichtung ist ungültig. %1. Die Belichtung der Kamera ist unverändert; wählen Sie die Belichtung in den Geräteeinstellungen neu.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1; die Belichtung der Kamera ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

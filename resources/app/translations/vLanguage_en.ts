@@ -128,6 +128,18 @@ Range 0-255, applied to the pixels of the chosen channel:
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Exposure: %1 corresponds to %2 ×100 µs, which is outside the camera&apos;s range %3; the camera&apos;s exposure is unchanged</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1: &quot;%2&quot; is not one of the camera&apos;s exposure steps (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>The camera exposure stored in the settings is invalid. %1. The camera&apos;s exposure is unchanged; choose the exposure again in the device settings.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1; the camera&apos;s exposure is unchanged</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

@@ -128,6 +128,18 @@ Plage 0-255, appliqué aux pixels du canal choisi :
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Exposition : %1 correspond à %2 ×100 µs, hors de la plage de la caméra %3 ; l&apos;exposition de la caméra n&apos;a pas changé</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1 : « %2 » n’est pas un palier d’exposition de la caméra (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>L’exposition de la caméra enregistrée dans les réglages n’est pas valide. %1. L’exposition de la caméra est inchangée ; choisissez de nouveau l’exposition dans les réglages de l’appareil.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1 ; l’exposition de la caméra est inchangée</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

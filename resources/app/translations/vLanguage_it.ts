@@ -128,6 +128,18 @@ Intervallo 0-255, applicato ai pixel del canale scelto:
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Esposizione: %1 corrisponde a %2 ×100 µs, fuori dall&apos;intervallo della telecamera %3; l&apos;esposizione della telecamera non è cambiata</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1: «%2» non è un livello di esposizione della fotocamera (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>L’esposizione della fotocamera salvata nelle impostazioni non è valida. %1. L’esposizione della fotocamera è invariata; scegliere di nuovo l’esposizione nelle impostazioni del dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1; l’esposizione della fotocamera è invariata</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

@@ -128,6 +128,18 @@
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>露光：%1 は %2 ×100 µs に相当し、カメラの範囲 %3 を超えています。カメラの露光は変わっていません</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1：「%2」はカメラの露出段階ではありません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>設定に保存されたカメラの露出が無効です。%1。カメラの露出は変更されていません。デバイス設定で露出を選び直してください。</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1。カメラの露出は変更されていません</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

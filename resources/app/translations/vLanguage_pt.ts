@@ -128,6 +128,18 @@ Faixa 0-255, aplicada aos pixels do canal escolhido:
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Exposição: %1 corresponde a %2 ×100 µs, fora da faixa da câmera %3; a exposição da câmera não foi alterada</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1: &quot;%2&quot; não é um nível de exposição da câmera (intervalo permitido %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>A exposição da câmera guardada nas configurações é inválida. %1. A exposição da câmera não foi alterada; escolha a exposição novamente nas configurações do dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1; a exposição da câmera não foi alterada</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

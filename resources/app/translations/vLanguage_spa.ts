@@ -128,6 +128,18 @@ Rango 0-255, aplicado a los píxeles del canal elegido:
         <source>曝光：%1 对应 %2 ×100 µs，超出相机的范围 %3，相机的曝光未改变</source>
         <translation>Exposición: %1 corresponde a %2 ×100 µs, fuera del rango de la cámara %3; la exposición de la cámara no ha cambiado</translation>
     </message>
+    <message>
+        <source>%1：“%2”不是相机的曝光档位（允许范围 %3）</source>
+        <translation>%1: «%2» no es un nivel de exposición de la cámara (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。</source>
+        <translation>La exposición de la cámara guardada en la configuración no es válida. %1. La exposición de la cámara no ha cambiado; vuelva a elegir la exposición en la configuración del dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1，相机的曝光未改变</source>
+        <translation>%1; la exposición de la cámara no ha cambiado</translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorCorrection</name>

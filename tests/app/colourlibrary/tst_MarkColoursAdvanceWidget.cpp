@@ -625,6 +625,10 @@ private slots:
                                  << QStringList{"色号 1", "速度(mm/s)", "0"};
         QTest::newRow("count 0") << QByteArray("[Item_4_MarkParam]\nREPEAT=0\n")
                                  << QStringList{"色号 4", "标刻次数", "0"};
+        QTest::newRow("delay beyond") << QByteArray("[Item_5_MarkParam]\nCOLOR_NAME=slow\nDDELAY=5000\n")
+                                      << QStringList{"色号 5“slow”", "延时", "5000", "0 … 2000"};
+        QTest::newRow("delay below") << QByteArray("[Item_5_MarkParam]\nDDELAY=-1\n")
+                                     << QStringList{"色号 5", "延时", "-1"};
         QTest::newRow("built-in name shown translated")
             << QByteArray("[Item_1_MarkParam]\nCOLOR_NAME=黄色\nFREQ=5000\n")
             << QStringList{"色号 1“黄色”", "频率(kHz)", "5000"};

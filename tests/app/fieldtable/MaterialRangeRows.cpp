@@ -4,16 +4,31 @@
 // speed and power axes and the number of steps, each typed on the page and
 // marked with Start. Every cell is decoded: its frequency, speed or power
 // is the one the grid's fields give it, from the start at the first step to
-// the end at the last.
+// the end at the last, each step between at its label's value.
 namespace {
 
-// The value of step `step` of `count` from lo to hi, as the grid spaces
-// them.
+// Digits after the separator of a value as typed into these fields (at
+// most two).
+int materialRangeDigits(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text.endsWith(QLatin1Char('.')) ? 0 : int(text.size() - text.indexOf(QLatin1Char('.')) - 1);
+}
+
+// The value of step `step` of `count` from lo to hi, as the grid marks
+// them: the ends as typed, a step between them at the value its label
+// reads, with as many digits as the ends are typed with (the labels of
+// these axes show none at least), halves away from zero.
 double materialRangeStep(double lo, double hi, int step, int count)
 {
     if (count <= 1)
         return lo;
-    return step == count - 1 ? hi : lo + (hi - lo) * step / (count - 1);
+    if (step == count - 1)
+        return hi;
+    const double scale = std::pow(10.0, qMax(materialRangeDigits(lo), materialRangeDigits(hi)));
+    return std::round((lo + (hi - lo) * step / (count - 1)) * scale) / scale;
 }
 
 // What the axis's fields show now: start, end and number of steps.
@@ -152,7 +167,7 @@ const FieldTable::Registration materialRangeRows("MaterialRange", [](std::vector
     rows.push_back(powerSteps);
 
     // The number of frequency steps from 30 to 100 kHz: a step between
-    // whole kHz is marked at its exact frequency.
+    // whole kHz is marked at the whole kHz its label reads.
     FieldRow frequencySteps = materialRangeRow("spinBox_vNum", 1, 11, 0, {}, 4);
     frequencySteps.inside = 4;
     frequencySteps.controllerHolds = materialRowsHolds(materialRangeFrequencyAndPower());

@@ -330,6 +330,78 @@ private slots:
         QCOMPARE(runLines(), QList<QByteArray>());
     }
 
+    // Each column label marked beside the grid reads as the value the
+    // column's cells are marked with: a step between two of the label's
+    // digits is marked at the label's value, and ends typed with more
+    // digits give their labels those digits. Before, 100 … 200 mm/s in 4
+    // steps was labelled "133" and marked at 133.333…, and a typed 100.5
+    // was labelled "101".
+    void labelsReadAsTheCellsMarkedValues_data()
+    {
+        QTest::addColumn<QString>("parameter"); // on the columns
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("speed in thirds") << "速度" << "100" << "200" << "4"
+                                         << QStringList{"100", "133", "167", "200"};
+        QTest::newRow("speed with fractions typed") << "速度" << "100.5" << "200.25" << "2"
+                                                    << QStringList{"100.50", "200.25"};
+        QTest::newRow("speed over a thousand")
+            << "速度" << "600" << "3000" << "10"
+            << QStringList{"600", "867", "1,133", "1,400", "1,667", "1,933", "2,200", "2,467", "2,733", "3,000"};
+        QTest::newRow("frequency in sixths") << "频率" << "20" << "30" << "7"
+                                             << QStringList{"20", "22", "23", "25", "27", "28", "30"};
+        QTest::newRow("frequency given in tenths, halves away from zero")
+            << "频率" << "20.5" << "30" << "3" << QStringList{"20.5", "25.3", "30.0"};
+        QTest::newRow("passes in halves") << "通过次数" << "1" << "4" << "7"
+                                          << QStringList{"1", "2", "2", "3", "3", "4", "4"};
+    }
+    void labelsReadAsTheCellsMarkedValues()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        QFETCH(QString, count);
+        QFETCH(QStringList, labels);
+        QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));
+        MaterialMatrixProcessWidget page;
+        auto *axis = childNamed<QComboBox>(&page, "comboBox_hParameter");
+        QVERIFY2(axis->findText(parameter) >= 0, qPrintable(parameter));
+        axis->setCurrentIndex(axis->findText(parameter));
+        childNamed<QCheckBox>(&page, "checkBox_EnableText")->setChecked(true);
+        const QList<QPair<const char *, QString>> typed{
+            {"doubleSpinBox_hMinValue", minimum}, {"doubleSpinBox_hMaxValue", maximum}, {"spinBox_hNum", count}};
+        for (const auto &[name, text] : typed) {
+            auto *field = childNamed<NumberField>(&page, name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(field->value(), text.toDouble());
+        }
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(childNamed<QPushButton>(&page, "StartBtn"), Qt::LeftButton);
+        QCOMPARE(answers.requests().size(), 0);
+        QVERIFY(page.generationPending());
+
+        auto *built = page.findChild<MarerialCutPreviewWindow *>();
+        QVERIFY(built);
+        const int columns = count.toInt();
+        QCOMPARE(built->axisLabels().mid(0, columns), labels);
+        const auto marked = [&parameter](const MARK_PARAM &p) {
+            return parameter == QStringLiteral("速度") ? p.SPEED : parameter == QStringLiteral("频率") ? p.FREQ : p.REPEAT;
+        };
+        const QList<QGraphicsItem *> cells = page.cellItems();
+        QCOMPARE(cells.size() % columns, 0);
+        for (int k = 0; k < cells.size(); ++k) {
+            const double value = marked(fixture().exchange.quarvel->getBaseParam(cells.at(k)));
+            const QString label = labels.at(k % columns);
+            QVERIFY2(QLocale(QLocale::English).toDouble(label) == value,
+                     qPrintable(QStringLiteral("cell %1 marked at %2, labelled %3").arg(k).arg(value, 0, 'g', 17).arg(label)));
+        }
+    }
+
     void vkABorderAnnouncesThenGenerates()
     {
         QVERIFY(fixture().connectAs(QStringLiteral("VK-A")));

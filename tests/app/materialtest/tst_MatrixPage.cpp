@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 #include "TestRegistry.h"
 
 namespace {
@@ -105,7 +107,8 @@ private slots:
     }
 
     // Every cell of the default matrix gets its row's speed and its
-    // column's power; the ends are the typed values exactly.
+    // column's power, each at the value its label reads (whole mm/s, as
+    // the ends are typed); the ends are the typed values exactly.
     void defaultCellsSpeedAndPower()
     {
         MaterialMatrixProcessWidget page;
@@ -116,7 +119,7 @@ private slots:
         QCOMPARE(cells.size(), 100);
         for (int k = 0; k < 100; ++k) {
             const MARK_PARAM p = facade()->getBaseParam(cells[k]);
-            QCOMPARE(p.SPEED, 600 + 2400.0 * (k / 10) / 9);
+            QCOMPARE(p.SPEED, std::round(600 + 2400.0 * (k / 10) / 9));
             QCOMPARE(p.POWER_MIN, 10 + 90.0 * (k % 10) / 9);
         }
         QVERIFY(facade()->getBaseParam(cells[0]).SPEED == 600 && facade()->getBaseParam(cells[0]).POWER_MIN == 10);

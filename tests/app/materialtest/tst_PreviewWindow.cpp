@@ -158,9 +158,9 @@ private slots:
                                               << QStringList{"Frequency: 30 kHz", "Pulse: 200 ns"};
         QTest::newRow("interval and passes on the axes")
             << "间隔 (毫米)" << "通过次数" << 1
-            << QStringList{"Power: 30.0%", "Speed: 1,000 毫米/秒", "Frequency: 30 kHz", "Pulse: 200 ns"};
+            << QStringList{"Power: 30%", "Speed: 1,000 毫米/秒", "Frequency: 30 kHz", "Pulse: 200 ns"};
         QTest::newRow("frequency and pulse on the axes") << "频率 (kHz)" << "Q脉冲宽度 (ns)" << 1
-                                                         << QStringList{"Passes: 1", "Power: 30.0%",
+                                                         << QStringList{"Passes: 1", "Power: 30%",
                                                                         "Speed: 1,000 毫米/秒"};
     }
 
@@ -187,15 +187,22 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<QStringList>("labels");
+        // Each label reads as the value its cells are marked with: as many
+        // digits as the ends are given with, at least the usual ones.
         QTest::newRow("power") << "功率 (%)" << 10.0 << 100.0
-                               << QStringList{"10.0", "20.0", "30.0", "40.0", "50.0",
-                                              "60.0", "70.0", "80.0", "90.0", "100.0"};
+                               << QStringList{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
         QTest::newRow("interval") << "间隔 (毫米)" << 0.01 << 0.1
                                   << QStringList{"0.010", "0.020", "0.030", "0.040", "0.050",
                                                  "0.060", "0.070", "0.080", "0.090", "0.100"};
         QTest::newRow("speed groups thousands") << "速度 (毫米/秒)" << 600.0 << 3000.0
                                                 << QStringList{"600", "867", "1,133", "1,400", "1,667",
                                                                "1,933", "2,200", "2,467", "2,733", "3,000"};
+        QTest::newRow("speed given in hundredths")
+            << "速度 (毫米/秒)" << 100.25 << 200.25
+            << QStringList{"100.25", "111.36", "122.47", "133.58", "144.69",
+                           "155.81", "166.92", "178.03", "189.14", "200.25"};
+        QTest::newRow("passes, halves away from zero") << "通过次数" << 1.0 << 5.5
+                                                       << QStringList{"1", "2", "2", "3", "3", "4", "4", "5", "5", "6"};
         QTest::newRow("unknown title, one decimal") << "x" << 1.0 << 2.0
                                                     << QStringList{"1.0", "1.1", "1.2", "1.3", "1.4",
                                                                    "1.6", "1.7", "1.8", "1.9", "2.0"};

@@ -1,6 +1,9 @@
 #include "ObjListFixture.h"
 #include "SharedWindow.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "ControllerSimulator.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/Prompt.h"
@@ -11,6 +14,8 @@
 #include "ObjectRegistry.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
@@ -18,6 +23,7 @@
 #include <QDataStream>
 #include <QGraphicsView>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -92,6 +98,45 @@ private:
         return state;
     }
 
+    // What the bars above the canvas show: the shortcut row's buttons and
+    // menu entries, the object bar's buttons, the Lock box and the Edit
+    // menu's object commands, each enabled or not, the box checked or not.
+    static QStringList barStates(const ObjListWindow &w)
+    {
+        QStringList states;
+        const auto state = [&states](const QString &name, bool enabled, bool checked = false) {
+            states << QStringLiteral("%1 %2%3").arg(name, enabled ? QStringLiteral("on") : QStringLiteral("off"),
+                                                    checked ? QStringLiteral(" checked") : QString());
+        };
+        for (int b = 0; b < ShortcutToolbar::ButtonCount; ++b)
+            state(QStringLiteral("shortcut %1").arg(b), w.bar()->button(ShortcutToolbar::Button(b))->isEnabled());
+        for (QAction *a : w.bar()->distributionActions() + w.bar()->mirrorActions())
+            state(a->text(), a->isEnabled());
+        const QList<QToolButton *> objectButtons = w.window.topPropertyBar()->findChildren<QToolButton *>();
+        for (qsizetype i = 0; i < objectButtons.size(); ++i)
+            state(QStringLiteral("object bar %1").arg(i), objectButtons.at(i)->isEnabled());
+        const auto *lock = w.window.objectPropertyWidget()->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"));
+        state(QStringLiteral("lock"), lock->isEnabled(), lock->isChecked());
+        for (const char *name : {"FillAction", "Arrayaction", "GroupAction", "SeparateGAction", "ComposObjAction",
+                                 "SeparateAction"})
+            state(QLatin1String(name), action(const_cast<TolvicWidget &>(w.window), name)->isEnabled());
+        return states;
+    }
+
+    // A layer file whose fill spacing no fill can take, under the name of
+    // the layer of this index.
+    static QString writeBareLayer(int layerIndex, const QVariant &spacing)
+    {
+        QDir().mkpath(LayerFiles::folder());
+        const QString path = LayerFiles::pathFor(QStringLiteral("%1 Default").arg(layerIndex - 2));
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("Parameter/Type"), 1);
+        file.setValue(QStringLiteral("Parameter/EnableFill"), true);
+        file.setValue(QStringLiteral("Parameter/FillSpace"), spacing);
+        file.setValue(QStringLiteral("Parameter/CodingSpeed"), 3000);
+        return path;
+    }
+
     // The cases that take the window as a new one holds it share one.
     SharedWindow<ObjListWindow> m_shared{{"drawnObjectGetsARowThatUndoAndRedoFollow",
                                           "plainClickKeepsExactlyThatRow",
@@ -101,6 +146,7 @@ private:
                                           "savingPassesTheTemporaryGroupOnce",
                                           "deleteRemovesObjectsAndRows",
                                           "combineTakesTheUpperRowsLight",
+                                          "combineAndSplitRefuseALayerWithoutAFillSpacing",
                                           "cropRemovesTheCuttersRow",
                                           "splitPiecesTakeTheRowOfTheVectorShape",
                                           "barStatesFollowTheSelection",
@@ -491,6 +537,125 @@ private slots:
         // Only Separate is offered for the combined shape.
         QVERIFY(w.bar()->button(ShortcutToolbar::Separate)->isEnabled());
         QVERIFY(!w.bar()->button(ShortcutToolbar::Combine)->isEnabled());
+    }
+
+    // Combine and split give the new shapes the layer file of the upper
+    // selected row or of the split shape. A file whose fill spacing no fill
+    // can take (0 or less, no number) is refused on screen naming the file,
+    // the value and the range, and nothing is combined or split. Before,
+    // the new shapes kept a spacing of their own with only a log line.
+    void combineAndSplitRefuseALayerWithoutAFillSpacing_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QVariant>("spacing");
+        QTest::addColumn<QString>("shown"); // empty: taken
+        QTest::newRow("combine, 0") << false << QVariant(0) << "0";
+        QTest::newRow("combine, -0.04") << false << QVariant(-0.04) << "-0.04";
+        QTest::newRow("combine, not a number") << false << QVariant("abc") << "abc";
+        QTest::newRow("combine, 0.05: taken") << false << QVariant(0.05) << QString();
+        QTest::newRow("split, 0") << true << QVariant(0) << "0";
+        QTest::newRow("split, not a number") << true << QVariant("x1") << "x1";
+        QTest::newRow("split, 0.05: taken") << true << QVariant(0.05) << QString();
+    }
+    void combineAndSplitRefuseALayerWithoutAFillSpacing()
+    {
+        QFETCH(bool, split);
+        QFETCH(QVariant, spacing);
+        QFETCH(QString, shown);
+        constexpr int layer = 5;
+        const QString path = writeBareLayer(layer, spacing);
+        const auto removeLayer = qScopeGuard([path] { QFile::remove(path); });
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        ObjListWindow &w = m_shared.get();
+        QList<QGraphicsItem *> chosen;
+        if (split) {
+            QPainterPath threePaths;
+            for (int i = 0; i < 3; ++i)
+                threePaths.addRect(QRectF(1500 * i, 0, 1000, 1000));
+            QGraphicsItem *vector = w.facade()->addScenePathItem(threePaths, true);
+            w.facade()->setIndexLayer(vector, layer);
+            w.facade()->setUseLayer(vector, true);
+            chosen << vector;
+            w.list()->clearSelection();
+            w.list()->item(0)->setSelected(true);
+            w.facade()->setSelected(vector, true);
+        } else {
+            chosen << w.addSquare(0) << w.addSquare(2000);
+            w.facade()->setIndexLayer(chosen.first(), layer);
+            w.selectTogether(chosen);
+        }
+        const ShortcutToolbar::Button button = split ? ShortcutToolbar::Separate : ShortcutToolbar::Combine;
+        QVERIFY(w.bar()->button(button)->isEnabled());
+        const int history = w.facade()->getUndoStack()->count();
+        Prompt::Answers boxes({QVariant::fromValue(QMessageBox::Ok)});
+        QTest::mouseClick(w.bar()->button(button), Qt::LeftButton);
+        if (shown.isEmpty()) {
+            QCOMPARE(boxes.requests().size(), 0);
+            QVERIFY(w.facade()->getUndoStack()->count() > history);
+            QVERIFY(!w.rowItems().contains(chosen.first()));
+            QVERIFY(w.rowsMatchCanvas());
+            return;
+        }
+        QCOMPARE(boxes.requests().size(), 1);
+        QCOMPARE(boxes.requests().first().title, QStringLiteral("警告"));
+        QCOMPARE(boxes.requests().first().text,
+                 QStringLiteral("图层文件“%1”的填充间距“%2”不是大于 0 的数值（允许范围 > 0 … 1000 mm）\n%3")
+                     .arg(QDir::toNativeSeparators(path), shown,
+                          split ? QStringLiteral("未拆分，对象未做任何更改。") : QStringLiteral("未组合，对象未做任何更改。")));
+        QCOMPARE(w.facade()->getUndoStack()->count(), history);
+        QCOMPARE(w.rowItems(), chosen);
+        QVERIFY(w.rowsMatchCanvas());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    // After New the bars show what they show over the empty canvas of a
+    // window just opened: no object command on, the Lock box clear and
+    // off. Before, the object bar, the Lock box and the shortcut row kept
+    // the state of the objects selected before New deleted them.
+    void newProjectLeavesTheBarsAsOverAnEmptyCanvas_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("together"); // three squares, else one
+        QTest::newRow("New button, one square") << "New button" << false;
+        QTest::newRow("New button, three squares together") << "New button" << true;
+        QTest::newRow("File > New, one square") << "File > New" << false;
+        QTest::newRow("File > New, three squares together") << "File > New" << true;
+    }
+    void newProjectLeavesTheBarsAsOverAnEmptyCanvas()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, together);
+        ObjListWindow w;
+        w.showAndWait();
+        const QStringList empty = barStates(w);
+        QGraphicsItem *a = w.addSquare(0);
+        QGraphicsItem *b = w.addSquare(2000);
+        QGraphicsItem *c = w.addSquare(4000);
+        if (together) {
+            w.selectTogether({a, b, c});
+            QVERIFY(w.bar()->button(ShortcutToolbar::VDistribution)->isEnabled());
+        } else {
+            w.click(0);
+            QCOMPARE(w.canvasSelection(), QList<QGraphicsItem *>{a});
+            // A square drawn keeps its ratio: the box shows it locked.
+            auto *lock = w.window.objectPropertyWidget()->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"));
+            QVERIFY(lock->isEnabled());
+            QVERIFY(lock->isChecked());
+        }
+        QVERIFY(barStates(w) != empty);
+
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Discard)});
+        if (road == QLatin1String("New button"))
+            QTest::mouseClick(w.bar()->button(ShortcutToolbar::New), Qt::LeftButton);
+        else
+            action(w.window, "NewAction")->trigger();
+        QCOMPARE(w.list()->count(), 0);
+        QVERIFY(w.facade()->getGraphicsItems().isEmpty());
+        QCOMPARE(barStates(w), empty);
     }
 
     void cropRemovesTheCuttersRow()

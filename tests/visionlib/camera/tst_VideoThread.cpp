@@ -2,6 +2,8 @@
 #include "calibration/SymmetricCircleCalibrator.h"
 
 #include <QScopeGuard>
+
+#include <cmath>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -283,6 +285,46 @@ private slots:
         QVERIFY(thread->cameraControl(cv::CAP_PROP_EXPOSURE, control));
         QCOMPARE(control.value, held);
         QCOMPARE(control.maximum, maximum);
+    }
+
+    // A stored exposure that is none of the camera's steps (-13 … -1,
+    // whole) is never set as the camera opens: neither manual mode nor any
+    // units reach the driver, the refusal names the stored text, and the
+    // file keeps it. Before, "-20" reached the driver as 1 unit, "0" as
+    // 10000 units and "abc" as 0, read as 2^0 s.
+    void storedExposureOutsideTheStepsIsNeverSet_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("above the longest") << "0";
+        QTest::newRow("below the shortest") << "-20";
+        QTest::newRow("between two steps") << "-2.5";
+        QTest::newRow("not a number") << "abc";
+        QTest::newRow("empty") << "";
+    }
+    void storedExposureOutsideTheStepsIsNeverSet()
+    {
+        QFETCH(QString, stored);
+        CameraEnvironment::storeSystem(QStringLiteral("CameraExposure"), stored);
+        ScriptedCamera camera;
+        camera.log->endless = patternFrame(1);
+        camera.log->driver.setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, 100000, 1, 156));
+        auto thread = camera.makeThread();
+        ThreadStopper stopper {thread.get()};
+        QSignalSpy refused(thread.get(), &VideoThread::exposureStepRefused);
+        FrameSink sink(thread.get());
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!sink.single.isEmpty(), FrameTimeout);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().at(0).toString(), stored);
+        QCOMPARE(refused.first().at(1).toBool(), true);
+        for (const QString &event : camera.log->snapshot()) {
+            QVERIFY2(!event.startsWith(QStringLiteral("set %1 ").arg(cv::CAP_PROP_EXPOSURE))
+                         && !event.startsWith(QStringLiteral("set %1 ").arg(cv::CAP_PROP_AUTO_EXPOSURE)),
+                     qPrintable(event));
+        }
+        QCOMPARE(camera.log->driver.get(cv::CAP_PROP_EXPOSURE), 156.0);
+        QVERIFY(std::isnan(thread->exposure()));
+        QCOMPARE(CameraEnvironment::storedSystem(QStringLiteral("CameraExposure")).toString(), stored);
     }
 
     // The frame-rate range of the intervals a driver lists: whole rates

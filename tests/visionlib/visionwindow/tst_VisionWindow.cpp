@@ -371,6 +371,47 @@ private slots:
         QCOMPARE(env.driver->outside.load(), 0);
     }
 
+    // The stored exposure is named on screen when the camera opens with it
+    // and the camera would not take it: none of the camera's steps, or a
+    // step beyond the driver's range (1 … 2047 here). Nothing is set, the
+    // driver keeps its 156 units and the file its value. Before, the first
+    // two reached the driver as 10000 units and 2^0 s without a word, and
+    // the last went unseen: its refusal was only shown for a step the
+    // device page had just asked for.
+    void storedExposureIsNamedWhenTheCameraOpens_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("refusal");
+        const QString stored = QStringLiteral("设置中保存的相机曝光无效。%1。相机的曝光未改变，请在设备设置中重新选择曝光。");
+        QTest::newRow("a step") << "-3" << 1250.0 << QString();
+        QTest::newRow("above the longest step")
+            << "0" << 156.0 << stored.arg(QStringLiteral("曝光：“0”不在允许范围 -13 … -1 内"));
+        QTest::newRow("not a number")
+            << "abc" << 156.0 << stored.arg(QStringLiteral("曝光：“abc”不是数字（允许范围 -13 … -1）"));
+        QTest::newRow("a step beyond the driver's range")
+            << "-1" << 156.0
+            << QStringLiteral("曝光：-1 对应 5000 ×100 µs，超出相机的范围 1 … 2047 ×100 µs，相机的曝光未改变");
+    }
+    void storedExposureIsNamedWhenTheCameraOpens()
+    {
+        QFETCH(QString, stored);
+        QFETCH(double, held);
+        QFETCH(QString, refusal);
+        WindowEnvironment env;
+        env.driver->setControl(cv::CAP_PROP_EXPOSURE, FakeCameraDriver::control(1, 2047, 1, 156));
+        CameraEnvironment::storeSystem(QStringLiteral("CameraExposure"), stored);
+        env.feed({halvesFrame(cv::Size(320, 240))});
+        MainWindow *window = env.build();
+        MessageLog messages;
+        window->OpenCamera();
+        QVERIFY(env.waitForFrame());
+        QTRY_COMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
+        QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), held);
+        QCOMPARE(env.driver->outside.load(), 0);
+        QCOMPARE(CameraEnvironment::storedSystem(QStringLiteral("CameraExposure")).toString(), stored);
+    }
+
     void cameraPanelShowsTheStream()
     {
         WindowEnvironment env;

@@ -1288,6 +1288,12 @@ private slots:
             << QStringList{"颜色“红”：频率(kHz)：当前的值 -5 不在允许范围 1 … 2000 内", "颜色“红”：功率%：当前的值 1",
                            "颜色“红”：速度(mm/s)：当前的值 nan"};
         QTest::newRow("count 0") << QByteArray("REPEAT=0\n") << QStringList{"颜色“红”：标刻次数：当前的值 0"};
+        // The delay reaches the object's delay word like the other values.
+        QTest::newRow("delay beyond") << QByteArray("DDELAY=5000\n")
+                                      << QStringList{"颜色“红”：延时：当前的值 5000 不在允许范围 0 … 2000"};
+        QTest::newRow("delay below") << QByteArray("DDELAY=-1\n") << QStringList{"颜色“红”：延时：当前的值 -1"};
+        // Read as 0 it would pass as a delay nobody chose.
+        QTest::newRow("delay not a number") << QByteArray("DDELAY=abc\n") << QStringList{"颜色“红”：延时：当前的值 nan"};
         QTest::newRow("within the rules") << QByteArray("FREQ=45\nPOWER_MIN=40\nSPEED=800\n") << QStringList();
     }
     void colourEntryBeyondItsRuleIsRefused()
