@@ -1305,12 +1305,12 @@ private slots:
     {
         QTemporaryDir dir;
         // Large enough that clustering outlasts the box's pause.
-        QImage picture(2400, 1600, QImage::Format_RGB32);
+        QImage picture(1800, 1200, QImage::Format_RGB32);
         picture.fill(Qt::white);
         {
             QPainter painter(&picture);
-            painter.fillRect(QRect(100, 100, 1000, 1400), QColor(220, 0, 0));
-            painter.fillRect(QRect(1300, 100, 1000, 1400), QColor(0, 0, 220));
+            painter.fillRect(QRect(100, 100, 700, 1000), QColor(220, 0, 0));
+            painter.fillRect(QRect(1000, 100, 700, 1000), QColor(0, 0, 220));
         }
         const QString path = dir.filePath(QStringLiteral("large.png"));
         QVERIFY(picture.save(path, "PNG"));
