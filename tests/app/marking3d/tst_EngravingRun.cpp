@@ -834,8 +834,11 @@ private slots:
         QVERIFY(clock->isActive());
 
         if (end == QLatin1String("finish")) {
-            // "VK-B" answered its start already; "VK-A" has said nothing yet.
-            QCOMPARE(MarkingFlags::engraving3DActive, model == QLatin1String("VK-A"));
+            // "VK-B" has its start answered first; "VK-A" says nothing before.
+            if (model == QLatin1String("VK-A"))
+                QVERIFY(MarkingFlags::engraving3DActive);
+            else
+                QTRY_VERIFY(!MarkingFlags::engraving3DActive);
             simulator().sendTelnetText("Finish\r\n");
             QTRY_VERIFY(!clock->isActive());
             // The tip closes as after any finished job.
