@@ -270,6 +270,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_drawToolBar, &DrawToolBar::open3DMarkWidget, this, &TolvicWidget::receiveOpen3DMarkWidget);
     connect(m_stl3DModel.get(), &stl3DModelWidget::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
+    connect(m_stl3DModel.get(), &stl3DModelWidget::SendStopTimeSignal, m_connectPanel.get(),
+            &ConnectDevicesWidget::onMarkingEnded);
     wireObjectList();
     wireResLibrary();
     wireMarkSettings();
@@ -282,6 +284,8 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_cameraWindow.get(), &MainWindow::SendResultImg, this, &TolvicWidget::onReceiveResultImg);
     connect(m_relief3D.get(), &Relief3D::SendResetTimeSignal, m_connectPanel.get(),
             &ConnectDevicesWidget::onResetTimingTime);
+    connect(m_relief3D.get(), &Relief3D::SendStopTimeSignal, m_connectPanel.get(),
+            &ConnectDevicesWidget::onMarkingEnded);
     connect(m_relief3D.get(), &Relief3D::sendMDataTip, m_markSettings, &MarkSettingsWidget::showMarkTipDialog);
     wireBatchMarking();
 

@@ -168,6 +168,9 @@ public:
 
     // Colour images replaced by their colour-layer objects, in list order.
     QList<QGraphicsItem *> dealColorImg(const QList<QGraphicsItem *> &list);
+    // After dealColorImg: true, and the panel's line says so, when the
+    // operator cancelled a colour image's regeneration.
+    bool coloursCancelled();
     // The device's frequency and pulse width for sources that take them.
     void applyDeviceFreqPulse(const QList<QGraphicsItem *> &items, double frequency, double pulseWidth);
 
@@ -349,6 +352,7 @@ private:
     QList<QPair<QGraphicsItem *, QString>> m_fillsLeftOut;
     // Colour-image expansion waits in a local event loop meanwhile.
     bool m_expandingColours = false;
+    bool m_coloursCancelled = false;
 
     QList<MarkModeRules::ModeEntry> m_allModes;
     bool m_selectivedFlag = false;

@@ -317,6 +317,7 @@ void MarkSettingsWidget::setPendingRequest(int kind, const char *log)
 
 QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsItem *> &list)
 {
+    m_coloursCancelled = false;
     QList<QGraphicsItem *> result;
     for (QGraphicsItem *item : list) {
         if (m_quarvel->getItemPropety(item).id != ColorImageShapeId) {
@@ -328,8 +329,16 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
             continue;
         m_expandingColours = true;
         RegisteredComponents::invoke("MarkColoursWidget", "setCurrentImageItem", Q_ARG(QGraphicsItem *, item));
-        RegisteredComponents::invoke("MarkColoursWidget", "regenerateContoursSilently",
+        bool made = true;
+        RegisteredComponents::invoke("MarkColoursWidget", "regenerateContoursSilently", Q_RETURN_ARG(bool, made),
                                      Q_ARG(QGraphicsItem *, item));
+        if (!made) {
+            // The operator cancelled the tracing or the fills: the earlier
+            // layers are not what the image shows now, so nothing is marked.
+            m_expandingColours = false;
+            m_coloursCancelled = true;
+            return {};
+        }
         QList<QGraphicsItem *> layers;
         RegisteredComponents::invoke("MarkColoursWidget", "getColourObjects",
                                      Q_RETURN_ARG(QList<QGraphicsItem *>, layers), Q_ARG(QGraphicsItem *, item));
@@ -395,6 +404,17 @@ bool MarkSettingsWidget::generateWork(const s_genDataParam &param, const QList<Q
     return false;
 }
 
+bool MarkSettingsWidget::coloursCancelled()
+{
+    if (!m_coloursCancelled)
+        return false;
+    m_coloursCancelled = false;
+    dropPendingRun();
+    qInfo() << "彩色图像处理已取消，不生成激光数据";
+    ui.ProgressLabel->setText(tr("彩色图像处理已取消，未生成激光数据"));
+    return true;
+}
+
 bool MarkSettingsWidget::startWorkGeneration()
 {
     if (!m_quarvel || roadBusy("genWorkData"))
@@ -425,7 +445,10 @@ bool MarkSettingsWidget::startWorkGeneration()
         if (!anyToMark(all) || refusedForCodes(all) || refusedForFonts(all))
             return false;
         applyDeviceFreqPulse(all, frequency, pulseWidth);
-        return generateWork(param, dealColorImg(all));
+        const QList<QGraphicsItem *> items = dealColorImg(all);
+        if (coloursCancelled())
+            return false;
+        return generateWork(param, items);
     }
 
     if (m_selectivedFlag) {
@@ -434,6 +457,8 @@ bool MarkSettingsWidget::startWorkGeneration()
         if (refusedForCodes(selected) || refusedForFonts(selected))
             return false;
         const QList<QGraphicsItem *> items = dealColorImg(selected);
+        if (coloursCancelled())
+            return false;
         if (entry.isTemporaryGroup())
             qInfo() << "grouplist大小" << items.size();
         if (!anyToMark(items)) {
@@ -455,6 +480,8 @@ bool MarkSettingsWidget::startWorkGeneration()
     if (refusedForCodes(all) || refusedForFonts(all))
         return false;
     QList<QGraphicsItem *> items = dealColorImg(all);
+    if (coloursCancelled())
+        return false;
     if (!anyToMark(items)) {
         qInfo() << "无有效参数";
         return false;
@@ -463,6 +490,8 @@ bool MarkSettingsWidget::startWorkGeneration()
         const QList<QGraphicsItem *> again = list->getAllItems();
         applyDeviceFreqPulse(again, frequency, pulseWidth);
         items = dealColorImg(again);
+        if (coloursCancelled())
+            return false;
     } else {
         applyDeviceFreqPulse(items, frequency, pulseWidth);
         if (SystemSwitches::autoSend && family() == Family::VkA)

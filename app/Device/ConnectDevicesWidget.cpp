@@ -177,6 +177,11 @@ void ConnectDevicesWidget::onResetTimingTime()
     m_session->onResetTimingTime();
 }
 
+void ConnectDevicesWidget::onMarkingEnded()
+{
+    m_session->onMarkingEnded();
+}
+
 void ConnectDevicesWidget::onStatusPoll()
 {
     m_session->onStatusPoll();

@@ -71,6 +71,7 @@ signals:
 public slots:
     void onUpdateFirmWare();
     void onResetTimingTime();
+    void onMarkingEnded();
     void checkAndReconnect();
     void on_ConnectionMethodCB_currentIndexChanged(int index);
     void on_ConnectBtn_clicked();

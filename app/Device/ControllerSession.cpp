@@ -177,6 +177,19 @@ void ControllerSession::handleReply(QString reply)
     }
     if (reply.size() < 5)
         return;
+    // A job's end stops its clock whoever sent the job: a 3D page holds its
+    // flag until the board's first line after the data, and that line may
+    // be the "Finish" itself (a "VK-A" board starts on its own, a short job
+    // ends before anything else is said). Stopped only below, the clock of
+    // such a run would count on for good.
+    const bool finished = reply.contains(QLatin1String("Finish"));
+    if (finished && !SystemSwitches::isBatchMarking()) {
+        if (m_markTimer->isActive()) {
+            qInfo() << "收到readTelnet信号，且回复带有Finish,停止计时器计时";
+            m_markTimer->stop();
+        }
+        m_tipCloseTimer->start(1000);
+    }
     if (MarkingFlags::any3DActive()) {
         qInfo() << "3D内雕或3D浮雕正在发送数据，禁止定时器触发，当前不会根据激光器状态关闭激光器";
         return;
@@ -195,24 +208,16 @@ void ControllerSession::handleReply(QString reply)
     while (body.size() > strayOk.size() && body.startsWith(strayOk))
         body.remove(0, strayOk.size());
 
-    if (reply.contains(QLatin1String("Finish"))) {
-        if (!m_itemsRefreshed) {
-            // Variable texts and serial numbers advance once per finished
-            // job, however often the controller repeats "Finish". A job
-            // ended while the switch was off has had its chance: a later
-            // preview's "Finish" must not advance for it.
-            if (SystemSwitches::autoUpdate) {
-                if (Quarvel *quarvel = RegisteredComponents::facade())
-                    quarvel->updateAllItems();
-            }
-            m_itemsRefreshed = true;
+    if (finished && !m_itemsRefreshed) {
+        // Variable texts and serial numbers advance once per finished
+        // job, however often the controller repeats "Finish". A job
+        // ended while the switch was off has had its chance: a later
+        // preview's "Finish" must not advance for it.
+        if (SystemSwitches::autoUpdate) {
+            if (Quarvel *quarvel = RegisteredComponents::facade())
+                quarvel->updateAllItems();
         }
-        if (m_markTimer->isActive() && !SystemSwitches::isBatchMarking()) {
-            qInfo() << "收到readTelnet信号，且回复带有Finish,停止计时器计时";
-            m_markTimer->stop();
-        }
-        if (!SystemSwitches::isBatchMarking())
-            m_tipCloseTimer->start(1000);
+        m_itemsRefreshed = true;
     }
 
     emit sendeFocusMode();
@@ -1012,6 +1017,14 @@ void ControllerSession::onConfirmBtnClicked()
     if (m_markTimer->isActive()) {
         m_markTimer->stop();
         qInfo() << "收到停止按钮信号，停止计时器";
+    }
+}
+
+void ControllerSession::onMarkingEnded()
+{
+    if (m_markTimer->isActive()) {
+        m_markTimer->stop();
+        qInfo() << "3D加工已结束，停止计时器";
     }
 }
 

@@ -103,6 +103,9 @@ public slots:
     void onResetTimingTime();
     void onPauseTiming(bool paused);
     void onConfirmBtnClicked();
+    // A 3D page's run stopped, was cancelled or failed after its marking
+    // clock started: no "Finish" will come to stop it.
+    void onMarkingEnded();
     void onStatusPoll();
     void onMarkTimerTick();
     void onTipCloseTimeout();

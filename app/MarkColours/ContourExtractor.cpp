@@ -1,22 +1,12 @@
 #include "MarkColours/ContourExtractor.h"
 
-#include "facade/Quarvel.h"
-
-ContourExtractor::ContourExtractor(Quarvel *facade)
-    : m_facade(facade)
-{
-}
-
-void ContourExtractor::extractContours(QGraphicsItem *item, double angle)
+void ContourExtractor::extractContours(const ColourContourJob &job, double angle)
 {
     Q_UNUSED(angle);
-    emit contoursReady(fetchContours(item));
+    emit contoursReady(trace(job));
 }
 
-ColourGrouping::Groups ContourExtractor::fetchContours(QGraphicsItem *item)
+ColourGrouping::Groups ContourExtractor::trace(const ColourContourJob &job, GenerationFeedback *feedback)
 {
-    if (!m_facade || !item)
-        return {};
-    const bool recompute = m_facade->getCIMGParam(item).isEmpty();
-    return m_facade->getCIMGContours(item, recompute);
+    return ColourContourJob::trace(job, feedback);
 }

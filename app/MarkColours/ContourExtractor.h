@@ -1,35 +1,35 @@
 #pragma once
 
 #include "MarkColours/ColourGrouping.h"
+#include "facade/ColourContourJob.h"
 
-#include <QGraphicsItem>
 #include <QImage>
 #include <QObject>
 
-class Quarvel;
-
 // The worker of the colour-marking page, living on the page's contour
-// thread: fetches the contour groups of a colour-image item through the
-// facade the page handed over at creation.
+// thread. It is handed a request taken whole on the user-interface thread
+// and traces the picture copied into it; it never reaches the canvas or the
+// facade, so the page may close, or the program end, while it runs: the
+// page cancels the request and waits for it without either thread waiting
+// for the other.
 class ContourExtractor : public QObject
 {
     Q_OBJECT
 public:
-    explicit ContourExtractor(Quarvel *facade);
+    ContourExtractor() = default;
 
     QImage m_image;
 
 public slots:
-    // angle travels with the request; the groups come back as traced.
-    void extractContours(QGraphicsItem *item, double angle);
+    // angle travels with the request; the groups come back as traced, in
+    // the picture's pixels, for the page to place through the shape.
+    void extractContours(const ColourContourJob &job, double angle);
 
 signals:
     void contoursReady(ColourGrouping::Groups contours);
 
-protected:
-    // The item's groups: traced afresh when it was never configured, else
-    // the groups its saved colour indexes belong to.
-    virtual ColourGrouping::Groups fetchContours(QGraphicsItem *item);
-
-    Quarvel *m_facade = nullptr;
+public:
+    // The tracing alone, also called on a pool thread for the page's
+    // silent regeneration, whose progress box gives the feedback.
+    virtual ColourGrouping::Groups trace(const ColourContourJob &job, GenerationFeedback *feedback = nullptr);
 };

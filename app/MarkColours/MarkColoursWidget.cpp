@@ -13,9 +13,12 @@
 #include "MarkColours/MarkColoursDialogs.h"
 #include "MarkColours/MarkColoursForm.h"
 #include "ObjectRegistry.h"
+#include "GenerationFeedback.h"
+#include "TopCommonWindows/ImportProgress.h"
 #include "facade/Quarvel.h"
 #include "stl3D/TruncateToInt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -244,30 +248,65 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
     m_rotationAngle = selection.first().angle;
     m_progressDialog->show();
     ++m_pendingExtractions;
-    emit startContourExtraction(selection.firstKey(), m_rotationAngle);
+    m_contourJob = q->takeCIMGContourJob(selection.firstKey());
+    m_contourJobItem = selection.firstKey();
+    emit startContourExtraction(m_contourJob, m_rotationAngle);
 }
 
-void MarkColoursWidget::regenerateContoursSilently(QGraphicsItem *item)
+bool MarkColoursWidget::regenerateContoursSilently(QGraphicsItem *item)
 {
     Quarvel *q = facade();
     if (!item || !q)
-        return;
-    initContourThread();
+        return false;
+    // An extraction of the shown page still under way answers a page this
+    // one is about to reset.
+    if (m_isExtracting)
+        releaseContourThread();
     const QImage image = q->getCQImage(item);
-    m_contourExtractor->m_image = image;
     m_originalImage = image;
     m_isExtracting = true;
     resetPage();
     showImage(image);
     m_silentMode = true;
-
-    QEventLoop loop;
-    connect(this, &MarkColoursWidget::silentRegenerationFinished, &loop, &QEventLoop::quit);
+    m_silentCancelled = false;
     m_rotationAngle = q->getItemPropety(item).angle;
-    ++m_pendingExtractions;
-    emit startContourExtraction(item, m_rotationAngle);
-    m_awaitingSilentFinish = true;
-    loop.exec();
+    m_pendingExtractions = 0;
+    m_contourJob = q->takeCIMGContourJob(item);
+    m_contourJobItem = item;
+
+    // The marking road waits for the objects, but the window does not: the
+    // tracing, and after it the fills, run off the user-interface thread
+    // behind a progress box whose Cancel ends the regeneration, and the job
+    // with it.
+    const ColourContourJob job = m_contourJob;
+    auto traced = std::make_shared<Groups>();
+    // Made and deleted here: the run below returns only once the work ended.
+    const std::unique_ptr<ContourExtractor> owned(createExtractor());
+    ContourExtractor *tracer = owned.get();
+    const bool done = ImportProgress::run(boxParent(), tr("彩色图像"), tr("正在提取彩色图像轮廓…"),
+                                          [job, traced, tracer](GenerationFeedback &feedback) {
+                                              *traced = tracer->trace(job, &feedback);
+                                          });
+    if (done) {
+        placeContours(*traced);
+    } else {
+        m_contourJob.requestCancel();
+        m_isExtracting = false;
+        m_silentCancelled = true;
+    }
+    const bool made = !m_silentCancelled;
+    m_silentMode = false;
+    qInfo() << "静默重新生成轮廓完成，已解除阻塞";
+    emit silentRegenerationFinished();
+    return made;
+}
+
+QWidget *MarkColoursWidget::boxParent()
+{
+    // A silent regeneration runs for the main window with this page hidden.
+    if (isVisible())
+        return window();
+    return QApplication::activeWindow();
 }
 
 // --- Page state ----------------------------------------------------------------
@@ -341,9 +380,9 @@ void MarkColoursWidget::createProgressDialog()
 
 // --- The worker thread ---------------------------------------------------------
 
-ContourExtractor *MarkColoursWidget::createExtractor(Quarvel *facade)
+ContourExtractor *MarkColoursWidget::createExtractor()
 {
-    return new ContourExtractor(facade);
+    return new ContourExtractor;
 }
 
 void MarkColoursWidget::initContourThread()
@@ -352,8 +391,9 @@ void MarkColoursWidget::initContourThread()
         qWarning() << "轮廓线程已存在";
         return;
     }
+    qRegisterMetaType<ColourContourJob>();
     m_contourThread = new QThread(this);
-    m_contourExtractor = createExtractor(facade());
+    m_contourExtractor = createExtractor();
     m_contourExtractor->moveToThread(m_contourThread);
     connect(this, &MarkColoursWidget::startContourExtraction, m_contourExtractor, &ContourExtractor::extractContours);
     connect(m_contourExtractor, &ContourExtractor::contoursReady, this, &MarkColoursWidget::onContoursExtracted);
@@ -364,6 +404,9 @@ void MarkColoursWidget::initContourThread()
 void MarkColoursWidget::releaseContourThread()
 {
     m_isExtracting = false;
+    // The tracing gives up at its next check; what it still sends goes
+    // nowhere.
+    m_contourJob.requestCancel();
     if (m_contourThread) {
         disconnect(this, &MarkColoursWidget::startContourExtraction, m_contourExtractor, nullptr);
         disconnect(m_contourExtractor, &ContourExtractor::contoursReady, this, nullptr);
@@ -387,12 +430,6 @@ void MarkColoursWidget::releaseContourThread()
     m_contourThread = nullptr;
     m_contourExtractor = nullptr;
     m_pendingExtractions = 0;
-    if (m_awaitingSilentFinish) {
-        // No answer will come: let the waiting caller go on.
-        m_awaitingSilentFinish = false;
-        m_silentMode = false;
-        emit silentRegenerationFinished();
-    }
 }
 
 void MarkColoursWidget::showStillExtracting()
@@ -455,8 +492,22 @@ void MarkColoursWidget::onContoursExtracted(ColourGrouping::Groups contours)
     // An answer to a request that a newer one has replaced.
     if (m_pendingExtractions > 0 && --m_pendingExtractions > 0)
         return;
+    placeContours(contours);
+}
 
-    Groups groups = contours;
+void MarkColoursWidget::placeContours(const Groups &contours)
+{
+
+    // The traced groups are kept by the shape and come back through its
+    // transform; a shape deleted while they were traced gives none.
+    Quarvel *q = facade();
+    Groups groups = q ? q->finishCIMGContours(m_contourJob, contours) : Groups();
+    if (m_contourJob.shape.isNull() && m_currentImageItem == m_contourJobItem) {
+        // Deleted while traced (the canvas closed): nothing of it may be
+        // read any more.
+        qWarning() << "彩色图像已删除，不再读取";
+        m_currentImageItem = nullptr;
+    }
     if (m_rotationAngle != 0)
         groups = filterRotatedContours(groups);
     groups = mergeContoursByColor(m_originalImage, groups, m_blendingDegree);
@@ -564,12 +615,7 @@ void MarkColoursWidget::onContoursExtracted(ColourGrouping::Groups contours)
         setTheOutlineColor();
         return;
     }
-    updateNewOutLineItem();
-    if (m_awaitingSilentFinish) {
-        m_awaitingSilentFinish = false;
-        emit silentRegenerationFinished();
-    }
-    m_silentMode = false;
+    m_silentCancelled = !updateNewOutLineItem();
 }
 
 void MarkColoursWidget::placeContourLabels()

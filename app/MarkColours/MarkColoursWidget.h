@@ -4,6 +4,7 @@
 #include "MarkColours/ColourObjectStore.h"
 #include "MarkColours/ContourRecord.h"
 #include "MarkColours/colourParam.h"
+#include "facade/ColourContourJob.h"
 
 #include <QColor>
 #include <QGraphicsItem>
@@ -48,7 +49,9 @@ public:
     Q_INVOKABLE void setCurrentImageItem(QGraphicsItem *item);
     Q_INVOKABLE void setBlendingDegree(double value);
     Q_INVOKABLE void showOriginalImage(const QImage &image);
-    Q_INVOKABLE void regenerateContoursSilently(QGraphicsItem *item);
+    // False when nothing was made: no item, or the operator cancelled the
+    // tracing or the fills (the earlier objects then stay listed).
+    Q_INVOKABLE bool regenerateContoursSilently(QGraphicsItem *item);
     Q_INVOKABLE QList<QGraphicsItem *> getColourObjects(QGraphicsItem *item) const;
     // The values of the library entries the item's contours are given
     // that their rules refuse (ColourEntryRules), one line each naming the
@@ -73,7 +76,8 @@ public:
     int findNextValidContourIndex(int contourIndex) const;
     void updateComboBoxAfterDelete(int unused);
     // The generation of "确定" without storing the assignment or closing.
-    void updateNewOutLineItem();
+    // False when the operator cancelled the fills.
+    bool updateNewOutLineItem();
     // The contour's offset from the image centre in millimetres; the point
     // InvalidPosition when none is stored.
     QPointF ngetContourPosition(int contourIndex) const;
@@ -114,7 +118,7 @@ public:
     static QString colourListPath();
 
 signals:
-    void startContourExtraction(QGraphicsItem *item, double angle);
+    void startContourExtraction(const ColourContourJob &job, double angle);
     void silentRegenerationFinished();
     // A colouring run has applied its last result.
     void colouringFinished();
@@ -146,12 +150,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The worker of a new contour thread; the facade it reads through is the
-    // page's.
-    virtual ContourExtractor *createExtractor(Quarvel *facade);
+    // The worker of a new contour thread.
+    virtual ContourExtractor *createExtractor();
 
 private:
     void resetPage();
+    // The contours traced for m_contourJob: placed, numbered, then coloured
+    // or, when silent, made into objects.
+    void placeContours(const Groups &contours);
+    // What the progress boxes of long work stand over.
+    QWidget *boxParent();
     void showImage(const QImage &image);
     void initContourThread();
     void createProgressDialog();
@@ -199,7 +207,8 @@ private:
     // Every generated object still alive, per colour-image item.
     ColourObjectStore m_ownedObjects;
     bool m_silentMode = false;
-    bool m_awaitingSilentFinish = false;
+    // The operator cancelled the silent regeneration under way.
+    bool m_silentCancelled = false;
     double m_blendingDegree = 4.0;
     QColor m_labelColor = Qt::white;
     QColor m_highlightColor = Qt::red;
@@ -211,6 +220,11 @@ private:
     // Requests sent to the worker and not yet answered: the worker answers
     // in order, so only the last answer belongs to the page's current state.
     int m_pendingExtractions = 0;
+    // The latest request: its answer is placed through its shape, and it is
+    // cancelled when the thread is let go.
+    ColourContourJob m_contourJob;
+    // The item m_contourJob was taken from; compared, never followed.
+    const QGraphicsItem *m_contourJobItem = nullptr;
     // Colouring runs: results of an earlier run or from before a page reset
     // are dropped.
     int m_colourRun = 0;

@@ -159,11 +159,11 @@ void MarkColoursWidget::on_btn_ok_clicked()
     close();
 }
 
-void MarkColoursWidget::updateNewOutLineItem()
+bool MarkColoursWidget::updateNewOutLineItem()
 {
-    // The marking road asks for these objects and marks them at once: a
-    // cancel there would have to stop the job too, so none is offered.
-    generateObjects(false);
+    // The fills are made behind their progress box; a cancel there leaves
+    // the earlier objects and stops the job that asked for these.
+    return generateObjects(true).has_value();
 }
 
 std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
@@ -213,7 +213,7 @@ std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
                            << "mm 角度 " << entryFill.angle << " 缩进 " << entryFill.indent << "mm 方式 "
                            << entryFill.index;
     }
-    if (mayCancel && !FillWidget::makeFill(window(), batch)) {
+    if (mayCancel && !FillWidget::makeFill(boxParent(), batch)) {
         qDeleteAll(objects);
         return std::nullopt;
     }

@@ -77,6 +77,9 @@ public:
 
 signals:
     void SendResetTimeSignal();
+    // The run whose marking clock started ended short of the board's
+    // "Finish": stopped, cancelled or failed.
+    void SendStopTimeSignal();
     void sendMDataTip();
 
 public slots:
@@ -175,6 +178,8 @@ private:
     // says it and the reason, with its close button; without, the dialog
     // closes.
     void endRun(const QString &failure = QString(), const QString &reason = QString());
+    // Stops the marking clock of a run that will see no "Finish".
+    void endMarkingClock();
     void showMarkingTip();
     void onProgressCancel();
     void onTipConfirm();
@@ -244,6 +249,7 @@ private:
     QByteArray markData;
     int runKind = 0;
     bool markCmdSent = false;
+    bool m_markClockRunning = false; // SendResetTimeSignal went out for the run
     QTimer *m_reconnectTimer = nullptr;
     int reconnectTickCount = 0;
     // Counts runs, so a single shot of an ended run knows it is stale.

@@ -151,6 +151,10 @@ void Relief3D::endRun(const QString &failure, const QString &reason)
     stopReconnectWait();
     markCmdSent = false;
     MarkingFlags::relief3DActive = false;
+    // The board's first line after the start ends a run well: the job
+    // marks on, and its "Finish" stops the clock.
+    if (!failure.isEmpty())
+        endMarkingClock();
     if (failure.isEmpty())
         progressDialog->hideAndReset();
     else
@@ -712,6 +716,7 @@ void Relief3D::showMarkingTip()
         tip->setTipText(tr("正在标刻..."));
         tip->setEstimatedTime(estimated);
     }
+    m_markClockRunning = true;
     emit SendResetTimeSignal();
     if (!tip)
         return;
@@ -828,10 +833,17 @@ void Relief3D::on_previewBtn_2_clicked()
 
 // --- ends of a run -----------------------------------------------------------------
 
+void Relief3D::endMarkingClock()
+{
+    if (std::exchange(m_markClockRunning, false))
+        emit SendStopTimeSignal();
+}
+
 void Relief3D::on_stopBtn_2_clicked()
 {
     if (!comNetwork)
         return;
+    endMarkingClock();
     comNetwork->cancelTransfer();
     sendCommand(QByteArray(1, '\x18'));
     // A "VK-A" frame preview repeats after every transfer while this is set;
@@ -843,6 +855,7 @@ void Relief3D::on_stopBtn_2_clicked()
 
 void Relief3D::onProgressCancel()
 {
+    endMarkingClock();
     if (comNetwork) {
         comNetwork->cancelTransfer();
         sendCommand(QByteArray(1, '\x18'));

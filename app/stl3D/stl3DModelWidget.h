@@ -55,6 +55,9 @@ public:
 
 signals:
     void SendResetTimeSignal();
+    // The run whose marking clock started ended short of the board's
+    // "Finish": stopped, cancelled or failed.
+    void SendStopTimeSignal();
 
 public slots:
     // The tool bar's accumulated move offsets. They arrive in X, Y, Z order
@@ -126,6 +129,8 @@ private:
     // a box that named the field.
     bool valuesInForce();
     void failRun(const QString &title, const QString &reason = QString());
+    // Stops the marking clock of a run that will see no "Finish".
+    void endMarkingClock();
     void startMarkingTip();
     void setItemParam();
     void setSize();
@@ -171,6 +176,7 @@ private:
 
     int m_runKind = 1;          // 1 a mark request, 0 a preview request
     bool m_markCmdSent = false; // the board runs the job; its next line ends the run
+    bool m_markClockRunning = false; // SendResetTimeSignal went out for the run
     QByteArray m_markData;
     double m_estimatedTime = 0.0;
     QGraphicsItem *m_engraveItem = nullptr;

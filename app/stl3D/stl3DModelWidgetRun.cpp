@@ -582,6 +582,7 @@ void stl3DModelWidget::onTransferFinished(int type)
 void stl3DModelWidget::startMarkingTip()
 {
     const double estimated = m_laserLib->getMarkEVTime();
+    m_markClockRunning = true;
     emit SendResetTimeSignal();
     MarkTipSteps::showMarking(markTip(), tr("正在标刻..."), estimated, !DeviceModel::isVkA());
 }
@@ -605,9 +606,16 @@ void stl3DModelWidget::onControllerReply(const QString &text)
 
 // --- Ends of a run -------------------------------------------------------------------------
 
+void stl3DModelWidget::endMarkingClock()
+{
+    if (std::exchange(m_markClockRunning, false))
+        emit SendStopTimeSignal();
+}
+
 void stl3DModelWidget::failRun(const QString &title, const QString &reason)
 {
     qDebug() << "3D内雕运行结束：" << title;
+    endMarkingClock();
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     m_reconnectWait->stop();
@@ -643,6 +651,7 @@ void stl3DModelWidget::onLinkLost()
         failRun(tr("数据发送失败"));
         return;
     }
+    endMarkingClock();
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     releaseRunMemory();
@@ -650,6 +659,7 @@ void stl3DModelWidget::onLinkLost()
 
 void stl3DModelWidget::onRunCancelled()
 {
+    endMarkingClock();
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     m_reconnectWait->stop();
@@ -665,6 +675,7 @@ void stl3DModelWidget::on_stopBtn_clicked()
 {
     if (!m_comNetwork)
         return;
+    endMarkingClock();
     MarkingFlags::engraving3DActive = false;
     m_markCmdSent = false;
     m_reconnectWait->stop();

@@ -42,6 +42,7 @@ class QGraphicsView;
 class QUndoStack;
 class GenerationFeedback;
 struct GenerationJob;
+struct ColourContourJob;
 struct FillBatch;
 struct s_textParam;
 struct GenerationResult;
@@ -318,6 +319,14 @@ public:
     // shape is then changed and repainted on the user-interface thread,
     // which must not be waiting for that worker.
     QList<QList<QList<QPointF>>> getCIMGContours(QGraphicsItem *item, bool recompute);
+    // The same in two halves for a worker that must not reach the canvas:
+    // the request taken on the user-interface thread (the picture copied,
+    // recompute when no colour numbers are kept yet), and, back on that
+    // thread, the groups traced from it stored and returned through the
+    // transform. Nothing when the shape has gone meanwhile.
+    ColourContourJob takeCIMGContourJob(QGraphicsItem *item);
+    QList<QList<QList<QPointF>>> finishCIMGContours(const ColourContourJob &job,
+                                                    const QList<QList<QList<QPointF>>> &traced);
     QImage getItemImage(QGraphicsItem *item);
     s_imageParam getImgParam(QGraphicsItem *item);
     QList<QPointF> getItemFillPoints(QGraphicsItem *item);

@@ -8,6 +8,7 @@
 #include "canvas/items/GraphicsPLTShape.h"
 #include "canvas/items/ItemRecords.h"
 #include "canvas/items/ShapeFill.h"
+#include "facade/ColourContourJob.h"
 #include "facade/FillBatch.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
@@ -429,6 +430,30 @@ QList<QList<QList<QPointF>>> Quarvel::getCIMGContours(QGraphicsItem *item, bool 
         result = image->contoursInScene(false);
     });
     return result;
+}
+
+ColourContourJob Quarvel::takeCIMGContourJob(QGraphicsItem *item)
+{
+    ColourContourJob job;
+    auto *image = kindOf<GraphicsColorImgShape>(item);
+    if (!image)
+        return job;
+    job.shape = image;
+    image->refreshTransformedImage();
+    job.working = image->workingImage();
+    job.recompute = image->colorNumbers().isEmpty();
+    return job;
+}
+
+QList<QList<QList<QPointF>>> Quarvel::finishCIMGContours(const ColourContourJob &job,
+                                                         const QList<QList<QList<QPointF>>> &traced)
+{
+    auto *image = qobject_cast<GraphicsColorImgShape *>(job.shape.data());
+    if (!image || job.cancelled())
+        return {};
+    if (job.recompute)
+        image->setContourGroups(traced);
+    return image->contoursInScene(false);
 }
 
 QImage Quarvel::getItemImage(QGraphicsItem *item)

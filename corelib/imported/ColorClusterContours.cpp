@@ -130,6 +130,9 @@ ContourGroups ColorClusterContours::extract(const QImage &image, int clusterCoun
         }
     }
     const cv::Mat reference = working.clone();
+    const auto givenUp = [this] { return shouldStop && shouldStop(); };
+    if (givenUp())
+        return {};
 
     cv::Mat labels;
     try {
@@ -150,6 +153,13 @@ ContourGroups ColorClusterContours::extract(const QImage &image, int clusterCoun
     }
 
     lap(&StageTimes::clustering);
+    if (givenUp())
+        return {};
+    const auto report = [this](int percent) {
+        if (reportProgress)
+            reportProgress(percent);
+    };
+    report(50);
 
     cv::Mat labelImage;
     labels.reshape(1, working.rows).convertTo(labelImage, CV_8U);
@@ -158,6 +168,8 @@ ContourGroups ColorClusterContours::extract(const QImage &image, int clusterCoun
 
     ContourGroups groups;
     for (int i = 0; i < clusterCount; ++i) {
+        if (givenUp())
+            return {};
         cv::Mat mask = labelImage == i;
         if (cv::countNonZero(mask) == 0)
             continue;
@@ -167,6 +179,7 @@ ContourGroups ColorClusterContours::extract(const QImage &image, int clusterCoun
         }
         cleanMask(mask);
         appendGroups(mask, minArea, groups);
+        report(50 + 50 * (i + 1) / clusterCount);
     }
     lap(&StageTimes::tracing);
     qDebug() << "轮廓点提取完成，裁剪后图像尺寸:" << working.cols << "x" << working.rows;

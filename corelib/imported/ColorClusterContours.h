@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <functional>
+
 namespace cv {
 class Mat;
 }
@@ -32,6 +34,14 @@ public:
     // Degrees the picture was turned by; anything but a multiple of 90
     // means it carries a border from the turn, which is cut away first.
     double rotation = 0.0;
+
+    // Asked between the stages and the clusters; once it says true,
+    // extract() gives up and returns nothing: clustering a large picture
+    // takes seconds, and whoever asked may be closing.
+    std::function<bool()> shouldStop;
+    // Told the percentage done after each stage and cluster; clustering
+    // counts for the first half.
+    std::function<void(int)> reportProgress;
 
     // Groups cluster by cluster, in tracing order within a cluster; empty
     // when the picture cannot be read or clustering fails.

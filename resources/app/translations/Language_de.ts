@@ -3516,6 +3516,14 @@ Fortfahren?</translation>
         <source>颜色“%1”：%2</source>
         <translation>Farbe „%1“: %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Farbbild</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>Konturen des Farbbilds werden ermittelt…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und v
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>Die Ebene wurde nicht angewendet; das Objekt wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Verarbeitung des Farbbilds abgebrochen; keine Laserdaten erzeugt</translation>
     </message>
 </context>
 <context>

@@ -3516,6 +3516,14 @@ Continue?</translation>
         <source>颜色“%1”：%2</source>
         <translation>Colour “%1”: %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Colour image</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>Extracting the colour image’s contours…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Select the objects to mark, or clear “%1”, and try again.</translation>
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>The layer was not applied; the object was not changed.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Colour image processing cancelled; no laser data generated</translation>
     </message>
 </context>
 <context>

@@ -3516,6 +3516,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>颜色“%1”：%2</source>
         <translation>Color «%1»: %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Imagen en color</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>Extrayendo los contornos de la imagen en color…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de n
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>No se aplicó la capa; el objeto no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Procesamiento de la imagen en color cancelado; no se generaron datos láser</translation>
     </message>
 </context>
 <context>

@@ -3516,6 +3516,14 @@ Continuer ?</translation>
         <source>颜色“%1”：%2</source>
         <translation>Couleur « %1 » : %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Image couleur</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>Extraction des contours de l’image couleur…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</tr
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>Le calque n&apos;a pas été appliqué ; l&apos;objet n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Traitement de l’image couleur annulé ; aucune donnée laser générée</translation>
     </message>
 </context>
 <context>

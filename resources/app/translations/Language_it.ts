@@ -3516,6 +3516,14 @@ Continuare?</translation>
         <source>颜色“%1”：%2</source>
         <translation>Colore «%1»: %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Immagine a colori</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>Estrazione dei contorni dell’immagine a colori…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</trans
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>Il livello non è stato applicato; l&apos;oggetto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Elaborazione dell’immagine a colori annullata; nessun dato laser generato</translation>
     </message>
 </context>
 <context>

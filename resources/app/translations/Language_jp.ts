@@ -3516,6 +3516,14 @@
         <source>颜色“%1”：%2</source>
         <translation>色「%1」：%2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>カラー画像</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>カラー画像の輪郭を抽出しています…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>レイヤーは適用されていません。オブジェクトは変更されていません。</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>カラー画像の処理をキャンセルしました。レーザーデータは生成されていません</translation>
     </message>
 </context>
 <context>

@@ -3516,6 +3516,14 @@ Continuar?</translation>
         <source>颜色“%1”：%2</source>
         <translation>Cor “%1”: %2</translation>
     </message>
+    <message>
+        <source>彩色图像</source>
+        <translation>Imagem colorida</translation>
+    </message>
+    <message>
+        <source>正在提取彩色图像轮廓…</source>
+        <translation>A extrair os contornos da imagem colorida…</translation>
+    </message>
 </context>
 <context>
     <name>MarkParamRules</name>
@@ -3847,6 +3855,10 @@ Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</transl
     <message>
         <source>图层未应用，对象未做任何更改。</source>
         <translation>A camada não foi aplicada; o objeto não foi alterado.</translation>
+    </message>
+    <message>
+        <source>彩色图像处理已取消，未生成激光数据</source>
+        <translation>Processamento da imagem colorida cancelado; nenhum dado laser gerado</translation>
     </message>
 </context>
 <context>

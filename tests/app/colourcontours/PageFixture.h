@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarkColours/ColourParamList.h"
+#include "GenerationFeedback.h"
 #include "MarkColours/ContourExtractor.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
@@ -146,32 +147,42 @@ inline void prepareTestCase()
     qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
 }
 
-// The gate a worker waits at before it asks the facade, so a test can act
-// while an extraction is surely running. Outlives the page and its workers.
+// The gate a worker waits at before it traces, so a test can act while an
+// extraction is surely running. Outlives the page and its workers.
 struct Gate
 {
     QSemaphore entered;
     QSemaphore open;
     std::atomic<int> workersAlive{0};
+    // Requests that had been cancelled when the gate let them on.
+    std::atomic<int> cancelledOnOpening{0};
+    // A cancelled request passes the gate unopened, as a tracing gives up
+    // at its next check.
+    std::atomic<bool> openOnCancel{false};
 };
 
 class GatedExtractor : public ContourExtractor
 {
 public:
-    GatedExtractor(Quarvel *facade, Gate *gate)
-        : ContourExtractor(facade)
-        , m_gate(gate)
+    explicit GatedExtractor(Gate *gate)
+        : m_gate(gate)
     {
         ++m_gate->workersAlive;
     }
     ~GatedExtractor() override { --m_gate->workersAlive; }
 
 protected:
-    ColourGrouping::Groups fetchContours(QGraphicsItem *item) override
+    ColourGrouping::Groups trace(const ColourContourJob &job, GenerationFeedback *feedback = nullptr) override
     {
+        const auto cancelled = [&] { return job.cancelled() || (feedback && feedback->isCanceled()); };
         m_gate->entered.release();
-        m_gate->open.acquire();
-        return ContourExtractor::fetchContours(item);
+        while (!m_gate->open.tryAcquire(1, 10)) {
+            if (m_gate->openOnCancel && cancelled())
+                break;
+        }
+        if (cancelled())
+            ++m_gate->cancelledOnOpening;
+        return ContourExtractor::trace(job, feedback);
     }
 
 private:
@@ -187,7 +198,7 @@ public:
     }
 
 protected:
-    ContourExtractor *createExtractor(Quarvel *facade) override { return new GatedExtractor(facade, m_gate); }
+    ContourExtractor *createExtractor() override { return new GatedExtractor(m_gate); }
 
 private:
     Gate *m_gate;

@@ -3,12 +3,16 @@
 #include "MarkColours/MarkColoursAdvanceWidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -218,6 +222,52 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // The marking road waits for a silent regeneration, the window does
+    // not: the tracing runs behind a progress box whose Cancel ends it, with
+    // nothing made and the earlier objects still listed.
+    void silentRegenerationCanBeCancelled()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.addPicture(threeSquares(), QStringLiteral("cancelled"));
+        QVERIFY(item);
+        Gate gate;
+        gate.openOnCancel = true;
+        GatedPage page(&gate);
+        page.setCurrentImageItem(item);
+        gate.open.release();
+        QVERIFY(page.regenerateContoursSilently(item));
+        const QList<QGraphicsItem *> earlier = page.getColourObjects(item);
+        QCOMPARE(earlier.size(), 3);
+
+        QSignalSpy finished(&page, &MarkColoursWidget::silentRegenerationFinished);
+        // Ticks of the user-interface thread while the tracing waits at the
+        // gate; the box's Cancel is clicked as the operator would.
+        int ticks = 0;
+        bool boxSeen = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &page, [&] {
+            ++ticks;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *found = qobject_cast<QProgressDialog *>(w);
+                if (!found || !found->isVisible() || boxSeen)
+                    continue;
+                boxSeen = true;
+                QCOMPARE(found->windowTitle(), QStringLiteral("彩色图像"));
+                QCOMPARE(found->labelText(), QStringLiteral("正在提取彩色图像轮廓…"));
+                QTest::mouseClick(found->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+        watch.start(20);
+        QVERIFY(!page.regenerateContoursSilently(item));
+        watch.stop();
+        QVERIFY(boxSeen);
+        QVERIFY(ticks > 1);
+        QCOMPARE(gate.cancelledOnOpening.load(), 1);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!page.isExtracting());
+        QCOMPARE(page.getColourObjects(item), earlier);
+    }
+
     void closingWaitsForTheExtraction()
     {
         Canvas c;
@@ -250,6 +300,69 @@ private slots:
             QCOMPARE(page.findChildren<QThread *>().size(), 1);
         }
         QCOMPARE(gate.workersAlive.load(), 0);
+    }
+
+    // The program ends while a picture is traced: the canvas and its items
+    // may go before the page or after it. The page cancels the tracing and
+    // waits for its worker, which reaches for nothing of either.
+    void endingTheProgramDuringExtraction_data()
+    {
+        QTest::addColumn<bool>("canvasFirst");
+        QTest::newRow("page first") << false;
+        QTest::newRow("canvas first") << true;
+    }
+    void endingTheProgramDuringExtraction()
+    {
+        QFETCH(bool, canvasFirst);
+        auto c = std::make_unique<Canvas>();
+        QGraphicsItem *item = c->addPicture(threeSquares(), QStringLiteral("ending"));
+        QVERIFY(item);
+        Gate gate;
+        gate.openOnCancel = true;
+        auto page = std::make_unique<GatedPage>(&gate);
+        startOn(*page, *c, item);
+        QVERIFY(gate.entered.tryAcquire(1, 10000));
+        QVERIFY(page->isExtracting());
+        QPointer<QThread> thread = page->findChild<QThread *>();
+        QVERIFY(thread);
+
+        if (canvasFirst)
+            c.reset();
+        page.reset();
+        // Waited for, not left behind: the worker saw the cancel and is gone
+        // with its thread.
+        QCOMPARE(gate.cancelledOnOpening.load(), 1);
+        QCOMPARE(gate.workersAlive.load(), 0);
+        QVERIFY(thread.isNull());
+        c.reset();
+    }
+
+    // The colour image is deleted while its picture is traced: the answer
+    // finds it gone and the page shows nothing of it, reads nothing of it
+    // and can be closed.
+    void imageDeletedDuringExtraction()
+    {
+        Canvas c;
+        QGraphicsItem *item = c.addPicture(threeSquares(), QStringLiteral("deleted"));
+        QGraphicsItem *other = c.addPicture(threeSquares(), QStringLiteral("other"));
+        QVERIFY(item && other);
+        Gate gate;
+        GatedPage page(&gate);
+        startOn(page, c, item);
+        QVERIFY(gate.entered.tryAcquire(1, 10000));
+        delete item;
+        gate.open.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.isExtracting(), 20000);
+        QCOMPARE(contourList(page)->count(), 0);
+        QVERIFY(page.contourRecords().isEmpty());
+        QTRY_VERIFY(!page.progressDialog()->isVisible());
+        QVERIFY(page.close());
+        QVERIFY(!page.hasContourThread());
+
+        // The page still serves the next image.
+        gate.open.release();
+        QVERIFY(openOn(page, c, other));
+        QCOMPARE(contourList(page)->count(), 3);
     }
 
     // A worker that ignores the quit request is left to finish; its result

@@ -800,6 +800,63 @@ private slots:
         QVERIFY(!e.w.tip()->isVisible());
     }
 
+    // However a mark run ends once its clock started, the clock stops: at
+    // the board's "Finish", also when that is its first line after the data
+    // (the page's run ends on that very line), at the page's stop, and when
+    // the link goes.
+    void markingClockStopsWhenTheRunEnds_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("VK-A finished at once") << "VK-A" << "finish";
+        QTest::newRow("VK-B finished after its start") << "VK-B" << "finish";
+        QTest::newRow("VK-A stopped on the page") << "VK-A" << "stop";
+        QTest::newRow("VK-B stopped on the page") << "VK-B" << "stop";
+        QTest::newRow("VK-A link lost") << "VK-A" << "link lost";
+    }
+    void markingClockStopsWhenTheRunEnds()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, end);
+
+        EngravingPage e;
+        QVERIFY(e.connect(model, false));
+        auto *clock = e.w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("markTimer"));
+        QVERIFY(clock);
+        // The page marks layers as a mark request does.
+        MarkingFlags::engraving3DActive = true;
+        {
+            StdoutCapture quiet;
+            emit e.page()->domain()->sendAllContours(squareLayers(3), 0.1f, {0.1f, 0.1f});
+            quiet.text();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(e.w.tip()->isVisible(), 30000);
+        QVERIFY(clock->isActive());
+
+        if (end == QLatin1String("finish")) {
+            // "VK-B" has its start answered first; "VK-A" says nothing before.
+            if (model == QLatin1String("VK-A"))
+                QVERIFY(MarkingFlags::engraving3DActive);
+            else
+                QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+            simulator().sendTelnetText("Finish\r\n");
+            QTRY_VERIFY(!clock->isActive());
+            // The tip closes as after any finished job.
+            QTRY_VERIFY(!e.w.tip()->isVisible());
+        } else if (end == QLatin1String("stop")) {
+            e.click("stopBtn");
+            QVERIFY(!clock->isActive());
+            e.w.tip()->close();
+        } else {
+            Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+            simulator().closeTelnetConnection();
+            QTRY_VERIFY(!clock->isActive());
+            QTRY_COMPARE(answers.requests().size(), 1);
+        }
+        QTRY_VERIFY(!MarkingFlags::engraving3DActive);
+        QVERIFY(!clock->isActive());
+    }
+
     // However a run ends, it lets go of what it made: the slice item with
     // its layers, and the job, which the page, the facade and the transfer
     // all held. Kept, a 20 mm cube left 800 MB resident while idle and the

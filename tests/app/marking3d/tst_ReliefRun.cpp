@@ -23,6 +23,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <optional>
 
@@ -983,6 +984,47 @@ private slots:
         QVERIFY(rig.w.reply(statusLine("Run")));
         QTRY_VERIFY(!MarkingFlags::relief3DActive);
         rig.w.tip()->close();
+    }
+
+    // The marking clock started with the tip stops at the board's
+    // "Finish", also when that is its first line after the file (the page
+    // ends its run on that very line), and at the page's stop.
+    void markingClockStopsWhenTheRunEnds_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("VK-A finished at once") << "VK-A" << true << "finish";
+        QTest::newRow("VK-B stopped on the page") << "VK-B" << false << "stop";
+    }
+    void markingClockStopsWhenTheRunEnds()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, usb);
+        QFETCH(QString, end);
+        ReliefRig rig;
+        QVERIFY(usb ? rig.w.connectUsb(model) : rig.w.connectNetwork(model));
+        QVERIFY(rig.openModel(box()));
+        auto *clock = rig.w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("markTimer"));
+        QVERIFY(clock);
+        QSignalSpy transferred(rig.w.link(), &ComNetwork::sendFinish);
+        rig.click("markBtn_2");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.w.tip()->isVisible(), 20000);
+        // The board has its file and marks.
+        QTRY_COMPARE_WITH_TIMEOUT(transferred.count(), 1, 20000);
+        QVERIFY(clock->isActive());
+        if (end == QLatin1String("finish")) {
+            QVERIFY(MarkingFlags::relief3DActive);
+            simulator().sendTelnetText("Finish\r\n");
+            QTRY_VERIFY(!clock->isActive());
+            QTRY_VERIFY(!rig.w.tip()->isVisible());
+        } else {
+            rig.click("stopBtn_2");
+            QVERIFY(!clock->isActive());
+            rig.w.tip()->close();
+        }
+        QTRY_VERIFY(!MarkingFlags::relief3DActive);
+        QVERIFY(!clock->isActive());
     }
 
     // A preview after a mark is a preview: "$SF" follows its type-7 data,

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -1358,6 +1361,64 @@ private slots:
         QFile file(library);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), stored);
+    }
+
+    // Start on a colour image traces it again for its layers. The window
+    // goes on meanwhile and a progress box says so; its Cancel ends the
+    // job there: the panel's line says so and nothing is generated or sent.
+    void colourImageTracingCancelledSendsNothing()
+    {
+        QTemporaryDir dir;
+        // Large enough that clustering outlasts the box's pause.
+        QImage picture(1800, 1200, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(QRect(100, 100, 700, 1000), QColor(220, 0, 0));
+            painter.fillRect(QRect(1000, 100, 700, 1000), QColor(0, 0, 220));
+        }
+        const QString path = dir.filePath(QStringLiteral("large.png"));
+        QVERIFY(picture.save(path, "PNG"));
+
+        RoadWindow w;
+        QGraphicsItem *image = w.added([&] { w.facade()->addCImgToScene(path); });
+        QVERIFY(image);
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters()));
+        QVERIFY(w.clickRowOf(image));
+        const quint64 requests = w.facade()->generationRequests();
+        w.clearSent();
+
+        bool cancelled = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (cancelled)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                QList<QProgressDialog *> boxes = top->findChildren<QProgressDialog *>();
+                if (auto *itself = qobject_cast<QProgressDialog *>(top))
+                    boxes << itself;
+                for (QProgressDialog *box : std::as_const(boxes)) {
+                    if (!box->isVisible() || box->windowTitle() != QStringLiteral("彩色图像"))
+                        continue;
+                    cancelled = true;
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        watch.start();
+        Prompt::Answers none({});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(cancelled, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.panel()->form().ProgressLabel->text(),
+                                  QStringLiteral("彩色图像处理已取消，未生成激光数据"), 60000);
+        watch.stop();
+        QCOMPARE(none.requests().size(), 0);
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
     }
 
     // A project from an older version holds an object made of a file it
