@@ -169,6 +169,7 @@ void MarkSettingsWidget::InitControlState()
                                                               ui.label_13->text()));
     ui.lineEdit->setRule(NumberRule::aboveLow(ui.label_12->text(), QStringLiteral("mm"), 0, maximumDiameter, 2));
     ui.lineEdit->setTrimZeros(true);
+    ui.lineEdit->setCheck([this](double diameter) { return diameterRefusal(diameter); });
     updateThicknessRule();
 }
 

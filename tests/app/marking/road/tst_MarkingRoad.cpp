@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include "AppTranslation.h"
 #include "GeneralWidget/Prompt.h"
 #include "NumberField.h"
 #include "MarkColours/ColourParamList.h"
@@ -246,7 +247,7 @@ private slots:
         w.addRect(QRectF(-500, -500, 1000, 1000));
         w.selectMode(MarkModeRules::Grab);
         QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
-        SystemSwitches::diameter = 14.9;
+        SystemSwitches::diameter = 14;
         MarkingFlags::markCount = 3;
         // What the controller saw, in order.
         QStringList seen;
@@ -279,6 +280,61 @@ private slots:
         QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
         QTRY_COMPARE(tips.texts, QStringList{QStringLiteral("正在标刻中...")});
         QCOMPARE(tips.pauseOffered, QList<bool>{false});
+        w.tip()->close();
+    }
+
+    void staticBoardGrabDiameterAsShown_data()
+    {
+        QTest::addColumn<QString>("typed");     // French, into the panel's field; empty: nothing typed
+        QTest::addColumn<double>("held");       // the diameter in force before
+        QTest::addColumn<QString>("refused");   // the value as the box names it; empty: none
+        QTest::addColumn<QByteArray>("command"); // what F2 then sends; empty: nothing
+        QTest::newRow("typed 12,5") << "12,5" << 66.0 << "12,5 mm" << QByteArray("$SM=2,66");
+        QTest::newRow("typed 12") << "12" << 66.0 << QString() << QByteArray("$SM=2,12");
+        QTest::newRow("held 14.9") << QString() << 14.9 << "14.9 mm" << QByteArray();
+        QTest::newRow("held 65.99") << QString() << 65.99 << "65.99 mm" << QByteArray();
+    }
+    void staticBoardGrabDiameterAsShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, held);
+        QFETCH(QString, refused);
+        QFETCH(QByteArray, command);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.selectMode(MarkModeRules::Grab);
+        QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
+        auto *field = w.panel()->findChild<NumberField *>(QStringLiteral("lineEdit"));
+        SystemSwitches::diameter = held;
+        field->setValue(held);
+        QVERIFY(w.shown());
+        QVERIFY(field->isVisible());
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        if (!typed.isEmpty()) {
+            applyLanguageLocale(4);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            applyLanguageLocale(0);
+        }
+        QVERIFY(w.press(Qt::Key_F2));
+        if (command.isEmpty()) {
+            const QList<QByteArray> sent = w.sentLines();
+            QVERIFY2(!std::any_of(sent.begin(), sent.end(), [](const QByteArray &l) { return l.startsWith("$SM"); }),
+                     sent.join(' ').constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{0}, 10000);
+            QVERIFY2(simulator().commandLines().contains(command), simulator().commandLines().join(' ').constData());
+        }
+        QCOMPARE(boxes.requests().size(), refused.isEmpty() ? 0 : 1);
+        if (!refused.isEmpty()) {
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(QStringLiteral("直径")) && said.contains(refused), qPrintable(said));
+        }
+        QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
         w.tip()->close();
     }
 
