@@ -1442,7 +1442,13 @@ private slots:
         QTest::newRow("pass count 2.5")
             << "repeat=2.5" << false << QStringLiteral("：标刻次数") + step.arg("2.5", "", "1 … 1000000");
         QTest::newRow("MOPA pulse width 200.5 ns")
-            << "pulse=200.5" << true << QStringLiteral("：脉宽") + step.arg("200.5", " ns", "1 … 10000 ns");
+            << "pulse=200.5" << true << QStringLiteral("：脉宽") + step.arg("200.5", " ns", "1 … 1023 ns");
+        // The controller keeps a MOPA width in ten bits: 1024 ns, which the
+        // field once took, is refused; 1023 ns is marked as held.
+        QTest::newRow("MOPA pulse width 1024 ns")
+            << "pulse=1024" << true << QStringLiteral("：脉宽：当前的值 1024 不在允许范围 1 … 1023 ns 内");
+        QTest::newRow("within the rules, MOPA pulse width 1023 ns") << "pulse=1023" << true << QString();
+        QTest::newRow("within the rules, MOPA pulse width 1 ns") << "pulse=1" << true << QString();
         QTest::newRow("hatch angle 45.5°")
             << "fill.angle=45.5" << false << QStringLiteral("：填充1：角度") + step.arg("45.5", " °", "0 … 360 °");
         QTest::newRow("hatch angle 1e9°") << "fill.angle=1e9" << false
@@ -1480,6 +1486,7 @@ private slots:
         RoadWindow w;
         int mode = MarkModeRules::Plane;
         double heldDelay = 0; // as the project holds it
+        double heldPulse = 0;
         {
             // The rectangle as an older version saved it: 13 % at 45 kHz,
             // hatched at 45° every 0.5 mm, with the case's value in place.
@@ -1529,6 +1536,7 @@ private slots:
             w.facade()->setBaseParam(rect, param);
             w.facade()->setFillParams(rect, fills, true);
             heldDelay = param.DDELAY;
+            heldPulse = param.PLUSE;
             QVERIFY(w.facade()->saveProject(project, {rect}));
         }
         w.facade()->newProject();
@@ -1575,6 +1583,9 @@ private slots:
             QCOMPARE(operandsOf(job, QStringLiteral("SPEED")).size(), 1);
             // The delay as held, in half microseconds.
             QCOMPARE(operandsOf(job, QStringLiteral("DELAY")), QList<quint64>{quint64(heldDelay * 2)});
+            // A MOPA source gets the width as held, in whole nanoseconds.
+            if (mopa)
+                QCOMPARE(operandsOf(job, QStringLiteral("PULSE")), QList<quint64>{quint64(heldPulse)});
             w.tip()->close();
             return;
         }
