@@ -283,6 +283,10 @@ private slots:
         w.tip()->close();
     }
 
+    // The static board's start command holds the grab diameter in whole
+    // millimetres: a diameter with a fraction, typed in French or held from
+    // before, is refused on screen naming field and value, with nothing
+    // sent in its name; a whole one goes as typed.
     void staticBoardGrabDiameterAsShown_data()
     {
         QTest::addColumn<QString>("typed");     // French, into the panel's field; empty: nothing typed
@@ -1699,6 +1703,66 @@ private slots:
                  qPrintable(QStringLiteral("%1 mm across, %2 shown").arg(across).arg(shownAcross)));
         QVERIFY2(along <= shownAlong + 2 / perMm && shownAlong - along < slack,
                  qPrintable(QStringLiteral("%1 mm along, %2 shown").arg(along).arg(shownAlong)));
+    }
+
+    // A picture held at a DPI whose pitch leaves its lines a single dot (a
+    // project saved before the field knew, 0.01 DPI) would mark nothing:
+    // Start names it with the range its field takes and sends nothing; the
+    // least DPI of that range marks the picture.
+    void pictureDpiThatMarksNothingIsRefused_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("mode"); // 0 grey, 2 black and white, 1 and 3 halftones
+        QTest::addColumn<QString>("range"); // as the box names it; empty: marked
+        QTest::newRow("0.01 DPI") << 0.01 << 0 << "12.83 … 10000";
+        QTest::newRow("12.82 DPI") << 12.82 << 2 << "12.83 … 10000";
+        QTest::newRow("12.83 DPI, grey") << 12.83 << 0 << QString();
+        QTest::newRow("12.83 DPI, black and white") << 12.83 << 2 << QString();
+        // A halftone cuts the picture into whole dots of the pitch first.
+        QTest::newRow("12.83 DPI, halftone") << 12.83 << 1 << "25.4 … 10000";
+        QTest::newRow("25.4 DPI, halftone") << 25.4 << 1 << QString();
+        QTest::newRow("25.41 DPI, Floyd") << 25.41 << 3 << QString();
+    }
+    void pictureDpiThatMarksNothingIsRefused()
+    {
+        QFETCH(double, dpi);
+        QFETCH(int, mode);
+        QFETCH(QString, range);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = dir.filePath(QStringLiteral("black.png"));
+        QVERIFY(picture.save(path, "PNG"));
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *image = w.added([&] { w.facade()->addImgToScene(path); });
+        QVERIFY(image);
+        s_imageParam look = w.facade()->getImgParam(image);
+        look.imgMode = mode;
+        w.facade()->setImgParam(image, look);
+        // 3 x 2 mm: the 2 mm side is 100 pixels, two dots from 12.83 DPI.
+        w.facade()->setItemWH(image, 3, 2);
+        MARK_PARAM param = w.facade()->getBaseParam(image);
+        param.DPI = dpi;
+        w.facade()->setBaseParam(image, param);
+        if (range.isEmpty()) {
+            const ControllerSimulator::DecodedJob job = markedByF2(w);
+            QVERIFY(job.ok);
+            QVERIFY(galvoPointExtent(job.lines));
+            w.tip()->close();
+            return;
+        }
+        QVERIFY(w.shown());
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE(answers.requests().size(), 1);
+        const QString said = answers.requests().first().text;
+        QVERIFY2(said.contains(QStringLiteral("DPI：当前的值 %1 不在允许范围 %2 内").arg(dpi).arg(range)), qPrintable(said));
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(w.facade()->getBaseParam(image).DPI, dpi);
     }
 
     // The static board's start checks the job again when its 300 ms lead
