@@ -15,6 +15,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/PropertyBarRules.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/FillRules.h"
 #include "canvas/items/ItemRecords.h"
@@ -458,6 +459,11 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
             // held unused, so only its range is asked.
             if (one.id == ImageShapeId)
                 check(power, param.POWER_MAX);
+            // A picture's DPI whose pitch leaves its lines a single dot
+            // would mark nothing of it: refused here as its field refuses it.
+            if (one.id == ImageShapeId)
+                check(PropertyBarRules::dpi(qMin(one.width, one.height), m_facade->getImgParam(shape).imgMode),
+                      param.DPI);
             else if (!power.contains(param.POWER_MAX))
                 wrong << power.heldRefusal(param.POWER_MAX);
             if (mopa && param.BLUE_LIGHT != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Device/PulseFreqRow.h"
 #include "NumberRule.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,10 @@ class MarkParamRules
 public:
     static constexpr double maximumSpeed = 10000;        // mm/s
     static constexpr double maximumMarkCount = 1000000;  // passes of one object
-    static constexpr double maximumPulseWidth = 10000;   // ns
+    // The controller keeps a MOPA source's pulse widths in a ten-bit field
+    // (its pulse table's rows hold no wider one): a longer width typed here
+    // could never be marked as shown.
+    static constexpr double maximumPulseWidth = PulseFreqRow::MaxPulseWidth; // ns
     static constexpr double maximumItemDelay = 2000;     // us
 
     // The caption is the field's own label; empty: the rule's own words.

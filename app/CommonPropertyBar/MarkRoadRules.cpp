@@ -15,14 +15,13 @@ Family family(const QString &deviceModel)
     return Family::None;
 }
 
-int commandDiameter(int mode, double diameter)
+std::optional<int> commandDiameter(int mode, double diameter)
 {
-    if (mode != MarkModeRules::Grab || !std::isfinite(diameter))
+    if (mode != MarkModeRules::Grab)
         return 0;
-    // Beyond int the controller could not take it either.
-    if (std::fabs(diameter) >= 2147483647.0)
-        return 0;
-    return static_cast<int>(std::trunc(diameter));
+    if (!std::isfinite(diameter) || std::fabs(diameter) >= 2147483647.0 || diameter != std::trunc(diameter))
+        return std::nullopt;
+    return static_cast<int>(diameter);
 }
 
 QByteArray staticCommand(bool mark, int mode, int diameter)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The marking road's decisions that need no widget: which controller family
 // answers, what the start commands carry and what a controller reply asks
 // the road to do.
@@ -15,9 +17,12 @@ namespace MarkRoadRules {
 enum class Family { None, VkA, VkB };
 Family family(const QString &deviceModel);
 
-// The diameter a "VK-A" command carries: its whole millimetres (truncated)
-// in grab marking, else 0.
-int commandDiameter(int mode, double diameter);
+// The diameter a "VK-A" command carries: 0 outside grab marking; in grab
+// marking the diameter itself, which the command holds in whole
+// millimetres only. A fraction (or a value no int holds) has no command:
+// cut to whole millimetres it would mark another work piece than the one
+// shown, so the road refuses it instead.
+std::optional<int> commandDiameter(int mode, double diameter);
 // "$SM=mode,diameter\n" or "$SF=mode,diameter\n".
 QByteArray staticCommand(bool mark, int mode, int diameter);
 

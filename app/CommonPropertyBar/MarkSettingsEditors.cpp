@@ -70,7 +70,7 @@ void MarkSettingsWidget::InitSlider()
     ui.frequencySlider->setRange(1, 2000);
     ui.SpeedSlider->setRange(1, 10000);
     ui.MarkNumberSlider->setRange(1, 1000000);
-    ui.pluseSlider->setRange(1, 10000);
+    ui.pluseSlider->setRange(1, int(MarkParamRules::maximumPulseWidth));
     ui.MotorSpeedSlider->setRange(1, 2000);
 
     // Speed.
@@ -169,6 +169,7 @@ void MarkSettingsWidget::InitControlState()
                                                               ui.label_13->text()));
     ui.lineEdit->setRule(NumberRule::aboveLow(ui.label_12->text(), QStringLiteral("mm"), 0, maximumDiameter, 2));
     ui.lineEdit->setTrimZeros(true);
+    ui.lineEdit->setCheck([this](double diameter) { return diameterRefusal(diameter); });
     updateThicknessRule();
 }
 
@@ -311,7 +312,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     const bool mopa = sources.contains(2);
     if (!mopa) {
         setFrequencySliderRange(2000);
-        setPulseSliderRange(1, 10000);
+        setPulseSliderRange(1, int(MarkParamRules::maximumPulseWidth));
         return;
     }
     if (!shown)
@@ -320,7 +321,7 @@ void MarkSettingsWidget::updateFrequencyRange()
     const int pulse = int(param.PLUSE);
     if (param.BLUE_LIGHT == 0 || pulse == 1) {
         setFrequencySliderRange(2000);
-        setPulseSliderRange(1, 10000);
+        setPulseSliderRange(1, int(MarkParamRules::maximumPulseWidth));
         return;
     }
     PluseFrequencyMap *table = pulseTable();
@@ -337,10 +338,12 @@ void MarkSettingsWidget::updateFrequencyRange()
 void MarkSettingsWidget::updatePluseRange()
 {
     int minimum = 1;
-    int maximum = 10000;
+    int maximum = int(MarkParamRules::maximumPulseWidth);
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    setPulseSliderRange(minimum, maximum);
+    // An empty table offers every width; the slider stops where the field
+    // does, or a moved slider would write a width the field refuses.
+    setPulseSliderRange(qMax(1, minimum), qMin(maximum, int(MarkParamRules::maximumPulseWidth)));
 }
 
 // --- Mark count -----------------------------------------------------------------

@@ -205,6 +205,10 @@ private:
     // repeated after the operator answered it.
     bool refusedForJob(const QList<QGraphicsItem *> &items, bool markData, bool previewData, bool askReach = true);
     bool refusedForLens(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
+    // A grab diameter the static board's command cannot carry as shown:
+    // the refusal naming the field, empty when it can.
+    QString diameterRefusal(double diameter) const;
+    bool refusedForDiameter();
     bool refusedForField(const QList<QGraphicsItem *> &items, bool markData, bool previewData);
     // A frequency beyond what an object's MOPA pulse width allows, or beyond
     // the field's 1 ~ 2000 kHz on another first-laser source, typed or

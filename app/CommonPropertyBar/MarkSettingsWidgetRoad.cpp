@@ -103,7 +103,35 @@ s_genDataParam MarkSettingsWidget::roadParam() const
 
 int MarkSettingsWidget::roadCommandDiameter() const
 {
-    return MarkRoadRules::commandDiameter(currentModeNumber(), SystemSwitches::diameter);
+    // refusedForDiameter stopped every diameter without a command before.
+    return MarkRoadRules::commandDiameter(currentModeNumber(), SystemSwitches::diameter).value_or(0);
+}
+
+QString MarkSettingsWidget::diameterRefusal(double diameter) const
+{
+    // Only the static board's start command carries the diameter, and in
+    // whole millimetres: 12.5 cut to 12 would mark another work piece than
+    // the one shown.
+    if (family() != Family::VkA || MarkRoadRules::commandDiameter(currentModeNumber(), diameter))
+        return {};
+    // The caption is the label beside the field, colon and all.
+    QString caption = ui.lineEdit->rule().caption.trimmed();
+    while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return tr("%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送").arg(caption, ui.lineEdit->rule().format(diameter, true));
+}
+
+bool MarkSettingsWidget::refusedForDiameter()
+{
+    // A held diameter (from the settings, or typed while another board was
+    // connected) passes the same check as a typed one.
+    const QString refusal = diameterRefusal(SystemSwitches::diameter);
+    if (refusal.isEmpty())
+        return false;
+    qWarning() << "夹爪直径不是整毫米，不发送数据：" << SystemSwitches::diameter;
+    Prompt::message(this, QMessageBox::Warning, tr("警告"), refusal + QLatin1Char('\n') + tr("未发送任何数据。"),
+                    QMessageBox::Ok);
+    return droppingRequest(true);
 }
 
 QList<QGraphicsItem *> MarkSettingsWidget::chosenObjects() const
@@ -183,7 +211,8 @@ bool MarkSettingsWidget::refusedForJob(const QList<QGraphicsItem *> &items, bool
         || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForParameters(items, listNames(items))))
         || (markData && droppingRequest(JobChecks(m_quarvel, this).refusedForColours(items, listNames(items))))
         || refusedForFills(items) || (markData && refusedForNothingToMark(items))
-        || refusedForLens(items, markData, previewData) || (askReach && refusedForField(items, markData, previewData));
+        || refusedForLens(items, markData, previewData) || refusedForDiameter()
+        || (askReach && refusedForField(items, markData, previewData));
 }
 
 bool MarkSettingsWidget::refusedForFills(const QList<QGraphicsItem *> &items)

@@ -119,6 +119,8 @@ private slots:
     void on_checkBox_bKeepTransparency_stateChanged(int arg1);
     void on_ImgModeComboBox_currentIndexChanged(int index);
     void on_DPILineEdit_valueCommitted(double dpi);
+    // The DPI field's range for the picture as it is now.
+    void updateDpiRule(QGraphicsItem *item);
     void on_AngleComboBox_currentIndexChanged(int index);
     void on_FillModeComboBox_currentIndexChanged(int index);
     void on_EnableLayeringCheckBox_stateChanged(int arg1);

@@ -7,6 +7,7 @@
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
 #include "PrivateProertyBar/ImagePageRules.h"
+#include "PrivateProertyBar/PropertyBarRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/FillWidget.h"
@@ -169,6 +170,7 @@ void ObjPrivatePropertyBar::showImgText()
         if (countEntry >= 0)
             ui.comboBox_layeringCount->setCurrentIndex(countEntry);
 
+        updateDpiRule(item);
         ui.DPILineEdit->setValue(m_facade->getItemPropety(item).markParam.DPI);
         ui.lineEdit_StepNumber->setValue(p.STEP_DEEP * mmPerPulse);
         ui.lineEdit_StepAngle->setValue(p.STEP_ANGLE);
@@ -250,6 +252,14 @@ void ObjPrivatePropertyBar::on_checkBox_bKeepTransparency_stateChanged(int arg1)
     editImage([arg1](s_imageParam &p) { p.bKeepTransparency = arg1 == Qt::Checked; });
 }
 
+void ObjPrivatePropertyBar::updateDpiRule(QGraphicsItem *item)
+{
+    // The least DPI that marks the picture depends on its size and mode.
+    const s_itemPropety record = m_facade->getItemPropety(item);
+    ui.DPILineEdit->setRule(
+        PropertyBarRules::dpi(qMin(record.width, record.height), m_facade->getImgParam(item).imgMode));
+}
+
 void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
 {
     if (index < 0)
@@ -257,6 +267,8 @@ void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
     const bool written = editImage([index](s_imageParam &p) { p.imgMode = index; });
     if (!written)
         return;
+    if (QGraphicsItem *item = firstSelected())
+        updateDpiRule(item);
     SystemSwitches::currentImgMode = index;
     emit sendModeChanged(index == 0);
     qInfo() << "图像模式" << SystemSwitches::currentImgMode;

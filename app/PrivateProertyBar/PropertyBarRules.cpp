@@ -83,11 +83,31 @@ NumberRule PropertyBarRules::brightness()
     return NumberRule::closed(tr("明亮度"), QString(), 0, ImagePageRules::sliderMaximum, 0);
 }
 
-NumberRule PropertyBarRules::dpi()
+NumberRule PropertyBarRules::dpi(double shorterSide, int imageMode)
 {
     // No pixels at all below the low end; past the high end the bitmap of
     // a lens field would not fit in memory.
-    return NumberRule::aboveLow(QStringLiteral("DPI"), QString(), 0, 10000, 2);
+    const double high = 10000;
+    if (!(shorterSide > 0) || !std::isfinite(shorterSide))
+        return NumberRule::aboveLow(QStringLiteral("DPI"), QString(), 0, high, 2);
+    // The picture is scanned at 1270 pixels an inch (50 a millimetre). Grey
+    // and black and white mark its pixels 1270 / DPI apart from its first
+    // to its last, so a line holds two once that pitch spans no more than
+    // the side's pixels less one; a halftone first cuts the side into whole
+    // dots of that pitch, and needs two of them.
+    // Whole pixels, as the picture is drawn; the tests below are the
+    // generator's own sums, so the least DPI is one that marks.
+    const double pixels = std::floor(shorterSide * 50 + 1e-6);
+    const bool halftone = imageMode != 0 && imageMode != 2;
+    const auto marks = [pixels, halftone](double dpi) {
+        const double pitch = 1270.0 / dpi;
+        return halftone ? qint64(pixels / pitch) >= 2 : std::floor((pixels - 1) / pitch + 1e-9) >= 1;
+    };
+    const double span = halftone ? pixels / 2 : pixels - 1;
+    double least = span > 0 ? std::ceil(1270 / span * 100 - 1e-6) / 100 : high;
+    while (least < high && !marks(least))
+        least = std::round(least * 100 + 1) / 100;
+    return NumberRule::closed(QStringLiteral("DPI"), QString(), qBound(0.01, least, high), high, 2);
 }
 
 NumberRule PropertyBarRules::layerStepDepth()

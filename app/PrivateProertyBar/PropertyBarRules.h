@@ -30,7 +30,14 @@ public:
     // Image page.
     static NumberRule contrast();
     static NumberRule brightness();
-    static NumberRule dpi();
+    // shorterSide: the picture's shorter side in mm, 0 when none is known.
+    // A line of the picture marks once it holds two dots; at a pitch
+    // (25.4 / DPI mm) past the picture's span its lines hold one, and the
+    // picture marks nothing. The range starts at the least DPI at which
+    // every line holds two, whichever way the picture is hatched. imageMode:
+    // the picture's mode; a halftone one (not 0 grey, not 2 black and
+    // white) is first cut into whole dots of the pitch.
+    static NumberRule dpi(double shorterSide = 0, int imageMode = 0);
     static NumberRule layerStepDepth();
     static NumberRule layerStepAngle();
     static NumberRule passesPerLayer();

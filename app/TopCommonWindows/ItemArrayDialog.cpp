@@ -173,6 +173,10 @@ void ItemArrayDialog::buildForm()
     connect(save, &QPushButton::clicked, this, &ItemArrayDialog::on_SaveBtn_clicked);
     connect(guide, &QPushButton::clicked, this, &ItemArrayDialog::on_RLGuideBtn_clicked);
     connect(stop, &QPushButton::clicked, this, &ItemArrayDialog::on_stopBtn_clicked);
+    // An offset without a cell to go to is refused as the field refuses a
+    // number, rather than shown and dropped.
+    m_offsetX->setCheck([this](double) { return offsetRefusal(m_offsetX); });
+    m_offsetY->setCheck([this](double) { return offsetRefusal(m_offsetY); });
     connect(m_offsetX, &NumberField::valueCommitted, this, [this](double value) { editOffset(true, value); });
     connect(m_offsetY, &NumberField::valueCommitted, this, [this](double value) { editOffset(false, value); });
     connect(m_columnDistance, &NumberField::valueCommitted, this, [this](double value) {
@@ -232,17 +236,28 @@ void ItemArrayDialog::ArrayItemClicked(QList<QPair<int, int>> list)
     showOffsets(ArrayOffsets::shown(xoffset_v, yoffset_v, list));
 }
 
+QString ItemArrayDialog::offsetRefusal(const NumberField *field) const
+{
+    const QString caption = field->rule().caption;
+    // A single cell has nothing to shift against.
+    if (int(m_columns->value()) == 1 && int(m_rows->value()) == 1)
+        return tr("%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上").arg(caption);
+    // The cells written are those picked that the grid of the counts in
+    // force holds, up to the preview's end marker.
+    for (const ArrayOffsets::Cell &cell : m_selectedCells) {
+        if (cell.first == -1 || cell.second == -1)
+            break;
+        if (ArrayOffsets::holds(xoffset_v, cell) && ArrayOffsets::holds(yoffset_v, cell))
+            return {};
+    }
+    return tr("%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格").arg(caption);
+}
+
 void ItemArrayDialog::editOffset(bool alongX, double value)
 {
     // The cells and tables the offset goes to are those of the counts
     // committed, held back or not.
     flushTyping();
-    NumberField *edit = alongX ? m_offsetX : m_offsetY;
-    // A single cell has nothing to shift against.
-    if (m_columns->value() == 1 && m_rows->value() == 1) {
-        edit->setValue(0);
-        return;
-    }
     if (m_facade->selectedItems().isEmpty())
         return;
     const int written = ArrayOffsets::write(alongX ? xoffset_v : yoffset_v, m_selectedCells, value);

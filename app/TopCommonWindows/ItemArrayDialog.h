@@ -65,6 +65,9 @@ private:
     void showCells();
     void buildForm();
     void editOffset(bool alongX, double value);
+    // Why an offset typed into `field` has no cell to go to (a single cell,
+    // or none of the grid's picked in the preview); empty when it has.
+    QString offsetRefusal(const NumberField *field) const;
     void countChanged(bool columns, int value);
     // What the fields committed reaches the preview: counts, then distances.
     void applyTyping();

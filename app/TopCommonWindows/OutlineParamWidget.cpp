@@ -2,6 +2,7 @@
 
 #include "NumberField.h"
 
+#include "GeneralWidget/Prompt.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/DialogButtons.h"
 #include "TopCommonWindows/OutlineLayers.h"
@@ -242,6 +243,19 @@ void OutlineParamWidget::on_OKBtn_clicked()
     if (!NumberField::commitPending(this))
         return;
     m_params.clear();
+    if (!m_preview && m_facade && !m_facade->selectedItems().isEmpty()) {
+        // No outline came of the values in force: said, and the window stays
+        // open for other ones. Inward, it is the offset that left nothing
+        // of the shape.
+        const bool inward = m_direction == 0 || m_direction == 2;
+        const QString why = inward
+            ? tr("%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。")
+                  .arg(m_offsetEdit->rule().caption, m_offsetEdit->rule().format(m_distance, true))
+            : tr("无法为所选对象生成轮廓。");
+        qWarning().noquote() << "轮廓未生成：" << why;
+        Prompt::message(this, QMessageBox::Warning, tr("提示"), why, QMessageBox::Ok);
+        return;
+    }
     if (m_preview) {
         qDebug() << "删除对象";
         dropPreview();

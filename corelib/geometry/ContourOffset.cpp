@@ -264,6 +264,10 @@ QPainterPath ContourOffset::clippedOffset(const QPainterPath &outline, double di
         break;
     default: break;
     }
+    // Inner and outer contours asked for together: without the inner one
+    // the outline would be another than the one chosen.
+    if (mode == 2 && first.empty())
+        return result;
     appendPaths(result, first);
     appendPaths(result, second);
     return result;
@@ -279,6 +283,10 @@ QPainterPath ContourOffset::rectangleOffset(const QPainterPath &outline, double 
         return QTransform::fromScale(fx, fy).mapRect(r);
     };
     QPainterPath path;
+    // An inner rectangle no wider or higher than the distance would come out
+    // turned inside out, a box the operator never asked for: none results.
+    if ((mode == 0 || mode == 2) && (r.width() - distance <= 0 || r.height() - distance <= 0))
+        return path;
     switch (mode) {
     case 0: path.addRect(grown(-distance)); break;
     case 1: path.addRect(grown(distance)); break;

@@ -8,7 +8,8 @@
 // Contours around an outline at a distance, as one path (winding fill):
 // mode 0 one inner contour, 1 one outer, 2 inner then outer, 3 two outer at
 // distance and secondDistance. Lengths in scene units. Empty when nothing
-// results (an inner contour wider than the shape, an unknown mode).
+// results (an unknown mode, or an inner contour of mode 0 or 2 that leaves
+// nothing of the shape: mode 2 gives no outer contour alone either).
 class ContourOffset
 {
 public:

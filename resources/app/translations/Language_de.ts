@@ -2725,6 +2725,14 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Zu viele Kopien im Array: %1 Spalten × %2 Zeilen ergeben %3; höchstens %4 sind möglich.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1: Das Array hat nur eine Zelle, es gibt keine Zelle zum Versetzen; setzen Sie zuerst Spalten oder Zeilen auf 2 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1: Keine Zelle zum Versetzen ausgewählt; klicken Sie zuerst die Zellen in der Vorschau links an</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Wählen Sie die zu markierenden Objekte aus oder deaktivieren Sie „%1“ und v
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Verarbeitung des Farbbilds abgebrochen; keine Laserdaten erzeugt</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1: Die Steuerung nimmt den Greiferdurchmesser nur in ganzen Millimetern an; %2 mm kann nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1: Ein Versatz von %2 mm nach innen lässt nichts vom Objekt übrig, es gibt keine Kontur zu erzeugen. Verringern Sie den Versatz.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>Für das ausgewählte Objekt kann keine Kontur erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>

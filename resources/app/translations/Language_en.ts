@@ -2725,6 +2725,14 @@ Put font files there and restart the software.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Too many copies in the array: %1 columns × %2 rows make %3; at most %4 are allowed.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1: the array has a single cell, so there is no cell to offset; first set the columns or rows to 2 or more</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1: no cell to offset is selected; first click the cells in the preview on the left</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Select the objects to mark, or clear “%1”, and try again.</translation>
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Colour image processing cancelled; no laser data generated</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1: the controller takes the gripper diameter in whole millimetres only; %2 mm cannot be sent</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1: an inward offset of %2 mm leaves nothing of the object, so there is no outline to make. Reduce the offset.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>No outline can be made for the selected object.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -2725,6 +2725,14 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Demasiadas copias en la matriz: %1 columnas × %2 filas suman %3; el máximo es %4.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1: la matriz tiene una sola celda, no hay ninguna celda que desplazar; primero ponga las columnas o filas en 2 o más</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1: no hay ninguna celda seleccionada para desplazar; primero haga clic en las celdas de la vista previa de la izquierda</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Seleccione los objetos que desea marcar, o desmarque “%1”, e inténtelo de n
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Procesamiento de la imagen en color cancelado; no se generaron datos láser</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1: el controlador solo acepta el diámetro de la pinza en milímetros enteros; no se pueden enviar %2 mm</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>No se envió nada.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1: un desplazamiento hacia dentro de %2 mm no deja nada del objeto, no hay contorno que generar. Reduzca el desplazamiento.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>No se puede generar un contorno para el objeto seleccionado.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -2725,6 +2725,14 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Trop de copies dans la matrice : %1 colonnes × %2 lignes en font %3 ; le maximum est de %4.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1 : la matrice n&apos;a qu&apos;une cellule, il n&apos;y a aucune cellule à décaler ; réglez d&apos;abord les colonnes ou les lignes sur 2 ou plus</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1 : aucune cellule à décaler n&apos;est sélectionnée ; cliquez d&apos;abord sur les cellules dans l&apos;aperçu à gauche</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Sélectionnez les objets à marquer, ou décochez « %1 », puis réessayez.</tr
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Traitement de l’image couleur annulé ; aucune donnée laser générée</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1 : le contrôleur n&apos;accepte le diamètre de la pince qu&apos;en millimètres entiers ; %2 mm ne peut pas être envoyé</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Rien n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1 : un décalage vers l&apos;intérieur de %2 mm ne laisse rien de l&apos;objet, il n&apos;y a aucun contour à créer. Réduisez le décalage.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>Aucun contour ne peut être créé pour l&apos;objet sélectionné.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>

@@ -2725,6 +2725,14 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Troppe copie nella matrice: %1 colonne × %2 righe fanno %3; il massimo è %4.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1: la matrice ha una sola cella, non c&apos;è alcuna cella da spostare; impostare prima colonne o righe a 2 o più</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1: nessuna cella da spostare è selezionata; fare prima clic sulle celle nell&apos;anteprima a sinistra</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Seleziona gli oggetti da marcare, oppure deseleziona “%1”, e riprova.</trans
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Elaborazione dell’immagine a colori annullata; nessun dato laser generato</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1: il controller accetta il diametro della pinza solo in millimetri interi; %2 mm non può essere inviato</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1: uno spostamento verso l&apos;interno di %2 mm non lascia nulla dell&apos;oggetto, non c&apos;è alcun contorno da generare. Ridurre lo spostamento.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>Non è possibile generare un contorno per l&apos;oggetto selezionato.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>

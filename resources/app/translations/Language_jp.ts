@@ -2725,6 +2725,14 @@
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>配列のコピーが多すぎます：%1 列 × %2 行で %3 個になります。最大は %4 個です。</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1：配列のセルが 1 つしかないため、オフセットするセルがありません。先に列数または行数を 2 以上にしてください</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1：オフセットするセルが選択されていません。先に左のプレビューでセルをクリックしてください</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>カラー画像の処理をキャンセルしました。レーザーデータは生成されていません</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1：コントローラーはグリッパー直径を整数ミリメートルでしか受け付けません。%2 mm は送信できません</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>何も送信されていません。</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1：内側へ %2 mm オフセットするとオブジェクトが何も残らず、生成できる輪郭がありません。オフセットを小さくしてください。</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>選択したオブジェクトの輪郭を生成できません。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
     </message>
 </context>
 <context>

@@ -2725,6 +2725,14 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>阵列的副本过多：%1 列 × %2 行共 %3 个，最多 %4 个。</source>
         <translation>Cópias demais na matriz: %1 colunas × %2 linhas dão %3; o máximo é %4.</translation>
     </message>
+    <message>
+        <source>%1：阵列只有一个单元格，没有可偏移的单元格；请先把列数或行数设为 2 以上</source>
+        <translation>%1: a matriz tem uma só célula, não há célula para deslocar; primeiro defina as colunas ou linhas como 2 ou mais</translation>
+    </message>
+    <message>
+        <source>%1：没有选中要偏移的单元格；请先在左侧预览中点选单元格</source>
+        <translation>%1: nenhuma célula a deslocar está selecionada; primeiro clique nas células na pré-visualização à esquerda</translation>
+    </message>
 </context>
 <context>
     <name>JobChecks</name>
@@ -3859,6 +3867,14 @@ Selecione os objetos a marcar, ou desmarque “%1”, e tente novamente.</transl
     <message>
         <source>彩色图像处理已取消，未生成激光数据</source>
         <translation>Processamento da imagem colorida cancelado; nenhum dado laser gerado</translation>
+    </message>
+    <message>
+        <source>%1：控制器只接受整毫米的夹爪直径，%2 mm 无法发送</source>
+        <translation>%1: o controlador só aceita o diâmetro da garra em milímetros inteiros; %2 mm não pode ser enviado</translation>
+    </message>
+    <message>
+        <source>未发送任何数据。</source>
+        <translation>Nada foi enviado.</translation>
     </message>
 </context>
 <context>
@@ -5721,6 +5737,18 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1：向内偏移 %2 mm 后对象不剩任何部分，没有可生成的轮廓。请减小偏移距离。</source>
+        <translation>%1: um deslocamento para dentro de %2 mm não deixa nada do objeto, não há contorno a gerar. Reduza o deslocamento.</translation>
+    </message>
+    <message>
+        <source>无法为所选对象生成轮廓。</source>
+        <translation>Não é possível gerar um contorno para o objeto selecionado.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -83,8 +83,14 @@ QString linesAtPitch(FieldTableWindow &w, const ControllerSimulator::DecodedJob 
 }
 
 const FieldTable::Registration objectBarDpiRows("ObjectBarDpi", [](std::vector<FieldRow> &rows) {
-    FieldRow dpi{QStringLiteral("object bar, image"), QStringLiteral("DPILineEdit"), 0, 10000, false, 2, QString()};
+    // The range starts at the least DPI at which the picture's lines hold
+    // two dots across its 2 mm side (100 pixels at 50 a millimetre: a pitch
+    // of 1270 / DPI pixels up to 99, 12.83 DPI); one below it would mark
+    // nothing and is refused on screen as any value out of range.
+    FieldRow dpi{QStringLiteral("object bar, image"), QStringLiteral("DPILineEdit"), 12.83, 10000, true, 2, QString()};
     dpi.inside = 1000.25;
+    // Inside the range any DPI once took, and just below the least one.
+    dpi.alsoRefused = {QStringLiteral("0.01"), QStringLiteral("12.82")};
     dpi.reset = [](FieldTableWindow &w) {
         if (QGraphicsItem *image = dpiPictureOnce(w)) {
             MARK_PARAM param = w.facade()->getItemPropety(image).markParam;

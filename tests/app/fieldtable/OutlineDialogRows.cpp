@@ -12,8 +12,9 @@
 // table's outlined rectangle (20 x 8 mm at the field's centre) and ended
 // with OK: the outline it adds is selected and marked. Square corners, so
 // the outline is the rectangle grown by the offset on every side; an outer
-// double outline grows it by the distance between the frames more. An
-// outline beyond the field is refused at the job with nothing sent.
+// double outline grows it by the distance between the frames more, an
+// inward one shrinks it. An outline beyond the field is refused at the job
+// with nothing sent.
 namespace outlineDialogRows {
 
 constexpr QSizeF objectSize(20, 8);
@@ -36,9 +37,9 @@ void dropOutlines(FieldTableWindow &w)
     w.facade()->setSelected(nullptr, false);
 }
 
-// The dialog opened for the rectangle; with `outerDouble` its outer double
-// outline chosen. The dialog's field `name`.
-QLineEdit *openField(FieldTableWindow &w, const char *name, bool outerDouble)
+// The dialog opened for the rectangle; with `direction` that direction's
+// button clicked (the dialog opens outward). The dialog's field `name`.
+QLineEdit *openField(FieldTableWindow &w, const char *name, const char *direction = nullptr)
 {
     if (!w.pick(w.outlined))
         return nullptr;
@@ -46,14 +47,17 @@ QLineEdit *openField(FieldTableWindow &w, const char *name, bool outerDouble)
     OutlineParamWidget *dialog = dialogOf(w);
     if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
         return nullptr;
-    if (outerDouble) {
-        auto *twice = dialog->findChild<QRadioButton *>(QStringLiteral("ExternalDoubleRB_2"));
-        QTest::mouseClick(twice, Qt::LeftButton, {}, QPoint(5, twice->height() / 2));
-        if (!twice->isChecked())
+    if (direction) {
+        auto *chosen = dialog->findChild<QRadioButton *>(QLatin1String(direction));
+        QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, chosen->height() / 2));
+        if (!chosen->isChecked())
             return nullptr;
     }
     return dialog->findChild<NumberField *>(QLatin1String(name));
 }
+
+// Whether the last OK left the dialog open: it refused the values in force.
+bool refusedAtOk = false;
 
 void clickOk(FieldTableWindow &w)
 {
@@ -61,7 +65,8 @@ void clickOk(FieldTableWindow &w)
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
     // A refused value keeps the dialog open on the value in force: closed
     // then as the operator does.
-    if (dialog->isVisible())
+    refusedAtOk = dialog->isVisible();
+    if (refusedAtOk)
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("CancelBtn")), Qt::LeftButton);
 }
 
@@ -109,10 +114,29 @@ const FieldTable::Registration outlineDialogRows("OutlineDialog", [](std::vector
                     QStringLiteral("mm")};
     offset.inside = 1.25;
     offset.reset = dropOutlines;
-    offset.open = [](FieldTableWindow &w) { return openField(w, "IOBorderLineEdit", false); };
+    offset.open = [](FieldTableWindow &w) { return openField(w, "IOBorderLineEdit"); };
     offset.apply = clickOk;
     offset.controllerHolds = [](FieldTableWindow &w, double value, bool) { return outlineMarked(w, value); };
     rows.push_back(offset);
+
+    // The offset inward: the rectangle shrunk by it on every side, up to
+    // half its height; one that leaves nothing of it is refused at OK,
+    // which names the offset, and adds nothing.
+    FieldRow inward{QStringLiteral("outline dialog, inward"), QStringLiteral("IOBorderLineEdit"), 0, far, false, 3,
+                    QStringLiteral("mm")};
+    inward.inside = 1.25;
+    inward.reset = dropOutlines;
+    inward.open = [](FieldTableWindow &w) { return openField(w, "IOBorderLineEdit", "TurnInRB"); };
+    inward.apply = clickOk;
+    inward.controllerHolds = [](FieldTableWindow &w, double value, bool) -> QString {
+        if (value < objectSize.height() / 2)
+            return outlineMarked(w, -value);
+        const auto selected = w.facade()->selectedItems();
+        if (!refusedAtOk || selected.size() != 1 || !selected.contains(w.outlined))
+            return QStringLiteral("an inward offset of %1 mm that leaves nothing was not refused at OK").arg(value);
+        return {};
+    };
+    rows.push_back(inward);
 
     // The distance between the two frames of an outer double outline,
     // around the dialog's offset of 1 mm.
@@ -120,7 +144,7 @@ const FieldTable::Registration outlineDialogRows("OutlineDialog", [](std::vector
                     QStringLiteral("mm")};
     frames.inside = 2.25;
     frames.reset = dropOutlines;
-    frames.open = [](FieldTableWindow &w) { return openField(w, "OffsetLineEdit", true); };
+    frames.open = [](FieldTableWindow &w) { return openField(w, "OffsetLineEdit", "ExternalDoubleRB_2"); };
     frames.apply = clickOk;
     frames.controllerHolds = [](FieldTableWindow &w, double value, bool) { return outlineMarked(w, 1 + value); };
     rows.push_back(frames);

@@ -115,6 +115,7 @@ private:
                                               "menuOpensTheArrayDialogAndClosingRejects",
                                               "bigArrayCellClickedMovesAndSaves",
                                               "arrayOffsetsFollowTheSelectedCells",
+                                              "arrayOffsetWithoutACellIsRefused",
                                               "typedCountsReachThePreviewAtAPause",
                                               "saveTakesTheTypedCountsAndRefusesTooMany",
                                               "saveWithoutSelectionAcceptsAndWritesNothing",
@@ -740,8 +741,12 @@ private slots:
         auto *offsetX = in<NumberField>(&dialog, "offsetXLineEdit");
         auto *offsetY = in<NumberField>(&dialog, "offsetYLineEdit");
 
-        // A single cell has no offsets to edit.
-        QVERIFY(typed(offsetX, QStringLiteral("3")));
+        // A single cell has no offsets to edit: the field says so.
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            QVERIFY(!typed(offsetX, QStringLiteral("3")));
+            QCOMPARE(boxes.requests().size(), 1);
+        }
         QCOMPARE(offsetX->text(), QStringLiteral("0.00"));
 
         QVERIFY(typed(columns, QStringLiteral("2")));
@@ -779,6 +784,60 @@ private slots:
         QCOMPARE(saved.cols, 4);
         QCOMPARE(saved.rows, 2);
         QCOMPARE(saved.xOffsets.value(1), (QList<double>{-2.5, -2.5}));
+        w.facade()->DeleteItemArray(item);
+    }
+
+    // An offset typed where no cell would take it (a single cell, none
+    // picked in the preview, or a picked cell the grid no longer holds) is
+    // refused on screen naming the field and the cause; no table changes,
+    // the field shows the offset in force, and Save writes no offset.
+    void arrayOffsetWithoutACellIsRefused_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<ArrayOffsets::Cell>>("picked");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("single cell") << 1 << QList<ArrayOffsets::Cell>{{0, 0}} << "offsetXLineEdit" << "只有一个单元格";
+        QTest::newRow("none picked") << 3 << QList<ArrayOffsets::Cell>{} << "offsetYLineEdit" << "没有选中";
+        QTest::newRow("picked beyond the grid") << 2 << QList<ArrayOffsets::Cell>{{2, 0}} << "offsetXLineEdit"
+                                                << "没有选中";
+        QTest::newRow("only the end marker") << 2 << QList<ArrayOffsets::Cell>{{-1, -1}, {1, 0}} << "offsetYLineEdit"
+                                             << "没有选中";
+    }
+    void arrayOffsetWithoutACellIsRefused()
+    {
+        QFETCH(int, columns);
+        QFETCH(QList<ArrayOffsets::Cell>, picked);
+        QFETCH(QString, field);
+        QFETCH(QString, cause);
+        PositionBarWindow &w = m_shared.get();
+        QGraphicsItem *item = w.addRect(4, 4);
+        ItemArrayDialog dialog(item, w.facade()->CreateItemArray(item), &w.window);
+        QVERIFY(typed(in<NumberField>(&dialog, "spinBox_ArrayCol"), QString::number(columns)));
+        dialog.ArrayItemClicked(picked);
+        auto *offset = in<NumberField>(&dialog, qPrintable(field));
+        const QString before = offset->text();
+        const ArrayOffsets::Table x = dialog.xOffsets();
+        const ArrayOffsets::Table y = dialog.yOffsets();
+        QVERIFY(std::all_of(x.cbegin(), x.cend(), [](const QList<double> &c) { return !c.contains(2.5); }));
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            QVERIFY(!typed(offset, QStringLiteral("2.5")));
+            QCOMPARE(boxes.requests().size(), 1);
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(offset->rule().caption) && said.contains(cause), qPrintable(said));
+        }
+        QCOMPARE(offset->text(), before);
+        QCOMPARE(dialog.xOffsets(), x);
+        QCOMPARE(dialog.yOffsets(), y);
+        in<QPushButton>(&dialog, "SaveBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const s_arrayParam saved = w.facade()->getItemArrayParam(item);
+        QCOMPARE(saved.cols, columns);
+        for (const ArrayOffsets::Table &table : {saved.xOffsets, saved.yOffsets}) {
+            for (const QList<double> &column : table)
+                QVERIFY(!column.contains(2.5));
+        }
         w.facade()->DeleteItemArray(item);
     }
 

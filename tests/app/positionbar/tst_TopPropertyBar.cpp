@@ -2,6 +2,7 @@
 #include "SharedWindow.h"
 
 #include "AppTranslation.h"
+#include "GeneralWidget/Prompt.h"
 #include "NumberField.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
 
@@ -63,7 +64,8 @@ private:
                                               "scaledIconsAndUnboundedWidths",
                                               "outlineDialogPreviewsAndHandsOnItsValues",
                                               "outlineOffsetReadsTheLanguage",
-                                              "cancelledOutlineLeavesTheCanvas"}};
+                                              "cancelledOutlineLeavesTheCanvas",
+                                              "inwardOffsetThatLeavesNothingIsRefused"}};
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -271,6 +273,70 @@ private slots:
         QVERIFY(dialog->previewItem());
         QCOMPARE(w.record(dialog->previewItem()).width, 15.0);
         dialog->findChild<QPushButton *>("CancelBtn")->click();
+    }
+
+    // An inward offset that leaves nothing of the shape adds nothing: OK
+    // says why, naming the field and the offset, and the dialog stays open
+    // on its values; one that leaves some of it adds the shrunk outline.
+    // Each corner kind, inward and inner double, on a 10 x 4 mm rectangle.
+    void inwardOffsetThatLeavesNothingIsRefused_data()
+    {
+        QTest::addColumn<QString>("corner");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<bool>("added");
+        for (const char *corner : {"AngleSquareRB", "RoundedAngleRB", "RightAngleRB"}) {
+            for (const char *direction : {"TurnInRB", "InnerDoubleRB"}) {
+                QTest::addRow("%s %s 5 mm", corner, direction) << corner << direction << "5" << false;
+                QTest::addRow("%s %s 1 mm", corner, direction) << corner << direction << "1" << true;
+            }
+        }
+        // Square corners shrink each side by the offset: 2 mm leaves a line
+        // of no height.
+        QTest::newRow("square corners in 2 mm") << "AngleSquareRB" << "TurnInRB" << "2" << false;
+    }
+    void inwardOffsetThatLeavesNothingIsRefused()
+    {
+        QFETCH(QString, corner);
+        QFETCH(QString, direction);
+        QFETCH(QString, offset);
+        QFETCH(bool, added);
+        PositionBarWindow &w = m_shared.get();
+        QGraphicsItem *item = w.addRect(10, 4);
+        const int items = w.sceneItemCount();
+        OutlineParamWidget *dialog = w.topBar()->outlineWidget();
+        w.topBar()->button(TopPropertyBar::Outline)->click();
+        QVERIFY(dialog->isVisible());
+        dialog->findChild<QRadioButton *>(corner)->click();
+        dialog->findChild<QRadioButton *>(direction)->click();
+        auto *field = dialog->findChild<NumberField *>("IOBorderLineEdit");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, offset);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->value(), offset.toDouble());
+        QSignalSpy params(dialog, &OutlineParamWidget::sendOutLineParam);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        dialog->findChild<QPushButton *>("OKBtn")->click();
+        if (added) {
+            QCOMPARE(boxes.requests().size(), 0);
+            QCOMPARE(params.count(), 1);
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(w.sceneItemCount(), items + 1);
+            QVERIFY(w.onlySelected() != item);
+            return;
+        }
+        QCOMPARE(boxes.requests().size(), 1);
+        const QString said = boxes.requests().first().text;
+        QVERIFY2(said.contains(field->rule().caption) && said.contains(offset + QStringLiteral(" mm"))
+                     && said.contains(QStringLiteral("不剩")),
+                 qPrintable(said));
+        QCOMPARE(params.count(), 0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->previewItem());
+        dialog->findChild<QPushButton *>("CancelBtn")->click();
+        QCOMPARE(w.sceneItemCount(), items);
+        QCOMPARE(w.onlySelected(), item);
     }
 
     void cancelledOutlineLeavesTheCanvas_data()

@@ -134,7 +134,7 @@ private slots:
             {"arcStart", &PropertyBarRules::arcStart},
             {"arcRange", &PropertyBarRules::arcRange},
             {"codeTextHeight", &PropertyBarRules::codeTextHeight},
-            {"dpi", &PropertyBarRules::dpi},
+            {"dpi", [] { return PropertyBarRules::dpi(); }},
             {"layerStepAngle", &PropertyBarRules::layerStepAngle},
             {"passesPerLayer", &PropertyBarRules::passesPerLayer},
             {"layerStepDepth", &PropertyBarRules::layerStepDepth},
@@ -145,6 +145,44 @@ private slots:
         QCOMPARE(read.accepted(), accepted);
         if (accepted)
             QCOMPARE(read.value, value);
+    }
+
+    // A picture is scanned at 50 pixels a millimetre, its dots 1270 / DPI
+    // pixels apart: a line marks once it holds two. The range starts at the
+    // least DPI of two decimals at which the shorter side holds two dots
+    // (2 mm: 100 pixels, the last 99 on; 1270 / 99 = 12.828), and below it
+    // is refused naming the range, as any field is.
+    void dpiStartsWhereThePictureKeepsADot_data()
+    {
+        QTest::addColumn<double>("side"); // the picture's shorter side, mm
+        QTest::addColumn<int>("mode");    // 0 grey, 2 black and white, 1 a halftone
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("2 mm at 12.83") << 2.0 << 0 << "12.83" << true;
+        QTest::newRow("2 mm at 12.82") << 2.0 << 0 << "12.82" << false;
+        QTest::newRow("2 mm at 0.01") << 2.0 << 2 << "0.01" << false;
+        QTest::newRow("an inch at 1.01") << 25.4 << 0 << "1.01" << true;
+        QTest::newRow("an inch at 1") << 25.4 << 2 << "1" << false;
+        QTest::newRow("an inch at the top") << 25.4 << 0 << "10000" << true;
+        QTest::newRow("an inch past the top") << 25.4 << 0 << "10000.01" << false;
+        // A halftone cuts the 100 pixels into whole dots of 1270 / DPI:
+        // two from 25.4 DPI on.
+        QTest::newRow("2 mm halftone at 25.4") << 2.0 << 1 << "25.4" << true;
+        QTest::newRow("2 mm halftone at 25.39") << 2.0 << 1 << "25.39" << false;
+        QTest::newRow("2 mm halftone at 12.83") << 2.0 << 1 << "12.83" << false;
+        QTest::newRow("no picture at 0.01") << 0.0 << 0 << "0.01" << true;
+    }
+    void dpiStartsWhereThePictureKeepsADot()
+    {
+        QFETCH(double, side);
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        const NumberRule rule = PropertyBarRules::dpi(side, mode);
+        const NumberRule::Reading read = rule.read(text, QLocale(QStringLiteral("zh_CN")));
+        QCOMPARE(read.accepted(), accepted);
+        if (!accepted)
+            QVERIFY2(rule.refusal(read).contains(rule.rangeText()), qPrintable(rule.refusal(read)));
     }
 
     // A code's character height is kept in whole scene units (1/50 mm): a

@@ -100,23 +100,34 @@ private slots:
     void nothingResults_data()
     {
         QTest::addColumn<QPainterPath>("outline");
+        QTest::addColumn<int>("join");
         QTest::addColumn<int>("mode");
         QPainterPath tiny;
         tiny.moveTo(0, 0);
         tiny.lineTo(0.0005, 0);
         tiny.lineTo(0, 0.0005);
-        QTest::newRow("inner wider than the shape") << square(80) << 0;
-        QTest::newRow("unknown mode") << square(1000) << 4;
-        QTest::newRow("points too close") << tiny << 1;
-        QTest::newRow("empty") << QPainterPath() << 1;
+        QPainterPath flat;
+        flat.addRect(QRectF(-500, -20, 1000, 40));
+        QTest::newRow("inner wider than the shape") << square(80) << 0 << 0;
+        QTest::newRow("unknown mode") << square(1000) << 0 << 4;
+        QTest::newRow("points too close") << tiny << 0 << 1;
+        QTest::newRow("empty") << QPainterPath() << 0 << 1;
+        // An inward offset that leaves nothing gives nothing, not a box
+        // turned inside out, nor the outer frame of a pair alone.
+        QTest::newRow("inner then outer without the inner") << square(80) << 0 << 2;
+        QTest::newRow("rectangle inner wider than the shape") << square(40) << 2 << 0;
+        QTest::newRow("rectangle inner as wide as the shape") << square(50) << 2 << 0;
+        QTest::newRow("rectangle inner of a flat shape") << flat << 2 << 0;
+        QTest::newRow("rectangle outer then inner without the inner") << square(40) << 2 << 2;
     }
 
     void nothingResults()
     {
         QFETCH(QPainterPath, outline);
+        QFETCH(int, join);
         QFETCH(int, mode);
         CanvasFixture canvas;
-        QVERIFY(!DrawSceneModule::itemOffset(outline, {}, 1.0, 0, nullptr, mode, 0));
+        QVERIFY(!DrawSceneModule::itemOffset(outline, {}, 1.0, join, nullptr, mode, 0));
         QVERIFY(canvas.topItems().isEmpty());
     }
 

@@ -33,20 +33,29 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<double>("diameter");
-        QTest::addColumn<int>("carried");
-        QTest::newRow("grab truncates") << int(MarkModeRules::Grab) << 14.9 << 14;
-        QTest::newRow("grab negative toward zero") << int(MarkModeRules::Grab) << -3.7 << -3;
-        QTest::newRow("other modes carry 0") << int(MarkModeRules::Expand) << 14.9 << 0;
-        QTest::newRow("roller carries 0") << int(MarkModeRules::Roller) << 80.0 << 0;
-        QTest::newRow("not a number") << int(MarkModeRules::Grab) << std::numeric_limits<double>::quiet_NaN() << 0;
-        QTest::newRow("beyond int") << int(MarkModeRules::Grab) << 1e12 << 0;
+        QTest::addColumn<bool>("carried");
+        QTest::addColumn<int>("word");
+        QTest::newRow("grab whole") << int(MarkModeRules::Grab) << 14.0 << true << 14;
+        // The command holds whole millimetres: a fraction is no command.
+        QTest::newRow("grab fraction") << int(MarkModeRules::Grab) << 14.9 << false << 0;
+        QTest::newRow("grab just below whole") << int(MarkModeRules::Grab) << 65.99 << false << 0;
+        QTest::newRow("grab negative fraction") << int(MarkModeRules::Grab) << -3.7 << false << 0;
+        QTest::newRow("other modes carry 0") << int(MarkModeRules::Expand) << 14.9 << true << 0;
+        QTest::newRow("roller carries 0") << int(MarkModeRules::Roller) << 80.5 << true << 0;
+        QTest::newRow("not a number") << int(MarkModeRules::Grab) << std::numeric_limits<double>::quiet_NaN() << false
+                                      << 0;
+        QTest::newRow("beyond int") << int(MarkModeRules::Grab) << 1e12 << false << 0;
     }
     void commandDiameter()
     {
         QFETCH(int, mode);
         QFETCH(double, diameter);
-        QFETCH(int, carried);
-        QCOMPARE(MarkRoadRules::commandDiameter(mode, diameter), carried);
+        QFETCH(bool, carried);
+        QFETCH(int, word);
+        const std::optional<int> command = MarkRoadRules::commandDiameter(mode, diameter);
+        QCOMPARE(command.has_value(), carried);
+        if (carried)
+            QCOMPARE(*command, word);
     }
 
     void staticCommands()

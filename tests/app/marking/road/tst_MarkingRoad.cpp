@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include "AppTranslation.h"
 #include "GeneralWidget/Prompt.h"
 #include "NumberField.h"
 #include "MarkColours/ColourParamList.h"
@@ -308,7 +309,7 @@ private slots:
         w.addRect(QRectF(-500, -500, 1000, 1000));
         w.selectMode(MarkModeRules::Grab);
         QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
-        SystemSwitches::diameter = 14.9;
+        SystemSwitches::diameter = 14;
         MarkingFlags::markCount = 3;
         // What the controller saw, in order.
         QStringList seen;
@@ -341,6 +342,65 @@ private slots:
         QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
         QTRY_COMPARE(tips.texts, QStringList{QStringLiteral("正在标刻中...")});
         QCOMPARE(tips.pauseOffered, QList<bool>{false});
+        w.tip()->close();
+    }
+
+    // The static board's start command holds the grab diameter in whole
+    // millimetres: a diameter with a fraction, typed in French or held from
+    // before, is refused on screen naming field and value, with nothing
+    // sent in its name; a whole one goes as typed.
+    void staticBoardGrabDiameterAsShown_data()
+    {
+        QTest::addColumn<QString>("typed");     // French, into the panel's field; empty: nothing typed
+        QTest::addColumn<double>("held");       // the diameter in force before
+        QTest::addColumn<QString>("refused");   // the value as the box names it; empty: none
+        QTest::addColumn<QByteArray>("command"); // what F2 then sends; empty: nothing
+        QTest::newRow("typed 12,5") << "12,5" << 66.0 << "12,5 mm" << QByteArray("$SM=2,66");
+        QTest::newRow("typed 12") << "12" << 66.0 << QString() << QByteArray("$SM=2,12");
+        QTest::newRow("held 14.9") << QString() << 14.9 << "14.9 mm" << QByteArray();
+        QTest::newRow("held 65.99") << QString() << 65.99 << "65.99 mm" << QByteArray();
+    }
+    void staticBoardGrabDiameterAsShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, held);
+        QFETCH(QString, refused);
+        QFETCH(QByteArray, command);
+        RoadWindow w;
+        QVERIFY(w.connectUsb(QStringLiteral("VK-A")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        w.selectMode(MarkModeRules::Grab);
+        QCOMPARE(w.panel()->form().comboBox->currentData().toInt(), int(MarkModeRules::Grab));
+        auto *field = w.panel()->findChild<NumberField *>(QStringLiteral("lineEdit"));
+        SystemSwitches::diameter = held;
+        field->setValue(held);
+        QVERIFY(w.shown());
+        QVERIFY(field->isVisible());
+        Prompt::Answers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        if (!typed.isEmpty()) {
+            applyLanguageLocale(4);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            applyLanguageLocale(0);
+        }
+        QVERIFY(w.press(Qt::Key_F2));
+        if (command.isEmpty()) {
+            const QList<QByteArray> sent = w.sentLines();
+            QVERIFY2(!std::any_of(sent.begin(), sent.end(), [](const QByteArray &l) { return l.startsWith("$SM"); }),
+                     sent.join(' ').constData());
+            QVERIFY(simulator().receivedFiles().isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{0}, 10000);
+            QVERIFY2(simulator().commandLines().contains(command), simulator().commandLines().join(' ').constData());
+        }
+        QCOMPARE(boxes.requests().size(), refused.isEmpty() ? 0 : 1);
+        if (!refused.isEmpty()) {
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(QStringLiteral("直径")) && said.contains(refused), qPrintable(said));
+        }
+        QTRY_VERIFY(!w.panel()->progressDialog()->isVisible());
         w.tip()->close();
     }
 
@@ -1512,7 +1572,13 @@ private slots:
         QTest::newRow("pass count 2.5")
             << "repeat=2.5" << false << QStringLiteral("：标刻次数") + step.arg("2.5", "", "1 … 1000000");
         QTest::newRow("MOPA pulse width 200.5 ns")
-            << "pulse=200.5" << true << QStringLiteral("：脉宽") + step.arg("200.5", " ns", "1 … 10000 ns");
+            << "pulse=200.5" << true << QStringLiteral("：脉宽") + step.arg("200.5", " ns", "1 … 1023 ns");
+        // The controller keeps a MOPA width in ten bits: 1024 ns, which the
+        // field once took, is refused; 1023 ns is marked as held.
+        QTest::newRow("MOPA pulse width 1024 ns")
+            << "pulse=1024" << true << QStringLiteral("：脉宽：当前的值 1024 不在允许范围 1 … 1023 ns 内");
+        QTest::newRow("within the rules, MOPA pulse width 1023 ns") << "pulse=1023" << true << QString();
+        QTest::newRow("within the rules, MOPA pulse width 1 ns") << "pulse=1" << true << QString();
         QTest::newRow("hatch angle 45.5°")
             << "fill.angle=45.5" << false << QStringLiteral("：填充1：角度") + step.arg("45.5", " °", "0 … 360 °");
         QTest::newRow("hatch angle 1e9°") << "fill.angle=1e9" << false
@@ -1550,6 +1616,7 @@ private slots:
         RoadWindow w;
         int mode = MarkModeRules::Plane;
         double heldDelay = 0; // as the project holds it
+        double heldPulse = 0;
         {
             // The rectangle as an older version saved it: 13 % at 45 kHz,
             // hatched at 45° every 0.5 mm, with the case's value in place.
@@ -1599,6 +1666,7 @@ private slots:
             w.facade()->setBaseParam(rect, param);
             w.facade()->setFillParams(rect, fills, true);
             heldDelay = param.DDELAY;
+            heldPulse = param.PLUSE;
             QVERIFY(w.facade()->saveProject(project, {rect}));
         }
         w.facade()->newProject();
@@ -1645,6 +1713,9 @@ private slots:
             QCOMPARE(operandsOf(job, QStringLiteral("SPEED")).size(), 1);
             // The delay as held, in half microseconds.
             QCOMPARE(operandsOf(job, QStringLiteral("DELAY")), QList<quint64>{quint64(heldDelay * 2)});
+            // A MOPA source gets the width as held, in whole nanoseconds.
+            if (mopa)
+                QCOMPARE(operandsOf(job, QStringLiteral("PULSE")), QList<quint64>{quint64(heldPulse)});
             w.tip()->close();
             return;
         }
@@ -1758,6 +1829,66 @@ private slots:
                  qPrintable(QStringLiteral("%1 mm across, %2 shown").arg(across).arg(shownAcross)));
         QVERIFY2(along <= shownAlong + 2 / perMm && shownAlong - along < slack,
                  qPrintable(QStringLiteral("%1 mm along, %2 shown").arg(along).arg(shownAlong)));
+    }
+
+    // A picture held at a DPI whose pitch leaves its lines a single dot (a
+    // project saved before the field knew, 0.01 DPI) would mark nothing:
+    // Start names it with the range its field takes and sends nothing; the
+    // least DPI of that range marks the picture.
+    void pictureDpiThatMarksNothingIsRefused_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("mode"); // 0 grey, 2 black and white, 1 and 3 halftones
+        QTest::addColumn<QString>("range"); // as the box names it; empty: marked
+        QTest::newRow("0.01 DPI") << 0.01 << 0 << "12.83 … 10000";
+        QTest::newRow("12.82 DPI") << 12.82 << 2 << "12.83 … 10000";
+        QTest::newRow("12.83 DPI, grey") << 12.83 << 0 << QString();
+        QTest::newRow("12.83 DPI, black and white") << 12.83 << 2 << QString();
+        // A halftone cuts the picture into whole dots of the pitch first.
+        QTest::newRow("12.83 DPI, halftone") << 12.83 << 1 << "25.4 … 10000";
+        QTest::newRow("25.4 DPI, halftone") << 25.4 << 1 << QString();
+        QTest::newRow("25.41 DPI, Floyd") << 25.41 << 3 << QString();
+    }
+    void pictureDpiThatMarksNothingIsRefused()
+    {
+        QFETCH(double, dpi);
+        QFETCH(int, mode);
+        QFETCH(QString, range);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = dir.filePath(QStringLiteral("black.png"));
+        QVERIFY(picture.save(path, "PNG"));
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        QGraphicsItem *image = w.added([&] { w.facade()->addImgToScene(path); });
+        QVERIFY(image);
+        s_imageParam look = w.facade()->getImgParam(image);
+        look.imgMode = mode;
+        w.facade()->setImgParam(image, look);
+        // 3 x 2 mm: the 2 mm side is 100 pixels, two dots from 12.83 DPI.
+        w.facade()->setItemWH(image, 3, 2);
+        MARK_PARAM param = w.facade()->getBaseParam(image);
+        param.DPI = dpi;
+        w.facade()->setBaseParam(image, param);
+        if (range.isEmpty()) {
+            const ControllerSimulator::DecodedJob job = markedByF2(w);
+            QVERIFY(job.ok);
+            QVERIFY(galvoPointExtent(job.lines));
+            w.tip()->close();
+            return;
+        }
+        QVERIFY(w.shown());
+        Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_COMPARE(answers.requests().size(), 1);
+        const QString said = answers.requests().first().text;
+        QVERIFY2(said.contains(QStringLiteral("DPI：当前的值 %1 不在允许范围 %2 内").arg(dpi).arg(range)), qPrintable(said));
+        for (const QByteArray &line : w.sentLines())
+            QVERIFY2(!line.startsWith("$SM") && !line.startsWith("$SF"), line.constData());
+        QVERIFY(simulator().receivedFiles().isEmpty());
+        QCOMPARE(w.facade()->getBaseParam(image).DPI, dpi);
     }
 
     // The static board's start checks the job again when its 300 ms lead
