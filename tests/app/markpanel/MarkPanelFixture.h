@@ -7,6 +7,7 @@
 #include "Device/ConnectDevicesWidget.h"
 #include "Device/DeviceState.h"
 #include "MarkingFlags.h"
+#include "SharedMainWindow.h"
 #include "SystemSwitches.h"
 #include "TolvicWidget.h"
 #include "facade/Quarvel.h"
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <memory>
 
 // The controller on loopback, shared by the whole test program.
 inline ControllerSimulator &simulator()
@@ -58,11 +61,45 @@ inline void resetDeviceState()
     file.setValue("Link/DataSerialPort", "/nonexistent/data");
 }
 
+// The rows of one table function take turns on one main window, as
+// building it took most of each row's time; each row finds it as new
+// (SharedMainWindow), and the next function gets a window of its own.
+struct SharedRows
+{
+    // Before each case.
+    void begin()
+    {
+        const QByteArray current(QTest::currentTestFunction());
+        if (current != function)
+            main.drop();
+        function = current;
+    }
+    // After each case.
+    void end() { main.restore(QTest::currentTestFailed()); }
+
+    SharedMainWindow main {SharedMainWindow::Hidden};
+    QByteArray function;
+};
+
 // The real main window offscreen with its marking panel, and helpers that
 // put shapes on the canvas and select them as the tools do.
 struct PanelWindow
 {
-    TolvicWidget window;
+    PanelWindow()
+        : ownWindow(std::make_unique<TolvicWidget>())
+        , window(*ownWindow)
+    {
+    }
+    // The rows' shared window.
+    explicit PanelWindow(SharedRows &rows)
+        : window(rows.main.window())
+    {
+    }
+    PanelWindow(const PanelWindow &) = delete;
+    PanelWindow &operator=(const PanelWindow &) = delete;
+
+    std::unique_ptr<TolvicWidget> ownWindow;
+    TolvicWidget &window;
 
     MarkSettingsWidget *panel() const { return window.markSettings(); }
     const MarkSettingsForm &form() const { return window.markSettings()->form(); }

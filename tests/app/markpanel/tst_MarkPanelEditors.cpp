@@ -30,6 +30,8 @@ class TestMarkPanelEditors : public QObject
 {
     Q_OBJECT
 private:
+    SharedRows m_rows;
+
     // Every leaf's stored records, to show that a display wrote nothing.
     static QString records(PanelWindow &w)
     {
@@ -105,8 +107,16 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { resetDeviceState(); }
-    void cleanup() { resetDeviceState(); }
+    void init()
+    {
+        m_rows.begin();
+        resetDeviceState();
+    }
+    void cleanup()
+    {
+        m_rows.end();
+        resetDeviceState();
+    }
 
     // A greyscale image takes a power range, "lower-upper": typed, it stays
     // as typed and writes nothing until Return; accepted, the sliders and
@@ -134,7 +144,7 @@ private slots:
         QFETCH(int, lower);
         QFETCH(int, upper);
         QTemporaryDir folder;
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *image = addImage(w, folder, 0, false);
         QVERIFY(image);
         w.setParam(image, [](MARK_PARAM &p) {
@@ -345,7 +355,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(bool, printed);
         QFETCH(QString, named);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         w.useDevice({}, model);
         QGraphicsItem *square = w.addSquare(0);
         w.setParam(square, [&field, value](MARK_PARAM &p) {

@@ -403,7 +403,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<Fault>();
+        SharedRoadWindow::begin();
     }
+    void cleanupTestCase() { SharedRoadWindow::end(); }
     void init()
     {
         resetRoadState();
@@ -561,6 +563,7 @@ private slots:
 
         // The program started again, on an empty canvas.
         m_w.reset();
+        SharedRoadWindow::restartProgram();
         resetRoadState();
         m_w = std::make_unique<RoadWindow>();
         QVERIFY(press(Qt::Key_Escape));

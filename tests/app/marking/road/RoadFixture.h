@@ -441,6 +441,10 @@ public:
             qInfo("windows built %d, reused %d", built(), reused());
     }
 
+    // The program as started again: the shared window, handed back, goes,
+    // and the next case builds a new one.
+    static void restartProgram() { holder().window.reset(); }
+
     // The 3D pages holding a model or picture opened on them.
     static QStringList sourcesOpened(TolvicWidget &window)
     {
