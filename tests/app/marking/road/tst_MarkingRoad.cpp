@@ -523,13 +523,21 @@ private slots:
         QVERIFY(simulator().receivedFiles().isEmpty());
         QCOMPARE(ControllerSession::pendingRequest, 0);
 
-        // Mended, the same code goes out.
+        // Mended, the same code goes out: the whole job, so that no transfer
+        // outlives the case (a network start sends a preview pass first; a
+        // mark pass still on its way when the window closes would be told
+        // in a box nobody answers).
         w.setQRText(code, QStringLiteral("hello"));
         {
             Prompt::Answers answers({});
             QVERIFY(w.press(Qt::Key(key)));
-            QTRY_VERIFY_WITH_TIMEOUT(!simulator().receivedFiles().isEmpty(), 10000);
-            QVERIFY(answers.requests().isEmpty());
+            const bool mark = key == Qt::Key_F2;
+            const QList<uint32_t> job =
+                usb ? QList<uint32_t>{mark ? 0u : 1u} : (mark ? QList<uint32_t>{7, 2} : QList<uint32_t>{7});
+            QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), job, 10000);
+            if (mark && !usb)
+                QTRY_VERIFY(simulator().commandLines().contains("$SM"));
+            QVERIFY2(answers.requests().isEmpty(), qPrintable(answers.requests().value(0).text));
         }
         w.tip()->close();
     }
