@@ -3,6 +3,7 @@
 #include "canvas/items/ItemPainting.h"
 #include "text/FontFamily.h"
 #include "text/GlyphOutlineCache.h"
+#include "SameInk.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -536,33 +537,8 @@ private slots:
         };
         const QImage every = painted(false);
         const QImage thinned = painted(true);
-        const auto inked = [](const QImage &image, int x, int y) {
-            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
-        };
-        const auto near = [&inked](const QImage &image, int x, int y) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (inked(image, x + dx, y + dy))
-                        return true;
-                }
-            }
-            return false;
-        };
-        double inkEvery = 0;
-        double inkThinned = 0;
-        int area = 0;
-        for (int y = 0; y < every.height(); ++y) {
-            for (int x = 0; x < every.width(); ++x) {
-                QVERIFY2(!inked(every, x, y) || near(thinned, x, y), qPrintable(QStringLiteral("(%1, %2) lost").arg(x).arg(y)));
-                QVERIFY2(!inked(thinned, x, y) || near(every, x, y), qPrintable(QStringLiteral("(%1, %2) added").arg(x).arg(y)));
-                area += inked(every, x, y) ? 1 : 0;
-                inkEvery += 255 - qGray(every.pixel(x, y));
-                inkThinned += 255 - qGray(thinned.pixel(x, y));
-            }
-        }
-        QVERIFY2(area > 500, qPrintable(QString::number(area)));
-        QVERIFY2(std::abs(inkThinned - inkEvery) <= 0.1 * inkEvery,
-                 qPrintable(QStringLiteral("ink %1 where every line gives %2").arg(inkThinned).arg(inkEvery)));
+        const QString parted = sameInk(thinned, every, 500);
+        QVERIFY2(parted.isEmpty(), qPrintable(parted));
         // Every character's hatch was thinned, and none was changed.
         QVERIFY(item.m_shownHatch);
         QCOMPARE(item.m_shownHatch->parts.size(), hatches.size());
