@@ -36,6 +36,8 @@ inline constexpr int rotaryImageMode = 1;
 QStringList initialImageModeNames();
 QStringList fillModeNames(int count);
 QStringList layerCountNames();
+// A layer count typed or chosen: a whole number above 0, else nothing.
+std::optional<int> layerCount(const QString &text);
 
 // Grey scale and the first dotted mode are filled one way or two ways only.
 int offeredFillModes(int imageMode);

@@ -51,10 +51,4 @@ public:
     // two of them would be marked as another one. The refusal, empty when
     // the height lands on one.
     static QString heightOffGrid(double millimetres);
-    // The lift drops a layer step in whole pulses of `mmPerPulse`: a depth
-    // between two of them, by more than the field's last digit shows, would
-    // be marked as the nearer one. The refusal naming both, empty when the
-    // depth lands on a pulse or the pulse size is not known yet (the page
-    // says so itself).
-    static QString stepDepthOffGrid(double depth, double mmPerPulse);
 };

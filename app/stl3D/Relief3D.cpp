@@ -20,6 +20,7 @@
 #include "stl3D/Relief3DForm.h"
 #include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ReliefLaserRules.h"
+#include "stl3D/ReliefLayerChecks.h"
 #include "stl3D/ReliefProject.h"
 #include "stl3D/ReliefScaleRules.h"
 #include "stl3D/ReliefSizing.h"
@@ -236,6 +237,11 @@ void Relief3D::initFieldRules()
     ui->lineEdit_ModelSize->setRule(ReliefFieldRules::scale(caption(ui->label)));
     ui->lineEdit_StepNumber->setRule(ReliefFieldRules::stepDepth(caption(ui->label_5), CommonApi::GlobaDevParam));
     ui->lineEdit_StepNumber->setTrimZeros(true);
+    // The lift reached now, not the one of the page's opening.
+    ui->lineEdit_StepNumber->setCheck([this](double step) {
+        return ReliefLayerChecks::stepOffPulses(ui->lineEdit_StepNumber->rule().caption, step,
+                                                CommonApi::GlobaDevParam);
+    });
     ui->lineEdit_LaMination_Times->setRule(ReliefFieldRules::passes(caption(ui->label_6)));
     ui->lineEdit_StepAngle->setRule(ReliefFieldRules::stepAngle(caption(ui->label_7)));
     for (NumberField *margin : {ui->lineEdit_TopBottomMargins, ui->lineEdit_LeftRightMargins}) {

@@ -1,11 +1,14 @@
 #include "stl3D/ReliefLayerChecks.h"
 
+#include "Device/LiftPulses.h"
 #include "stl3D/LaserParamRanges.h"
+#include "stl3D/ReliefFieldRules.h"
 #include "stl3D/TruncateToInt.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 double reliefLayerParam(const QVariantMap &params, const char *code, bool *ok)
@@ -25,6 +28,24 @@ ReliefLayerChecks::Travel ReliefLayerChecks::travel(const QVariantMap &devicePar
     if (minimumKnown && maximumKnown && maximum > minimum)
         return {maximum - minimum, true};
     return {};
+}
+
+double ReliefLayerChecks::millimetresPerPulse(const QVariantMap &deviceParams)
+{
+    bool leadKnown = false;
+    bool pulsesKnown = false;
+    const double lead = reliefLayerParam(deviceParams, "$M201", &leadKnown);
+    const double pulses = reliefLayerParam(deviceParams, "$M207", &pulsesKnown);
+    if (!(lead > 0) || !(pulses > 0))
+        return 0;
+    const double perPulse = lead / pulses;
+    return std::isfinite(perPulse) ? perPulse : 0;
+}
+
+QString ReliefLayerChecks::stepOffPulses(const QString &caption, double step, const QVariantMap &deviceParams)
+{
+    return LiftPulses::depthOffGrid(ReliefFieldRules::stepDepth(caption, deviceParams), step,
+                                    millimetresPerPulse(deviceParams));
 }
 
 QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &deviceParams)
@@ -55,6 +76,11 @@ QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &devi
         return tr("%1 为 %2，但控制器未上报Z轴导程或每转脉冲数（%3），无法换算为Z轴的移动")
             .arg(fields.stepCaption, QString::number(*step), missing.join(QStringLiteral(", ")));
     }
+    // A step held from a project or typed before the lift was known must
+    // land on a pulse as a typed one does: the lift would cut another depth.
+    const QString offPulses = stepOffPulses(fields.stepCaption, *step, deviceParams);
+    if (!offPulses.isEmpty())
+        return offPulses;
     const qint64 steps = qint64(std::max(0, fields.layers - 1)) * truncateToInt(*passes);
     const double descent = *step * double(steps);
     if (descent > lift.mm) {

@@ -29,6 +29,12 @@ public:
     // The lift's travel from its minimum and maximum coordinates ("$M210",
     // "$M211", mm) when both are numbers and the maximum lies above.
     static Travel travel(const QVariantMap &deviceParams);
+    // Millimetres the lift moves a pulse: the lead ("$M201", mm a turn) over
+    // the pulses a turn ("$M207"); 0 while either is unknown or not above 0.
+    static double millimetresPerPulse(const QVariantMap &deviceParams);
+    // The step depth field's refusal of a depth the lift's pulses cannot
+    // reach exactly; empty when they can or the pulse size is unknown.
+    static QString stepOffPulses(const QString &caption, double step, const QVariantMap &deviceParams);
 
     struct Fields
     {
@@ -42,7 +48,8 @@ public:
     };
     // The first refusal in the order of the form, empty when the values can
     // be marked. A step needs the lead and pulse count ("$M201", "$M207")
-    // to become lift pulses; the descent is the step over every gap between
-    // layers, each pass of a layer stepping again.
+    // to become lift pulses, and must land on a whole one; the descent is
+    // the step over every gap between layers, each pass of a layer stepping
+    // again.
     static QString refusal(const Fields &fields, const QVariantMap &deviceParams);
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 QSize ReliefRunRules::snapshotPixels(const QVector3D &unitSize, double scale, int direction)
@@ -90,7 +91,10 @@ int ReliefRunRules::stepDepthPulses(const QString &stepText, const QVariantMap &
         qDebug() << "丝杆导程$M201为0，层深按0脉冲";
         return 0;
     }
-    return std::max(0, truncateToInt(*step / (lead / pulses)));
+    // The nearest pulse: a step on a pulse may divide to a hair below it
+    // (0.3 mm of 0.1 mm pulses is 2.9999…), and a step off the pulses is
+    // refused before a mark.
+    return std::max(0, truncateToInt(std::round(*step / (lead / pulses))));
 }
 
 QByteArray ReliefRunRules::serialVkAData(const QByteArray &markData, bool continuousMarking, int markCount)

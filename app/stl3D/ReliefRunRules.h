@@ -35,8 +35,9 @@ public:
     static QRectF previewFrame(int direction, const QVector3D &unitSize, const QList<int> &offsets, double scale,
                                double topBottomMm, double leftRightMm);
 
-    // The layering step of `stepText` millimetres in lift pulses
-    // ("$M201" lead in mm per turn, "$M207" pulses per turn). Text, a
+    // The layering step of `stepText` millimetres in lift pulses, the
+    // nearest whole one ("$M201" lead in mm per turn, "$M207" pulses per
+    // turn). Text, a
     // negative step, a missing pulse count or a lead of 0 (which would
     // divide by zero) give 0.
     static int stepDepthPulses(const QString &stepText, const QVariantMap &deviceParams);

@@ -3116,6 +3116,13 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>Eine Schritttiefe von %1 mm kann die Z-Achse nicht fahren: ein Impuls ist %2 mm, die nächsten Tiefen sind %3 mm und %4 mm; geben Sie eine davon ein.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>Die Zeichenhöhe wird in Schritten von %1 mm eingestellt; geben Sie ein ganzzahliges Vielfaches von %1 mm ein.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>Eine Schritttiefe von %1 mm kann die Z-Achse nicht fahren: ein Impuls ist %2 mm, die nächsten Tiefen sind %3 mm und %4 mm; geben Sie eine davon ein.</translation>
     </message>
 </context>
 <context>

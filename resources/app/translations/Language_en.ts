@@ -3116,6 +3116,13 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>The Z axis cannot reach a step depth of %1 mm: one pulse is %2 mm, the nearest depths are %3 mm and %4 mm; enter one of them.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>The character height is set in steps of %1 mm; enter a whole multiple of %1 mm.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>The Z axis cannot reach a step depth of %1 mm: one pulse is %2 mm, the nearest depths are %3 mm and %4 mm; enter one of them.</translation>
     </message>
 </context>
 <context>

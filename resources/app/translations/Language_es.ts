@@ -3116,6 +3116,13 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>El eje Z no puede recorrer una profundidad de paso de %1 mm: un pulso es %2 mm, las profundidades más cercanas son %3 mm y %4 mm; introduzca una de ellas.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>La altura de los caracteres se define en pasos de %1 mm; introduzca un múltiplo entero de %1 mm.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>El eje Z no puede recorrer una profundidad de paso de %1 mm: un pulso es %2 mm, las profundidades más cercanas son %3 mm y %4 mm; introduzca una de ellas.</translation>
     </message>
 </context>
 <context>

@@ -3116,6 +3116,13 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>L&apos;axe Z ne peut pas parcourir une profondeur de pas de %1 mm : une impulsion vaut %2 mm, les profondeurs les plus proches sont %3 mm et %4 mm ; saisissez l&apos;une d&apos;elles.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>La hauteur des caractères se règle par pas de %1 mm ; saisissez un multiple entier de %1 mm.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>L&apos;axe Z ne peut pas parcourir une profondeur de pas de %1 mm : une impulsion vaut %2 mm, les profondeurs les plus proches sont %3 mm et %4 mm ; saisissez l&apos;une d&apos;elles.</translation>
     </message>
 </context>
 <context>

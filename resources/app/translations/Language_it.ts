@@ -3116,6 +3116,13 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>L&apos;asse Z non può percorrere una profondità di passo di %1 mm: un impulso è %2 mm, le profondità più vicine sono %3 mm e %4 mm; inserire una di esse.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>L&apos;altezza dei caratteri si imposta a passi di %1 mm; inserire un multiplo intero di %1 mm.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>L&apos;asse Z non può percorrere una profondità di passo di %1 mm: un impulso è %2 mm, le profondità più vicine sono %3 mm e %4 mm; inserire una di esse.</translation>
     </message>
 </context>
 <context>

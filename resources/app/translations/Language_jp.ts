@@ -3116,6 +3116,13 @@
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>Z軸はステップ深さ %1 mm を移動できません。1パルスは %2 mm で、最も近い深さは %3 mm と %4 mm です。どちらかを入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>文字の高さは %1 mm 単位です。%1 mm の整数倍を入力してください。</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>Z軸はステップ深さ %1 mm を移動できません。1パルスは %2 mm で、最も近い深さは %3 mm と %4 mm です。どちらかを入力してください。</translation>
     </message>
 </context>
 <context>

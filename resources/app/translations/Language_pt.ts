@@ -3116,6 +3116,13 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>LiftPulses</name>
+    <message>
+        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
+        <translation>O eixo Z não consegue percorrer uma profundidade de passo de %1 mm: um pulso é %2 mm, as profundidades mais próximas são %3 mm e %4 mm; insira uma delas.</translation>
+    </message>
+</context>
+<context>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
@@ -5604,10 +5611,6 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
     <message>
         <source>字高以 %1 mm 为单位，请输入 %1 mm 的整数倍。</source>
         <translation>A altura dos caracteres é definida em passos de %1 mm; insira um múltiplo inteiro de %1 mm.</translation>
-    </message>
-    <message>
-        <source>步进深度 %1 mm 无法由Z轴走出：每个脉冲 %2 mm，最接近的深度为 %3 mm 和 %4 mm，请输入其中之一。</source>
-        <translation>O eixo Z não consegue percorrer uma profundidade de passo de %1 mm: um pulso é %2 mm, as profundidades mais próximas são %3 mm e %4 mm; insira uma delas.</translation>
     </message>
 </context>
 <context>

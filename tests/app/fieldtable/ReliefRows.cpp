@@ -231,7 +231,12 @@ QString holdsLayering(FieldTableWindow &w, double step, double passes, bool type
     if (!job.ok)
         return noJob(why);
     const LiftSteps steps = liftSteps(job);
-    const quint64 pulses = quint64(std::floor(step / kMmPerPulse + 1e-9));
+    // The page refuses a step between two pulses: one that got through
+    // would be cut to another depth.
+    const double exact = step / kMmPerPulse;
+    if (std::abs(exact - std::round(exact)) > 1e-9)
+        return QStringLiteral("a step of %1 mm, %2 pulses, was not refused").arg(step).arg(exact);
+    const quint64 pulses = quint64(std::llround(exact));
     if (pulses == 0)
         return steps.drops.isEmpty() && steps.back.isEmpty() ? QString() : QStringLiteral("a step of 0 moved the lift");
     const qsizetype drops = qsizetype(kLayerSteps * passes);
@@ -407,7 +412,23 @@ const FieldTable::Registration reliefRows("Relief", [](std::vector<FieldRow> &ro
     step.controllerHolds = [](FieldTableWindow &w, double value, bool accepted) {
         return holdsLayering(w, value, 1, accepted);
     };
+    // Between two pulses of the lift: 0.8 pulses, and 25.6 (whose descent
+    // would still fit the travel).
+    step.alsoRefused = {QStringLiteral("0.1"), QStringLiteral("3.2")};
     rows.push_back(step);
+    // The reachable steps' ends, each sent as its exact pulse count: a
+    // single pulse (the Chinese case), and the deepest step whose 31 drops
+    // fit the 100 mm travel (25 pulses, the French case two pulses above
+    // 23).
+    FieldRow onePulse = step;
+    onePulse.page = QStringLiteral("relief page, one lift pulse");
+    onePulse.inside = kMmPerPulse;
+    onePulse.alsoRefused.clear();
+    rows.push_back(onePulse);
+    FieldRow deepest = onePulse;
+    deepest.page = QStringLiteral("relief page, deepest step");
+    deepest.inside = 23 * kMmPerPulse;
+    rows.push_back(deepest);
     FieldRow passes = row("lineEdit_LaMination_Times", 1, 100, true, 0, "", 2);
     passes.reset = [](FieldTableWindow &w) {
         resetRelief(w, "lineEdit_LaMination_Times");

@@ -248,6 +248,8 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("0.1 mm of a 5 mm lead at 51200") << "0.1" << "5" << "51200" << 1024;
         QTest::newRow("fraction dropped") << "0.01" << "3" << "1000" << 3;
+        // 0.3 / 0.1 divides to 2.9999…: a step on a pulse is that pulse.
+        QTest::newRow("on a pulse a hair above the quotient") << "0.3" << "1" << "10" << 3;
         QTest::newRow("no pulse count") << "0.1" << "5" << "" << 0;
         QTest::newRow("lead of 0 does not divide") << "0.1" << "0" << "51200" << 0;
         QTest::newRow("negative step") << "-0.1" << "5" << "51200" << 0;

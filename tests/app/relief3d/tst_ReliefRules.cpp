@@ -367,6 +367,28 @@ private slots:
         QTest::newRow("angle past a turn") << "0"
                                            << "1"
                                            << "360.5" << 2 << lead << QStringLiteral("步进填充角度 应在 0 ~ 360 之间");
+        // The lift of 1 mm a turn and 8 pulses a turn moves 0.125 mm a pulse:
+        // a step held between two pulses would be cut to the nearer one.
+        const QVariantMap eighths{{"$M201", "1"}, {"$M207", "8"}};
+        QTest::newRow("a step between two pulses")
+            << "0.1"
+            << "1"
+            << "0" << 2 << eighths
+            << QStringLiteral("步进深度 0.1 mm 无法由Z轴走出：每个脉冲 0.125 mm，最接近的深度为 0 mm 和 0.125 mm，"
+                              "请输入其中之一。");
+        QTest::newRow("a step between two pulses, within the travel")
+            << "3.2"
+            << "1"
+            << "0" << 32 << eighths
+            << QStringLiteral("步进深度 3.2 mm 无法由Z轴走出：每个脉冲 0.125 mm，最接近的深度为 3.125 mm 和 "
+                              "3.25 mm，请输入其中之一。");
+        QTest::newRow("a step on a pulse") << "0.375"
+                                           << "1"
+                                           << "0" << 32 << eighths << QString();
+        QTest::newRow("a step within the field's last digit of a pulse")
+            << "0.333"
+            << "1"
+            << "0" << 32 << QVariantMap{{"$M201", "1"}, {"$M207", "3"}} << QString();
         QTest::newRow("a lead of 0") << "0.1"
                                      << "1"
                                      << "0" << 2 << QVariantMap{{"$M201", "0"}, {"$M207", "51200"}}
