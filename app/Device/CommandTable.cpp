@@ -1,5 +1,7 @@
 #include "Device/CommandTable.h"
 
+#include "Device/PulseFreqRow.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -41,7 +43,9 @@ const CommandRow commandRows[] = {
     {"L([1-3])01", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 跳转速度"), "mm/s", 0, commandMaxSpeed, Bound::AboveLow, -1},
     {"L([1-3])02", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 功率"), "%", 0, 100, Bound::Closed, -1},
     {"L([1-3])03", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 频率"), "kHz", 1, 2000, Bound::Closed, -1},
-    {"L([1-3])04", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 脉宽"), "ns", 0, commandMaxRatio, Bound::AboveLow, -1},
+    // Whole nanoseconds up to the widest the pulse table's ten-bit field
+    // holds, as every pulse-width field types them.
+    {"L([1-3])04", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 脉宽"), "ns", 1, PulseFreqRow::MaxPulseWidth, Bound::Closed, 0},
     {"L([1-3])05", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 跳转延时"), "μs", 0, commandMaxMicroseconds, Bound::Closed, -1},
     {"L([1-3])06", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 打点延时"), "μs", 0, commandMaxMicroseconds, Bound::Closed, -1},
     {"L([1-3])08", QT_TRANSLATE_NOOP("CommandTable", "激光器%1 拐点延时"), "μs", 0, commandMaxMicroseconds, Bound::Closed, -1},
@@ -259,7 +263,7 @@ std::optional<NumberRule> CommandTable::gcodeWord(QChar letter, bool dwell, cons
     case 'P':
         if (dwell) // a dot's time on one spot; 0 marks no dot
             return NumberRule::closed(tr("测试图形的出光时间（P）"), QStringLiteral("ms"), 0, 60000, 0);
-        return NumberRule::closed(tr("测试图形的脉宽（P）"), QStringLiteral("ns"), 1, 10000, 0);
+        return NumberRule::closed(tr("测试图形的脉宽（P）"), QStringLiteral("ns"), 1, PulseFreqRow::MaxPulseWidth, 0);
     default: return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "FieldLensMarks.h"
 
+#include "Device/PulseFreqRow.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -12,7 +14,7 @@ NumberRule FieldLensMarks::rule(Field field, double patternField)
     // the speed.
     const auto caption = [](const char *text) { return QCoreApplication::translate("AreaMirrorCorrect", text); };
     switch (field) {
-    case Field::Pulse: return NumberRule::closed(caption("脉宽"), QStringLiteral("ns"), 1, 10000, 0);
+    case Field::Pulse: return NumberRule::closed(caption("脉宽"), QStringLiteral("ns"), 1, PulseFreqRow::MaxPulseWidth, 0);
     case Field::Frequency: return NumberRule::closed(caption("频率"), QStringLiteral("kHz"), 1, 2000, 0);
     // A test mark at 0 % would burn nothing and look like a working one.
     case Field::Power: return NumberRule::closed(caption("功率"), QStringLiteral("%"), 1, 100, 0);

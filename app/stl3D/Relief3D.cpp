@@ -469,7 +469,7 @@ void Relief3D::initPulseSliderAndLineEdit()
 {
     if (!laserSources().contains(ReliefLaserRules::mopa)) {
         ui->frequency_Slider_2->setRange(1, ReliefLaserRules::unlimitedFrequency);
-        ui->pulse_Slider_2->setRange(1, 10000);
+        ui->pulse_Slider_2->setRange(1, PulseFreqRow::MaxPulseWidth);
         return;
     }
     if (!laserLib)
@@ -480,7 +480,7 @@ void Relief3D::initPulseSliderAndLineEdit()
     const MARK_PARAM &param = items.first().markParam;
     if (param.BLUE_LIGHT == 0 || param.PLUSE == 1.0) {
         ui->frequency_Slider_2->setRange(1, ReliefLaserRules::unlimitedFrequency);
-        ui->pulse_Slider_2->setRange(1, 10000);
+        ui->pulse_Slider_2->setRange(1, PulseFreqRow::MaxPulseWidth);
         return;
     }
     PluseFrequencyMap *table = pulseTable();
@@ -501,10 +501,12 @@ void Relief3D::initPulseSliderAndLineEdit()
 void Relief3D::updatePulseRange()
 {
     int minimum = 1;
-    int maximum = 10000;
+    int maximum = PulseFreqRow::MaxPulseWidth;
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    ui->pulse_Slider_2->setRange(minimum, maximum);
+    // The field follows the slider: a width past the pulse table's ten bits
+    // would be sent as another one.
+    ui->pulse_Slider_2->setRange(std::max(1, minimum), std::min(maximum, PulseFreqRow::MaxPulseWidth));
 }
 
 void Relief3D::updateSource()

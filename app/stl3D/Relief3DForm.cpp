@@ -1,5 +1,6 @@
 #include "stl3D/Relief3DForm.h"
 
+#include "Device/PulseFreqRow.h"
 #include "NumberField.h"
 #include "stl3D/ReliefFieldRules.h"
 #include "stl3D/ZAxisCommand.h"
@@ -277,7 +278,7 @@ void Relief3DForm::setupUi(QWidget *top)
     speed_Slider_2 = slider(page_3, "speed_Slider_2", 0, 5000, 1000);
     lineEdit_speed_2 = named<NumberField>(page_3, "lineEdit_speed_2");
     label_11 = named<QLabel>(page_3, "label_11");
-    pulse_Slider_2 = slider(page_3, "pulse_Slider_2", 0, 10000, 0);
+    pulse_Slider_2 = slider(page_3, "pulse_Slider_2", 0, PulseFreqRow::MaxPulseWidth, 0);
     lineEdit_pulse_2 = named<NumberField>(page_3, "lineEdit_pulse_2");
     label_2 = named<QLabel>(page_3, "label_2");
     DPI_Slider_2 = slider(page_3, "DPI_Slider_2", 0, 1270, 300);

@@ -62,7 +62,7 @@ NumberRule keyRule(const QString &key, int sourceType, int pulseWidth)
                                          EntryTexts::tr("频率(kHz)"));
     }
     if (key == QLatin1String("Pulse"))
-        return MarkParamRules::pulseWidth(1, 1000, EntryTexts::tr("脉宽(ns)"));
+        return MarkParamRules::pulseWidth(1, int(MarkParamRules::maximumPulseWidth), EntryTexts::tr("脉宽(ns)"));
     if (key == QLatin1String("LinePassTimes"))
         return entryPasses(entryMaximumLinePasses);
     if (key == QLatin1String("FillPassTimes"))

@@ -96,6 +96,12 @@ private slots:
         QTest::newRow("start grab") << QByteArray("$SF=2,66\n") << none << QString();
         QTest::newRow("start half a mm") << QByteArray("$SM=2,66.5\n") << none << QStringLiteral("66.5");
         QTest::newRow("start one value") << QByteArray("$SM=0\n") << none << QStringLiteral("2");
+        // A source's pulse width: whole ns the pulse table's ten bits hold.
+        QTest::newRow("pulse width narrowest") << QByteArray("$L104=1\n") << none << QString();
+        QTest::newRow("pulse width widest") << QByteArray("$L304=1023\n") << none << QString();
+        QTest::newRow("pulse width past ten bits") << QByteArray("$L204=1024\n") << none << QStringLiteral("1023");
+        QTest::newRow("pulse width 0") << QByteArray("$L204=0\n") << none << QStringLiteral("$L204");
+        QTest::newRow("pulse width fraction") << QByteArray("$L104=12.5\n") << none << QStringLiteral("12.5");
         QTest::newRow("pulse table row too wide")
             << QByteArray("$MP01=4294967296\n") << none << QStringLiteral("$MP01");
         QTest::newRow("login") << QByteArray("$LI=QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNk\n") << none << QString();
@@ -116,6 +122,10 @@ private slots:
         QTest::newRow("pattern line") << QByteArray("G1 X55.000Y55.000S500F60000Q40000P200\n") << none << QString();
         QTest::newRow("pattern frequency 0")
             << QByteArray("G1 X55.000Y55.000S500F60000Q0P200\n") << none << QStringLiteral("Q");
+        QTest::newRow("pattern widest pulse")
+            << QByteArray("G1 X55.000Y55.000S500F60000Q40000P1023\n") << none << QString();
+        QTest::newRow("pattern pulse past ten bits")
+            << QByteArray("G1 X55.000Y55.000S500F60000Q40000P1024\n") << none << QStringLiteral("1023");
         QTest::newRow("pattern dwell") << QByteArray("G4 P10000\n") << none << QString();
         QTest::newRow("pattern dwell negative") << QByteArray("G4 P-5\n") << none << QStringLiteral("-5");
         QTest::newRow("pattern dwell of no time") << QByteArray("G4 P0\n") << none << QString();
@@ -158,6 +168,7 @@ private slots:
             << "OF23" << QStringLiteral("场镜2 偏移 OF23") << -1000.0 << 1000.0 << false;
         QTest::newRow("lift position offset") << "M227" << QStringLiteral("Z轴位置偏移") << -100.0 << 100.0 << false;
         QTest::newRow("mark speed") << "L100" << QStringLiteral("激光器1 标刻速度") << 0.0 << 10000.0 << true;
+        QTest::newRow("laser 3 pulse width") << "L304" << QStringLiteral("激光器3 脉宽") << 1.0 << 1023.0 << false;
     }
     void captionsAndPageRanges()
     {
@@ -233,6 +244,58 @@ private slots:
             const QString why = CommandGate::refusal(command, device);
             QVERIFY2(why.isEmpty(), qPrintable(why + QStringLiteral(" in ") + QString::fromUtf8(command.left(200))));
         }
+    }
+
+    // A pulse width on its way to the controller, as a device page or a test
+    // pattern writes it: sent exactly, or nothing of it sent and the refusal
+    // names the field and the range.
+    void pulseWidthAtTheController_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("refused"); // words the refusal names; empty: sent as written
+        QTest::newRow("narrowest") << QByteArray("$L204=1") << QStringList();
+        QTest::newRow("widest") << QByteArray("$L204=1023") << QStringList();
+        QTest::newRow("past ten bits") << QByteArray("$L204=1024") << QStringList{QStringLiteral("激光器2 脉宽"), "1023"};
+        QTest::newRow("0") << QByteArray("$L204=0") << QStringList{QStringLiteral("激光器2 脉宽"), "1023"};
+        QTest::newRow("empty") << QByteArray("$L204=") << QStringList{QStringLiteral("激光器2 脉宽")};
+        QTest::newRow("text") << QByteArray("$L204=abc") << QStringList{QStringLiteral("激光器2 脉宽")};
+        QTest::newRow("fraction") << QByteArray("$L204=12.5") << QStringList{QStringLiteral("激光器2 脉宽")};
+        QTest::newRow("decimal comma") << QByteArray("$L204=12,5") << QStringList{QStringLiteral("激光器2 脉宽")};
+        QTest::newRow("pattern widest") << QByteArray("G1 X55.000Y55.000S500F60000Q40000P1023") << QStringList();
+        QTest::newRow("pattern past ten bits")
+            << QByteArray("G1 X55.000Y55.000S500F60000Q40000P1024") << QStringList{QStringLiteral("测试图形的脉宽（P）"), "1023"};
+    }
+    void pulseWidthAtTheController()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, refused);
+        LinkSettings settings;
+        settings.telnetPort = m_simulator.telnetPort();
+        settings.dataPort = m_simulator.dataPort();
+        settings.commandPortName = QStringLiteral("/nonexistent/command");
+        settings.dataPortName = QStringLiteral("/nonexistent/data");
+        ComNetwork link(settings);
+        link.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        QTRY_VERIFY(link.isTelnetConnected() && m_simulator.telnetConnected());
+        m_simulator.clearRecords();
+        QSignalSpy refusals(&link, &ComNetwork::commandRefused);
+        QSignalSpy arrived(&m_simulator, &ControllerSimulator::commandReceived);
+        link.sendTelnet(line + '\n');
+        // A good line behind it shows the channel carried everything it
+        // was given by the time it arrives.
+        link.sendTelnet(QByteArrayLiteral("$DM=1\n"));
+        QTRY_VERIFY(m_simulator.commandLines().contains(QByteArrayLiteral("$DM=1")));
+        if (refused.isEmpty()) {
+            QCOMPARE(refusals.count(), 0);
+            QCOMPARE(m_simulator.commandLines(), (QList<QByteArray>{line, "$DM=1"}));
+        } else {
+            QCOMPARE(refusals.count(), 1);
+            const QString why = refusals.first().first().toString();
+            for (const QString &word : std::as_const(refused))
+                QVERIFY2(why.contains(word), qPrintable(why));
+            QCOMPARE(m_simulator.commandLines(), QList<QByteArray>{"$DM=1"});
+        }
+        link.DestroyTelnet();
     }
 
     // At the far end: a refused write leaves nothing on the channel and says

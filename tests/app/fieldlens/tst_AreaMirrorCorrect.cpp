@@ -573,6 +573,21 @@ private slots:
                                              << QByteArray("G0 X0.000Y0.000") << false;
         QTest::newRow("rectangle, size 2,5") << "btnSend0Rect" << 0 << set << "line_size" << "2,5"
                                              << "大小：“2,5”" << QByteArray() << true;
+        // A MOPA source's pulse width: whole ns the pulse table's ten bits
+        // hold, the same range the controller's command gate keeps.
+        const QVariantMap mopa = markParams({{"$LATY", "2"}});
+        QTest::newRow("rectangle, MOPA 1 ns") << "btnSend0Rect" << 0 << mopa << "line_pluse" << "1" << QString()
+                                              << QByteArray("P1") << false;
+        QTest::newRow("rectangle, MOPA 1023 ns") << "btnSend0Rect" << 0 << mopa << "line_pluse" << "1023" << QString()
+                                                 << QByteArray("P1023") << false;
+        QTest::newRow("text, MOPA 1024 ns") << "btnSend0Text" << 0 << mopa << "line_pluse" << "1024"
+                                            << "脉宽：“1024”不在允许范围 1 … 1023 ns 内" << QByteArray() << true;
+        QTest::newRow("dot, MOPA 0 ns") << "btnSend0Dot" << 0 << mopa << "line_pluse" << "0"
+                                        << "脉宽：“0”不在允许范围 1 … 1023 ns 内" << QByteArray() << true;
+        QTest::newRow("rectangle, MOPA abc ns") << "btnSend0Rect" << 0 << mopa << "line_pluse" << "abc"
+                                                << "脉宽：“abc”" << QByteArray() << true;
+        QTest::newRow("rectangle, MOPA 12,5 ns") << "btnSend0Rect" << 0 << mopa << "line_pluse" << "12,5"
+                                                 << "脉宽：“12,5”" << QByteArray() << true;
     }
     void testMarkChecks()
     {

@@ -305,7 +305,7 @@ private slots:
             const char *highest;
             const char *aboveHighest;
         } rows[] = {
-            {Field::Pulse, "pulse", "1", "0", "10000", "10001"},
+            {Field::Pulse, "pulse", "1", "0", "1023", "1024"},
             {Field::Frequency, "frequency", "1", "0", "2000", "2001"},
             {Field::Power, "power", "1", "0", "100", "101"},
             {Field::Speed, "speed", "1", "0", "10000", "10001"},

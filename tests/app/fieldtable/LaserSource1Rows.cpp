@@ -46,7 +46,11 @@ const FieldTable::Registration laserSource1Rows("LaserSource1", [](std::vector<F
     // source.
     rows.push_back(laserRow(1, "L201", 0, 100000, false, "mm/s"));
     rows.push_back(laserRow(1, "L203", 1, 2000, true, "kHz"));
-    rows.push_back(laserRow(1, "L204", 0, 1e9, false, "ns"));
+    // Whole ns the controller's pulse table holds in ten bits.
+    FieldRow pulse = laserRow(1, "L204", 1, 1023, true, "ns");
+    pulse.decimals = 0;
+    pulse.alsoRefused = {QStringLiteral("1024"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("12.5")};
+    rows.push_back(pulse);
     rows.push_back(laserRow(1, "L205", 0, longestDelay, true, "μs"));
     rows.push_back(laserRow(1, "L206", 0, longestDelay, true, "μs"));
     rows.push_back(laserRow(1, "L208", 0, longestDelay, true, "μs"));

@@ -18,6 +18,10 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+namespace markPanelPulseRows {
+bool mopaChosen(FieldTableWindow &w);
+}
+
 // The material library's parameter editor, opened from the main window's
 // "材料库" tab with its "编辑参数" button on the one entry of a linked
 // library. Its values reach no controller: a linked library is rewritten
@@ -54,11 +58,11 @@ MaterialDepotWidget *libraryRowsPanel(FieldTableWindow &)
     return qobject_cast<MaterialDepotWidget *>(ObjectRegistry::findObject(QStringLiteral("MaterialDepotWidget")));
 }
 
-// A library of one line entry for the fibre source, `key` at `start`,
-// linked and loaded in the main window's panel.
-void libraryRowsReset(FieldTableWindow &w, const QString &key, double start)
+// A library of one line entry for `source` (the fibre source unless
+// named), `key` at `start`, linked and loaded in the main window's panel.
+void libraryRowsReset(FieldTableWindow &w, const QString &key, double start, int source = 1)
 {
-    QVariantMap params = MaterialEntryRules::defaultDescriptionParams(1);
+    QVariantMap params = MaterialEntryRules::defaultDescriptionParams(source);
     params.insert(key, start);
     QStandardItemModel model;
     auto *material = new QStandardItem(libraryRowsMaterial);
@@ -183,6 +187,16 @@ const FieldTable::Registration materialLibraryRows("MaterialLibrary", [](std::ve
     FieldRow passes = libraryRow("spinBox_linePassTimes", QStringLiteral("LinePassTimes"), 1, 500, true, 0, 1);
     passes.inside = 3;
     rows.push_back(passes);
+    // A MOPA entry's pulse width, whole ns the pulse table's ten bits hold;
+    // the editor offers MOPA once the machine has it. Last: the machine
+    // keeps its MOPA source for the rest of the group.
+    FieldRow pulse = libraryRow("doubleSpinBox_pulse", QStringLiteral("Pulse"), 1, 1023, true, 0, 200);
+    pulse.reset = [](FieldTableWindow &w) {
+        if (markPanelPulseRows::mopaChosen(w))
+            libraryRowsReset(w, QStringLiteral("Pulse"), 200, 2);
+    };
+    pulse.alsoRefused = {QStringLiteral("1024"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("12.5")};
+    rows.push_back(pulse);
 });
 
 } // namespace

@@ -469,8 +469,9 @@ const FieldTable::Registration reliefRows("Relief", [](std::vector<FieldRow> &ro
                          [value](const ControllerSimulator::DecodedJob &job) { return holdsPower(job, value); });
     };
     rows.push_back(power);
-    // Only a MOPA source has a pulse width.
-    FieldRow pulse = row("lineEdit_pulse_2", 1, 10000, true, 0, "ns", 200);
+    // Only a MOPA source has a pulse width; the pulse table holds ten bits.
+    FieldRow pulse = row("lineEdit_pulse_2", 1, 1023, true, 0, "ns", 200);
+    pulse.alsoRefused = {QStringLiteral("1024"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("12.5")};
     pulse.reset = [](FieldTableWindow &w) { resetRelief(w, "lineEdit_pulse_2", true); };
     pulse.controllerHolds = [](FieldTableWindow &w, double value, bool accepted) {
         return holdsWord(w, accepted, [value](const ControllerSimulator::DecodedJob &job) {

@@ -616,9 +616,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("0") << "0" << "脉宽：“0”不在允许范围 1 … 10000 ns 内";
-        QTest::newRow("empty") << "" << "脉宽：未填写数值（允许范围 1 … 10000 ns）";
-        QTest::newRow("20000") << "20000" << "脉宽：“20000”不在允许范围 1 … 10000 ns 内";
+        QTest::newRow("0") << "0" << "脉宽：“0”不在允许范围 1 … 1023 ns 内";
+        QTest::newRow("empty") << "" << "脉宽：未填写数值（允许范围 1 … 1023 ns）";
+        // One past the ten bits of the controller's pulse table.
+        QTest::newRow("1024") << "1024" << "脉宽：“1024”不在允许范围 1 … 1023 ns 内";
+        QTest::newRow("20000") << "20000" << "脉宽：“20000”不在允许范围 1 … 1023 ns 内";
     }
     void pulseWidthOutOfRangeIsRefused()
     {

@@ -1226,6 +1226,9 @@ private slots:
         QTest::newRow("fill angle no number") << QVariantMap{{"Mode", 1}, {"FillAngle", "abc"}} << "abc";
         QTest::newRow("indentation 2000") << QVariantMap{{"Mode", 1}, {"Indentation", "2000"}} << "2000";
         QTest::newRow("pulse 5000 ns on MOPA") << QVariantMap{{"MaterialSource", 2}, {"Pulse", 5000}} << "5000";
+        // The widest the controller's pulse table holds, and one past it.
+        QTest::newRow("pulse 1024 ns on MOPA") << QVariantMap{{"MaterialSource", 2}, {"Pulse", 1024}} << "1024";
+        QTest::newRow("pulse 1023 ns on MOPA") << QVariantMap{{"MaterialSource", 2}, {"Pulse", 1023}} << QString();
         QTest::newRow("kerf offset 9 mm") << QVariantMap{{"Mode", 0}, {"IncisionOffset", 9}} << "9";
         QTest::newRow("hatch off: spacing unused")
             << QVariantMap{{"Mode", 1}, {"EnableFill", false}, {"FillSpace", "0"}} << QString();

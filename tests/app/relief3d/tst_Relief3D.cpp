@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(form.lineEdit_ModelSize->text(), QStringLiteral("1.00"));
         QCOMPARE(form.label_55->text(), QStringLiteral("频率(kHz)"));
         QCOMPARE(form.ModelSize_Slider_2->maximum(), 100);
-        QCOMPARE(form.pulse_Slider_2->maximum(), 10000);
+        QCOMPARE(form.pulse_Slider_2->maximum(), 1023);
     }
 
     void scaleSliderShowsItsFactor_data()
