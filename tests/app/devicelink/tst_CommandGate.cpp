@@ -35,6 +35,17 @@ private:
         return map;
     }
 
+    // The simulator's network ports; the serial ones lead nowhere.
+    LinkSettings simulatorLink() const
+    {
+        LinkSettings settings;
+        settings.telnetPort = m_simulator.telnetPort();
+        settings.dataPort = m_simulator.dataPort();
+        settings.commandPortName = QStringLiteral("/nonexistent/command");
+        settings.dataPortName = QStringLiteral("/nonexistent/data");
+        return settings;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_simulator.start()); }
     void cleanup() { CommonApi::GlobaDevParam.clear(); }
@@ -269,12 +280,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QStringList, refused);
-        LinkSettings settings;
-        settings.telnetPort = m_simulator.telnetPort();
-        settings.dataPort = m_simulator.dataPort();
-        settings.commandPortName = QStringLiteral("/nonexistent/command");
-        settings.dataPortName = QStringLiteral("/nonexistent/data");
-        ComNetwork link(settings);
+        ComNetwork link(simulatorLink());
         link.connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QTRY_VERIFY(link.isTelnetConnected() && m_simulator.telnetConnected());
         m_simulator.clearRecords();
@@ -302,12 +308,7 @@ private slots:
     // why once; the next good command goes through unchanged.
     void refusedWriteSendsNothing()
     {
-        LinkSettings settings;
-        settings.telnetPort = m_simulator.telnetPort();
-        settings.dataPort = m_simulator.dataPort();
-        settings.commandPortName = QStringLiteral("/nonexistent/command");
-        settings.dataPortName = QStringLiteral("/nonexistent/data");
-        ComNetwork link(settings);
+        ComNetwork link(simulatorLink());
         link.connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QTRY_VERIFY(link.isTelnetConnected() && m_simulator.telnetConnected());
         m_simulator.clearRecords();
