@@ -238,10 +238,15 @@ void MarkSettingsWidget::snapPulse(int value)
         writePulse(value);
         return;
     }
-    const int chosen = closest != 0 ? closest : value;
-    ui.pluseLineEdit->setValue(chosen);
-    if (closest == 0)
+    // With an empty table every width of the slider is one the source takes:
+    // the object holds what the field shows.
+    if (closest == 0) {
+        ui.pluseLineEdit->setValue(value);
+        writePulse(value);
         return;
+    }
+    const int chosen = closest;
+    ui.pluseLineEdit->setValue(chosen);
     QString reduced;
     QString maximum;
     // The chosen width's own reduced-power frequency.
@@ -341,9 +346,9 @@ void MarkSettingsWidget::updatePluseRange()
     int maximum = int(MarkParamRules::maximumPulseWidth);
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    // An empty table offers every width; the slider stops where the field
-    // does, or a moved slider would write a width the field refuses.
-    setPulseSliderRange(qMax(1, minimum), qMin(maximum, int(MarkParamRules::maximumPulseWidth)));
+    // The table's widths, or with an empty table every width the field
+    // takes: a moved slider never writes a width the field refuses.
+    setPulseSliderRange(qMax(1, minimum), maximum);
 }
 
 // --- Mark count -----------------------------------------------------------------

@@ -198,9 +198,11 @@ bool PluseFrequencyMap::getFrequencyByPulseWidth(int width, QString &currentFreq
 
 void PluseFrequencyMap::getPulseWidthRange(int &minimum, int &maximum) const
 {
+    // An empty table offers every width the controller's pulse table can
+    // hold: ten bits.
     if (m_dataList.isEmpty()) {
         minimum = 1;
-        maximum = 10000;
+        maximum = PulseFreqRow::MaxPulseWidth;
         return;
     }
     minimum = maximum = m_dataList.first().pulseWidth;

@@ -30,6 +30,8 @@ public:
     void InitTableViewData();
     int findClosestPulseWidth(int width) const;
     bool getFrequencyByPulseWidth(int width, QString &currentFreq, QString &maxFreq) const;
+    // The narrowest and widest width the table holds; with no rows, 1 to
+    // PulseFreqRow::MaxPulseWidth.
     void getPulseWidthRange(int &minimum, int &maximum) const;
     void deleteRow(int number);
     // True when the table went out on the command link.

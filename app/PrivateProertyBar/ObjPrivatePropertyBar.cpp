@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +78,11 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     if (m_facade) {
         connect(m_facade, &Quarvel::itemSelected, this, &ObjPrivatePropertyBar::onItemSelected);
         connect(m_facade, &Quarvel::pendingEditsWanted, this, &ObjPrivatePropertyBar::flushTyping);
+        // Every size change of an object (a drag on the canvas, a typed
+        // size, an undo) goes through the undo stack; the least DPI that
+        // marks a picture follows its size.
+        if (QUndoStack *stack = m_facade->getUndoStack())
+            connect(stack, &QUndoStack::indexChanged, this, &ObjPrivatePropertyBar::refreshDpiRule);
     }
 
     for (QWidget *w : std::initializer_list<QWidget *>{

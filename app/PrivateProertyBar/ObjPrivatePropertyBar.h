@@ -121,6 +121,8 @@ private slots:
     void on_DPILineEdit_valueCommitted(double dpi);
     // The DPI field's range for the picture as it is now.
     void updateDpiRule(QGraphicsItem *item);
+    // updateDpiRule for the selected picture, if one is.
+    void refreshDpiRule();
     void on_AngleComboBox_currentIndexChanged(int index);
     void on_FillModeComboBox_currentIndexChanged(int index);
     void on_EnableLayeringCheckBox_stateChanged(int arg1);

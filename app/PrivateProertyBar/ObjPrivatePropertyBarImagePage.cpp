@@ -260,6 +260,12 @@ void ObjPrivatePropertyBar::updateDpiRule(QGraphicsItem *item)
         PropertyBarRules::dpi(qMin(record.width, record.height), m_facade->getImgParam(item).imgMode));
 }
 
+void ObjPrivatePropertyBar::refreshDpiRule()
+{
+    if (QGraphicsItem *item = firstSelectedImage())
+        updateDpiRule(item);
+}
+
 void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
 {
     if (index < 0)

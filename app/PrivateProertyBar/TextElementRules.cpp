@@ -26,8 +26,9 @@ NumberRule TextElementRules::current(double minimum, double maximum)
 
 NumberRule TextElementRules::step()
 {
-    // A step of 0 keeps the number as it is, as the operator may want.
-    return whole(tr("序号步进"), 0, largestNumber);
+    // A negative step counts down, 0 keeps the number as it is: any int
+    // the record holds steps without overflow.
+    return whole(tr("序号步进"), smallestNumber, largestNumber);
 }
 
 NumberRule TextElementRules::digits()

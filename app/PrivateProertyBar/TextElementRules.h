@@ -12,12 +12,14 @@ class TextElementRules
     Q_DECLARE_TR_FUNCTIONS(TextElementsWidget)
 public:
     static constexpr double largestNumber = 2147483647;
+    static constexpr double smallestNumber = -2147483648.0;
 
     // Serial number.
     static NumberRule minimum();
     static NumberRule maximum();
     // The number marked next: within the element's own minimum and maximum.
     static NumberRule current(double minimum, double maximum);
+    // Negative counts down; the whole int, as the stepping adds in 64 bits.
     static NumberRule step();
     static NumberRule digits();
     static NumberRule fillDigit();

@@ -504,9 +504,9 @@ void Relief3D::updatePulseRange()
     int maximum = PulseFreqRow::MaxPulseWidth;
     if (PluseFrequencyMap *table = pulseTable())
         table->getPulseWidthRange(minimum, maximum);
-    // The field follows the slider: a width past the pulse table's ten bits
-    // would be sent as another one.
-    ui->pulse_Slider_2->setRange(std::max(1, minimum), std::min(maximum, PulseFreqRow::MaxPulseWidth));
+    // The field follows the slider; the table answers no width past its ten
+    // bits, which would be sent as another one.
+    ui->pulse_Slider_2->setRange(std::max(1, minimum), maximum);
 }
 
 void Relief3D::updateSource()

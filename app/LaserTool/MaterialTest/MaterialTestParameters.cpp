@@ -33,7 +33,8 @@ QList<Row> rows()
         {intervalName(), Texts::tr("毫米"), 0.001, 2, 0.001, 3, 2, 2},
         {passesName(), QString(), 1, 100, 1, 0, 1, 100},
         {frequencyName(), QStringLiteral("kHz"), 1, 5000, 40, 0, 30, 100},
-        {pulseName(), QStringLiteral("ns"), 1, 1000, 10, 0, 1, 100},
+        // Every width the controller's pulse table holds, as any pulse field.
+        {pulseName(), QStringLiteral("ns"), 1, MarkParamRules::maximumPulseWidth, 10, 0, 1, 100},
     };
 }
 

@@ -1,4 +1,4 @@
-#include "FieldTable.h"
+#include "MopaSource.h"
 
 #include "CommonPropertyBar/MarkParamRules.h"
 #include "CommonPropertyBar/MarkSettingsForm.h"
@@ -12,11 +12,8 @@
 // the picked rectangle. With no pulse table held by the controller every
 // width of the field's range is one the source takes; the job's pulse word
 // carries it in whole nanoseconds.
-namespace markPanelPulseRows {
 
-// Source 0 a MOPA laser, chosen once on the laser page as the operator
-// does; the page stays open beside the window.
-bool mopaChosen(FieldTableWindow &w)
+bool mopaSourceChosen(FieldTableWindow &w)
 {
     static bool chosen = false;
     if (chosen)
@@ -31,12 +28,14 @@ bool mopaChosen(FieldTableWindow &w)
     return chosen;
 }
 
+namespace markPanelPulseRows {
+
 const FieldTable::Registration markPanelPulseRows("MarkPanelPulse", [](std::vector<FieldRow> &rows) {
     FieldRow pulse{QStringLiteral("marking panel, MOPA source"), QStringLiteral("pluseLineEdit"), 1,
                    MarkParamRules::maximumPulseWidth, true, 0, QStringLiteral("ns")};
     pulse.inside = 250;
     pulse.open = [](FieldTableWindow &w) -> QLineEdit * {
-        if (!mopaChosen(w) || !w.pick(w.outlined))
+        if (!mopaSourceChosen(w) || !w.pick(w.outlined))
             return nullptr;
         auto *field = w.road.panel()->findChild<NumberField *>(QStringLiteral("pluseLineEdit"));
         // The row is shown once the panel has read the new source.

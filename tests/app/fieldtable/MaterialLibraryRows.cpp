@@ -1,4 +1,5 @@
 #include "FieldTable.h"
+#include "MopaSource.h"
 
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
@@ -17,10 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
-
-namespace markPanelPulseRows {
-bool mopaChosen(FieldTableWindow &w);
-}
 
 // The material library's parameter editor, opened from the main window's
 // "材料库" tab with its "编辑参数" button on the one entry of a linked
@@ -192,7 +189,7 @@ const FieldTable::Registration materialLibraryRows("MaterialLibrary", [](std::ve
     // keeps its MOPA source for the rest of the group.
     FieldRow pulse = libraryRow("doubleSpinBox_pulse", QStringLiteral("Pulse"), 1, 1023, true, 0, 200);
     pulse.reset = [](FieldTableWindow &w) {
-        if (markPanelPulseRows::mopaChosen(w))
+        if (mopaSourceChosen(w))
             libraryRowsReset(w, QStringLiteral("Pulse"), 200, 2);
     };
     pulse.alsoRefused = {QStringLiteral("1024"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("12.5")};

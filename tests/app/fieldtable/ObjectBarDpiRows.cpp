@@ -13,6 +13,10 @@
 // The picture must hold the value typed, and the job must mark its lines
 // 25.4 / DPI mm apart, each where that pitch puts it, over the picture's
 // size on screen (short of it by less than a pitch).
+// The range starts where the picture's shorter side still holds two dots,
+// so it follows the picture's size: rows resize the picked picture by
+// its typed size in the position bar while the page shows it, and the
+// field then takes what the new size marks.
 namespace {
 
 namespace Marks = ObjectBarMarks;
@@ -82,6 +86,47 @@ QString linesAtPitch(FieldTableWindow &w, const ControllerSimulator::DecodedJob 
     return {};
 }
 
+// The picture at 3 x 2 mm and 254 DPI, as every row starts.
+void dpiReset(FieldTableWindow &w)
+{
+    if (QGraphicsItem *image = dpiPictureOnce(w)) {
+        w.facade()->setItemWH(image, 3, 2);
+        MARK_PARAM param = w.facade()->getItemPropety(image).markParam;
+        param.DPI = 254;
+        w.facade()->setBaseParam(image, param);
+    }
+}
+
+// A size typed into the position bar's field and committed with Return,
+// as the operator does; false when it was refused.
+bool typeSize(FieldTableWindow &w, const char *name, double mm)
+{
+    auto *field = w.window().objectPropertyWidget()->findChild<NumberField *>(QLatin1String(name));
+    if (!field || !field->isEnabled())
+        return false;
+    Prompt::Answers boxes({QMessageBox::Ok});
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, NumberRule::plainNumber(mm));
+    QTest::keyClick(field, Qt::Key_Return);
+    return boxes.requests().isEmpty();
+}
+
+// The picture picked with its page showing, then made `width` x `height`
+// mm by typed sizes, in its own ratio so that a lock on it changes
+// nothing; the DPI field, or null when the picture is not that size.
+QLineEdit *dpiFieldAfterTypedSize(FieldTableWindow &w, double width, double height)
+{
+    NumberField *dpi = Marks::barField(w, dpiPictureOnce(w), "DPILineEdit");
+    if (!dpi || !dpi->isVisible() || !typeSize(w, "WidthlineEdit", width) || !typeSize(w, "HeightLineEdit", height))
+        return nullptr;
+    const s_itemPropety shown = w.facade()->getItemPropety(dpiPicture);
+    if (std::abs(shown.width - width) > 1e-6 || std::abs(shown.height - height) > 1e-6)
+        return nullptr;
+    return dpi;
+}
+
 const FieldTable::Registration objectBarDpiRows("ObjectBarDpi", [](std::vector<FieldRow> &rows) {
     // The range starts at the least DPI at which the picture's lines hold
     // two dots across its 2 mm side (100 pixels at 50 a millimetre: a pitch
@@ -91,13 +136,7 @@ const FieldTable::Registration objectBarDpiRows("ObjectBarDpi", [](std::vector<F
     dpi.inside = 1000.25;
     // Inside the range any DPI once took, and just below the least one.
     dpi.alsoRefused = {QStringLiteral("0.01"), QStringLiteral("12.82")};
-    dpi.reset = [](FieldTableWindow &w) {
-        if (QGraphicsItem *image = dpiPictureOnce(w)) {
-            MARK_PARAM param = w.facade()->getItemPropety(image).markParam;
-            param.DPI = 254;
-            w.facade()->setBaseParam(image, param);
-        }
-    };
+    dpi.reset = dpiReset;
     dpi.open = [](FieldTableWindow &w) { return Marks::barField(w, dpiPictureOnce(w), "DPILineEdit"); };
     dpi.controllerHolds = [](FieldTableWindow &w, double value, bool) -> QString {
         const double held = w.facade()->getItemPropety(dpiPicture).markParam.DPI;
@@ -119,6 +158,24 @@ const FieldTable::Registration objectBarDpiRows("ObjectBarDpi", [](std::vector<F
         return linesAtPitch(w, job, value);
     };
     rows.push_back(dpi);
+
+    // Made 1.5 x 1 mm: 50 pixels across, a pitch of at most 49 from 25.92
+    // DPI. What the 2 mm picture took is refused now, as Start would.
+    FieldRow lower = dpi;
+    lower.page = QStringLiteral("object bar, image typed 1.5 x 1 mm");
+    lower.low = 25.92;
+    lower.alsoRefused = {QStringLiteral("12.83"), QStringLiteral("25.91")};
+    lower.open = [](FieldTableWindow &w) { return dpiFieldAfterTypedSize(w, 1.5, 1); };
+    rows.push_back(lower);
+
+    // Made 6 x 4 mm: 200 pixels across, a pitch of at most 199 from 6.39
+    // DPI, which the 2 mm picture refused.
+    FieldRow higher = dpi;
+    higher.page = QStringLiteral("object bar, image typed 6 x 4 mm");
+    higher.low = 6.39;
+    higher.alsoRefused = {QStringLiteral("0.01"), QStringLiteral("6.38")};
+    higher.open = [](FieldTableWindow &w) { return dpiFieldAfterTypedSize(w, 6, 4); };
+    rows.push_back(higher);
 });
 
 } // namespace

@@ -17,8 +17,9 @@ struct s_varTextData;
 // should read.
 namespace VarTextMarks {
 
-// The largest number a serial element keeps (its int).
+// The largest and least numbers a serial element keeps (its int).
 inline constexpr double largestNumber = 2147483647;
+inline constexpr double leastNumber = -2147483648.0;
 
 TextElementsWidget *elementWindow(FieldTableWindow &w);
 

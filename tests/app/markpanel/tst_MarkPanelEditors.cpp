@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "TestRegistry.h"
@@ -266,6 +267,35 @@ private slots:
         QTest::keyClick(frequencySlider, Qt::Key_End);
         QCOMPARE(field->text(), QString::number(maximum));
         QCOMPARE(w.param(square).FREQ, double(maximum));
+    }
+
+    // The operator deletes the pulse table's last row: the slider offers
+    // every width the table's ten bits hold, no wider, and what it shows
+    // is what the object holds.
+    void emptiedPulseTableOffersTenBitWidths()
+    {
+        PanelWindow w;
+        const PulseFreqRow row{1, 200, QStringLiteral("25"), QStringLiteral("150")};
+        w.useDevice({{"$LATY", "258"}, {"$MP00", "1"}, {"$MP01", QString::number(row.packed())}},
+                    QStringLiteral("VK-B"));
+        auto *table = ObjectRegistry::find<PluseFrequencyMap>(QStringLiteral("PluseFrequencyMap"));
+        table->reloadFromDevice();
+        QGraphicsItem *square = w.addSquare(0, 2);
+        w.setParam(square, [](MARK_PARAM &p) { p.PLUSE = 200; });
+        w.select(square);
+        QSlider *slider = w.form().pluseSlider;
+        QCOMPARE(slider->maximum(), 200);
+        table->findChild<QTableView *>(QStringLiteral("tableView"))->selectRow(0);
+        QTest::mouseClick(table->findChild<QPushButton *>(QStringLiteral("deleteBtn")), Qt::LeftButton);
+        QVERIFY(table->rows().isEmpty());
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), PulseFreqRow::MaxPulseWidth);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(w.form().pluseLineEdit->text(), QStringLiteral("1023"));
+        QCOMPARE(w.param(square).PLUSE, 1023.0);
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(w.param(square).PLUSE, 1.0);
     }
 
     // A typed frequency reaches the object once confirmed, within what its

@@ -469,6 +469,9 @@ private slots:
         QTest::newRow("power 100") << "doubleSpinBox_vMaxValue" << 1 << "100" << false << true << 100.0;
         QTest::newRow("passes 0") << "doubleSpinBox_vMinValue" << 3 << "0" << false << false << 0.0;
         QTest::newRow("pulse 5000 ns") << "doubleSpinBox_vMaxValue" << 5 << "5000" << false << false << 0.0;
+        // The widths the controller's pulse table holds, as every pulse field.
+        QTest::newRow("pulse 1023 ns") << "doubleSpinBox_vMaxValue" << 5 << "1023" << false << true << 1023.0;
+        QTest::newRow("pulse 1024 ns") << "doubleSpinBox_vMaxValue" << 5 << "1024" << false << false << 0.0;
         QTest::newRow("interval 3 mm") << "doubleSpinBox_vMaxValue" << 2 << "3" << false << false << 0.0;
         QTest::newRow("rows 12") << "spinBox_vNum" << -1 << "12" << false << false << 0.0;
         QTest::newRow("rows 2,5") << "spinBox_vNum" << -1 << "2,5" << true << false << 0.0;

@@ -104,9 +104,10 @@ private slots:
         PluseFrequencyMap table;
         int low = 0, high = 0;
         QCOMPARE(table.findClosestPulseWidth(15), 0);
+        // An empty table offers the widths its ten bits hold, no wider.
         table.getPulseWidthRange(low, high);
         QCOMPARE(low, 1);
-        QCOMPARE(high, 10000);
+        QCOMPARE(high, PulseFreqRow::MaxPulseWidth);
 
         loadRows(table, {row(1, 10, "500", "8000"), row(2, 20, "330", "4000")});
         QCOMPARE(table.findClosestPulseWidth(15), 20);

@@ -8,12 +8,14 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/PropertyBarRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -50,6 +52,36 @@ struct ModeGuard
         CommonApi::GlobaDevParam.clear();
     }
 };
+
+// Drags the selected picture's bottom right corner handle on the canvas,
+// as the operator does, to `scale` times its distance from the top left
+// corner, which stays; false when no handle showed there.
+bool dragCorner(Window &w, QGraphicsItem *item, double scale)
+{
+    QGraphicsView *view = w.window->canvasView();
+    QWidget *viewport = view->viewport();
+    const QRectF box = item->sceneBoundingRect();
+    const QPoint from = view->mapFromScene(box.bottomRight());
+    const QPoint fixed = view->mapFromScene(box.topLeft());
+    const QPoint to = fixed + (from - fixed) * scale;
+    // The handles show once the event loop has seen the selection.
+    if (!QTest::qWaitFor([view, from] { return !view->items(from).isEmpty(); }))
+        return false;
+    // Painted, a handle takes its size on screen, whatever the zoom.
+    viewport->repaint();
+    const auto send = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    // Over the handle first: the pointer takes it rather than the canvas.
+    send(QEvent::MouseMove, from, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    return true;
+}
 
 // A window with one image on its canvas, the image selected and shown.
 struct ImageWindow : Window
@@ -427,6 +459,50 @@ private slots:
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, 300.0);
         QCOMPARE(typeAndCommit(w.ui().DPILineEdit, typed).size(), stored == 300.0 ? 1 : 0);
         QCOMPARE(w.facade()->getBaseParam(w.image).DPI, stored);
+    }
+
+    // The DPI field starts at the least DPI whose dots still mark two across
+    // the picture's shorter side, so its range follows the picture's size
+    // however that changes: a drag on the canvas and its undo. A DPI too
+    // low for the size now is refused as it is typed, not named later by
+    // Start, and the least DPI of the new size is taken.
+    void dpiRangeFollowsTheSize_data()
+    {
+        QTest::addColumn<double>("scale"); // of the corner's drag
+        QTest::newRow("dragged smaller") << 0.5;
+        QTest::newRow("dragged larger") << 2.0;
+    }
+    void dpiRangeFollowsTheSize()
+    {
+        QFETCH(double, scale);
+        ModeGuard guard;
+        ImageWindow w(m_rows);
+        w.show();
+        w.facade()->setItemWH(w.image, 20, 10);
+        w.select(w.image);
+        NumberField *dpi = w.ui().DPILineEdit;
+        const auto leastNow = [&w] {
+            const s_itemPropety shown = w.facade()->getItemPropety(w.image);
+            return PropertyBarRules::dpi(qMin(shown.width, shown.height), w.record().imgMode).low;
+        };
+        const double before = leastNow();
+        QCOMPARE(dpi->rule().low, before);
+        QVERIFY(dragCorner(w, w.image, scale));
+        const double after = leastNow();
+        QVERIFY2(scale < 1 ? after > before : after < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+        QCOMPARE(dpi->rule().low, after);
+        const double held = w.facade()->getBaseParam(w.image).DPI;
+        const QList<Prompt::Request> refused = typeAndCommit(dpi, NumberRule::plainNumber(after - 0.01));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().text.contains(dpi->rule().rangeText()), qPrintable(refused.first().text));
+        QCOMPARE(w.facade()->getBaseParam(w.image).DPI, held);
+        QVERIFY(typeAndCommit(dpi, NumberRule::plainNumber(after)).isEmpty());
+        QCOMPARE(w.facade()->getBaseParam(w.image).DPI, after);
+        // Undone with its keys, the drag takes the range back with the size.
+        w.window->activateWindow();
+        QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(leastNow(), before);
+        QCOMPARE(dpi->rule().low, before);
     }
 
     void imageToVector_data()

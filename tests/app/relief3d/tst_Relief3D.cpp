@@ -1,5 +1,6 @@
 #include "ReliefFixture.h"
 
+#include "Device/DeviceState.h"
 #include "Device/PluseFrequencyMap.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/DrawToolBar.h"
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -302,6 +305,45 @@ private slots:
             QCOMPARE(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), !frequency);
         for (const char *name : {"label_11", "pulse_Slider_2", "lineEdit_pulse_2"})
             QCOMPARE(page.findChild<QWidget *>(QLatin1String(name))->isHidden(), !pulse);
+    }
+
+    // The operator deletes the pulse table's rows: the width slider then
+    // offers every width the table's ten bits hold, no wider, and the field
+    // refuses 1024 ns.
+    void emptiedPulseTableOffersTenBitWidths()
+    {
+        PluseFrequencyMap *table = ReliefEnvironment::instance().pulseTable;
+        const QList<PulseFreqRow> kept = table->rows();
+        // The table is the whole program's: its rows come back from the
+        // controller's values afterwards.
+        const auto restore = qScopeGuard([table, kept] {
+            CommonApi::GlobaDevParam.insert(QStringLiteral("$MP00"), QString::number(kept.size()));
+            for (const PulseFreqRow &row : kept)
+                CommonApi::GlobaDevParam.insert(QStringLiteral("$MP%1").arg(row.number, 2, 10, QLatin1Char('0')),
+                                                QString::number(row.packed()));
+            table->reloadFromDevice();
+        });
+        ReliefControls c(newPage());
+        QSlider *pulse = c.slider("pulse_Slider_2");
+        QCOMPARE(pulse->maximum(), 250);
+        auto *rows = table->findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *remove = table->findChild<QPushButton *>(QStringLiteral("deleteBtn"));
+        for (int left = int(kept.size()); left > 0; --left) {
+            rows->selectRow(0);
+            QTest::mouseClick(remove, Qt::LeftButton);
+        }
+        QVERIFY(table->rows().isEmpty());
+        QCOMPARE(pulse->minimum(), 1);
+        QCOMPARE(pulse->maximum(), PulseFreqRow::MaxPulseWidth);
+        pulse->setFocus();
+        QTest::keyClick(pulse, Qt::Key_End);
+        QCOMPARE(c.text("lineEdit_pulse_2"), QStringLiteral("1023"));
+        {
+            Prompt::Answers boxes({QMessageBox::Ok});
+            c.type("lineEdit_pulse_2", QStringLiteral("1024"));
+            QCOMPARE(boxes.requests().size(), 1);
+        }
+        QCOMPARE(c.text("lineEdit_pulse_2"), QStringLiteral("1023"));
     }
 
     void pulseSliderSnapsToTableRows_data()

@@ -22,10 +22,16 @@
 
 #include "TestRegistry.h"
 
+#include <climits>
+#include <limits>
+
 using VarTextFixture::Canvas;
 using VarTextFixture::Parts;
 
 namespace {
+
+// A serial field's case whose text is refused.
+constexpr qint64 notStored = std::numeric_limits<qint64>::min();
 
 template<typename W = QLineEdit>
 W *field(QWidget *editor, const char *name)
@@ -97,9 +103,9 @@ private slots:
         QTest::addColumn<int>("language"); // 0 Chinese, 4 French
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<qint64>("stored"); // -1: refused
+        QTest::addColumn<qint64>("stored"); // refused: not stored
         QTest::addColumn<QString>("preview");
-        const qint64 refused = -1;
+        const qint64 refused = notStored;
         QTest::newRow("maximum, ten digits") << 0 << "MaximumSeqNumLineEdit" << "2147483647" << qint64(2147483647)
                                              << "0000";
         QTest::newRow("maximum past the record") << 0 << "MaximumSeqNumLineEdit" << "2147483648" << refused << "0000";
@@ -114,6 +120,12 @@ private slots:
         QTest::newRow("step French") << 4 << "SeqSteplineEdit" << "12" << qint64(12) << "0000";
         QTest::newRow("step fraction") << 0 << "SeqSteplineEdit" << "1.5" << refused << "0000";
         QTest::newRow("step French fraction") << 4 << "SeqSteplineEdit" << "1,5" << refused << "0000";
+        // A negative step counts down, down to the record's least int.
+        QTest::newRow("step counting down") << 4 << "SeqSteplineEdit" << "-5" << qint64(-5) << "0000";
+        QTest::newRow("step, the int's least") << 0 << "SeqSteplineEdit" << "-2147483648" << qint64(INT_MIN)
+                                               << "0000";
+        QTest::newRow("step past the int's least") << 0 << "SeqSteplineEdit" << "-2147483649" << refused << "0000";
+        QTest::newRow("step past the int") << 0 << "SeqSteplineEdit" << "2147483648" << refused << "0000";
         QTest::newRow("digits") << 0 << "SeqBitlineEdit" << "6" << qint64(6) << "000000";
         QTest::newRow("digits past the field") << 0 << "SeqBitlineEdit" << "256" << refused << "0000";
         QTest::newRow("fill digit") << 0 << "FillInlineEdit" << "7" << qint64(7) << "7770";
@@ -148,7 +160,7 @@ private slots:
         };
         auto *edit = field<NumberField>(&editor, qPrintable(name));
         QVERIFY(edit);
-        if (stored < 0) {
+        if (stored == notStored) {
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.first().text.contains(edit->rule().caption), qPrintable(boxes.first().text));
             QVERIFY2(boxes.first().text.contains(edit->rule().rangeText()), qPrintable(boxes.first().text));

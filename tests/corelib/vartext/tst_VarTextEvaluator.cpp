@@ -115,6 +115,17 @@ private slots:
         QTest::newRow("current below start is raised") << serial(10, 20, 1, 2, 1, false) << QStringList{"10"};
         QTest::newRow("step near the int limit does not overflow")
             << serial(0, INT_MAX, INT_MAX, INT_MAX - 1, 1, false) << QStringList{QString::number(INT_MAX - 1)};
+        // The editor takes any int as a step: the least one from the top
+        // passes the start, and wraps to the end or stays.
+        QTest::newRow("least int step stays")
+            << serial(0, INT_MAX, INT_MIN, INT_MAX, 1, false) << QStringList{QString::number(INT_MAX)};
+        QTest::newRow("least int step wraps to the end")
+            << serial(0, INT_MAX, INT_MIN, 5, 1, true) << QStringList{QString::number(INT_MAX)};
+        QTest::newRow("down by 7 from the top")
+            << serial(0, INT_MAX, -7, INT_MAX, 1, false)
+            << QStringList{QString::number(INT_MAX - 7), QString::number(INT_MAX - 14)};
+        // A step of 0 is in range and keeps the number.
+        QTest::newRow("step 0 keeps the number") << serial(1, 3, 0, 2, 1, true) << QStringList{"2", "2"};
 
         s_serialText padded = serial(1, 5, 1, 1, 1, false);
         padded.bits = 3;
