@@ -15,6 +15,7 @@
 #include "GeneralWidget/Prompt.h"
 #include "MarkingFlags.h"
 #include "ObjectRegistry.h"
+#include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarRules.h"
 #include "SystemSwitches.h"
 #include "TopCommonWindows/FillRules.h"
@@ -466,6 +467,19 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                       param.DPI);
             else if (!power.contains(param.POWER_MAX))
                 wrong << power.heldRefusal(param.POWER_MAX);
+            // A picture engraved in layers drops the lift before each layer:
+            // held deeper than the lift's travel, it would run into its end.
+            if (one.id == ImageShapeId) {
+                const s_imageParam image = m_facade->getImgParam(shape);
+                if (image.BLAMINATION && image.imgMode == 0) {
+                    const QString descent = PropertyBarRules::layerDescentRefusal(
+                        image.LAMINATION_SIZE,
+                        image.STEP_DEEP * ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam),
+                        image.LAMINATION_TIMES, CommonApi::GlobaDevParam);
+                    if (!descent.isEmpty())
+                        wrong << descent;
+                }
+            }
             if (mopa && param.BLUE_LIGHT != 0)
                 check(pulse, param.PLUSE);
             if (!boardCount)

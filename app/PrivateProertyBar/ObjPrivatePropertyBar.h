@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ComNetwork;
 class QCheckBox;
@@ -200,6 +201,11 @@ private:
     // The layer count with the step rows, or the step rows alone.
     void setLayeringRowsVisible(bool visible);
     void setLayeringStepRowsVisible(bool visible);
+    // The selected picture's layers as they would descend with the values
+    // given (each unset one as the picture holds it) refused past the lift's
+    // travel; empty when they fit or the picture is not engraved in layers.
+    QString layerDescentRefusal(std::optional<int> layers, std::optional<double> stepMm,
+                                std::optional<int> passes) const;
 
     // Font lists.
     void initTextFontCombos();

@@ -1,7 +1,5 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 
-#include "Device/DeviceState.h"
-#include "Device/LiftPulses.h"
 #include "NumberField.h"
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarRules.h"
@@ -448,10 +446,6 @@ void ObjPrivatePropertyBarForm::setupUi(QWidget *bar)
             comboBox_layeringCount->addItem(QLatin1String(count));
         label_11 = caption(page_4, "label_11", Texts::tr("步进深度(mm)"));
         lineEdit_StepNumber = numberField(page_4, "lineEdit_StepNumber", PropertyBarRules::layerStepDepth());
-        lineEdit_StepNumber->setCheck([](double depth) {
-            return LiftPulses::depthOffGrid(PropertyBarRules::layerStepDepth(), depth,
-                                            ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam));
-        });
         label_26 = caption(page_4, "label_26", Texts::tr("步进填充角度"));
         lineEdit_StepAngle = numberField(page_4, "lineEdit_StepAngle", PropertyBarRules::layerStepAngle(), 30);
         label_32 = caption(page_4, "label_32", Texts::tr("每层雕刻次数"));

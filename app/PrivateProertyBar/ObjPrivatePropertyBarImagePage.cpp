@@ -2,6 +2,7 @@
 
 #include "AppMessageBox.h"
 #include "Device/DeviceState.h"
+#include "Device/LiftPulses.h"
 #include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/MarkColoursWidget.h"
@@ -56,6 +57,32 @@ void ObjPrivatePropertyBar::setupImagePage()
         connect(pair.edit, &NumberField::valueCommitted, pair.slider,
                 [slider = pair.slider](double position) { slider->setValue(int(position)); });
     }
+
+    // The step must land on a pulse of the lift, and the layers' whole
+    // descent stay within its travel, whichever of its values is typed:
+    // the step, the passes, or the layer count (its list's handler).
+    ui.lineEdit_StepNumber->setCheck([this](double depth) {
+        const QString offGrid = LiftPulses::depthOffGrid(PropertyBarRules::layerStepDepth(), depth,
+                                                         ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam));
+        return offGrid.isEmpty() ? layerDescentRefusal(std::nullopt, depth, std::nullopt) : offGrid;
+    });
+    ui.lineEdit_LaMination_Times->setCheck(
+        [this](double passes) { return layerDescentRefusal(std::nullopt, std::nullopt, int(passes)); });
+}
+
+QString ObjPrivatePropertyBar::layerDescentRefusal(std::optional<int> layers, std::optional<double> stepMm,
+                                                   std::optional<int> passes) const
+{
+    QGraphicsItem *item = firstSelectedImage();
+    if (!item)
+        return {};
+    const s_imageParam p = m_facade->getImgParam(item);
+    if (!p.BLAMINATION)
+        return {};
+    const double mmPerPulse = ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam);
+    return PropertyBarRules::layerDescentRefusal(layers.value_or(p.LAMINATION_SIZE),
+                                                 stepMm.value_or(p.STEP_DEEP * mmPerPulse),
+                                                 passes.value_or(p.LAMINATION_TIMES), CommonApi::GlobaDevParam);
 }
 
 QGraphicsItem *ObjPrivatePropertyBar::firstSelectedImage() const
@@ -330,6 +357,21 @@ void ObjPrivatePropertyBar::on_layeringCountLineEdit_textEdited(const QString &a
 
 void ObjPrivatePropertyBar::on_comboBox_layeringCount_currentTextChanged(const QString &arg1)
 {
+    QGraphicsItem *item = firstSelectedImage();
+    const std::optional<int> count = ImagePageRules::layerCount(arg1);
+    const QString refusal = item && count ? layerDescentRefusal(*count, std::nullopt, std::nullopt) : QString();
+    if (!refusal.isEmpty()) {
+        // The list shows the count the picture keeps.
+        {
+            const QSignalBlocker blocker(ui.comboBox_layeringCount);
+            const int held = ui.comboBox_layeringCount->findText(QString::number(m_facade->getImgParam(item).LAMINATION_SIZE));
+            if (held >= 0)
+                ui.comboBox_layeringCount->setCurrentIndex(held);
+        }
+        qWarning().noquote() << "分层数被拒绝：" << refusal;
+        Prompt::message(this, QMessageBox::Warning, tr("警告"), refusal, QMessageBox::Ok);
+        return;
+    }
     on_layeringCountLineEdit_textEdited(arg1);
 }
 

@@ -3,6 +3,7 @@
 #include "PrivateProertyBar/ImagePageRules.h"
 #include "PrivateProertyBar/PropertyBarValues.h"
 #include "markdata/MarkWord.h"
+#include "stl3D/ReliefLayerChecks.h"
 
 #include <cmath>
 
@@ -123,6 +124,12 @@ NumberRule PropertyBarRules::layerStepAngle()
 NumberRule PropertyBarRules::passesPerLayer()
 {
     return NumberRule::closed(tr("每层雕刻次数"), QString(), 1, 10000, 0);
+}
+
+QString PropertyBarRules::layerDescentRefusal(int layers, double stepMm, int passes, const QVariantMap &deviceParams)
+{
+    return ReliefLayerChecks::descentRefusal(
+        {tr("分层数"), layers, layerStepDepth().caption, stepMm, passesPerLayer().caption, passes}, deviceParams);
 }
 
 NumberRule PropertyBarRules::colourBlending()

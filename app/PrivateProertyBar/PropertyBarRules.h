@@ -3,6 +3,7 @@
 #include "NumberRule.h"
 
 #include <QCoreApplication>
+#include <QVariantMap>
 
 // The ranges of the object property bar's value fields: what each takes
 // before the object (and so the job) carries it. Lengths are millimetres,
@@ -41,6 +42,11 @@ public:
     static NumberRule layerStepDepth();
     static NumberRule layerStepAngle();
     static NumberRule passesPerLayer();
+    // A picture engraved in layers drops the lift by the step before every
+    // layer but the first, again for each pass: past the lift's travel the
+    // refusal naming the layer count, the step (mm), the passes and the
+    // travel; empty when the lift goes that deep.
+    static QString layerDescentRefusal(int layers, double stepMm, int passes, const QVariantMap &deviceParams);
     static NumberRule colourBlending();
     // Rounded rectangle: the corner's radii in percent of width and height.
     static NumberRule roundRatio();

@@ -5,6 +5,7 @@
 #include "stl3D/ReliefFieldRules.h"
 #include "stl3D/TruncateToInt.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,12 +49,39 @@ QString ReliefLayerChecks::stepOffPulses(const QString &caption, double step, co
                                     millimetresPerPulse(deviceParams));
 }
 
+qint64 ReliefLayerChecks::layerDrops(int layers, int passes)
+{
+    return qint64(std::max(0, layers - 1)) * qint64(std::max(0, passes));
+}
+
+namespace {
+QString assumedTravel(const ReliefLayerChecks::Travel &lift)
+{
+    return lift.reported ? QString()
+                         : ReliefLayerChecks::tr("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）").arg(lift.mm);
+}
+} // namespace
+
+QString ReliefLayerChecks::descentRefusal(const Descent &descent, const QVariantMap &deviceParams)
+{
+    const qint64 drops = layerDrops(descent.layers, descent.passes);
+    const double depth = descent.step * double(drops);
+    const Travel lift = travel(deviceParams);
+    if (!(descent.step > 0) || depth <= lift.mm)
+        return {};
+    const QLocale locale;
+    return tr("%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm")
+               .arg(descent.layersCaption, locale.toString(descent.layers), descent.stepCaption,
+                    locale.toString(descent.step), descent.passesCaption, locale.toString(descent.passes),
+                    locale.toString(depth), locale.toString(drops), locale.toString(lift.mm))
+        + assumedTravel(lift);
+}
+
 QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &deviceParams)
 {
     const std::optional<double> step = finiteNumber(fields.step.trimmed());
     const Travel lift = travel(deviceParams);
-    const QString assumed =
-        lift.reported ? QString() : tr("（控制器未上报Z轴最小、最大坐标 $M210/$M211，按 %1 mm 计）").arg(lift.mm);
+    const QString assumed = assumedTravel(lift);
     if (!step || *step < 0 || *step > lift.mm)
         return LaserParamRanges::rangeRefusal(fields.stepCaption, 0, lift.mm) + assumed;
 
@@ -81,7 +109,7 @@ QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &devi
     const QString offPulses = stepOffPulses(fields.stepCaption, *step, deviceParams);
     if (!offPulses.isEmpty())
         return offPulses;
-    const qint64 steps = qint64(std::max(0, fields.layers - 1)) * truncateToInt(*passes);
+    const qint64 steps = layerDrops(fields.layers, truncateToInt(*passes));
     const double descent = *step * double(steps);
     if (descent > lift.mm) {
         return tr("%1 为 %2：%3 次层间下降共 %4 mm，超过Z轴行程 %5 mm")

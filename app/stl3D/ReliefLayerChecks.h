@@ -36,6 +36,28 @@ public:
     // reach exactly; empty when they can or the pulse size is unknown.
     static QString stepOffPulses(const QString &caption, double step, const QVariantMap &deviceParams);
 
+    // How often the lift drops over a layered engraving: before every
+    // layer but the first, and again for each pass of a layer (each pass
+    // repeats the layer's words, its drop among them).
+    static qint64 layerDrops(int layers, int passes);
+
+    // A layered engraving of the image page as it would descend: the layer
+    // count, the step in mm and the passes of each layer, with the
+    // captions the operator knows them by.
+    struct Descent
+    {
+        QString layersCaption;
+        int layers = 0;
+        QString stepCaption;
+        double step = 0;
+        QString passesCaption;
+        int passes = 1;
+    };
+    // The refusal of a descent deeper than the lift's travel (travel()),
+    // naming the layer count, the step, the passes and the travel; empty
+    // when the lift can go that deep.
+    static QString descentRefusal(const Descent &descent, const QVariantMap &deviceParams);
+
     struct Fields
     {
         QString stepCaption;

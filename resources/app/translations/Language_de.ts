@@ -6550,6 +6550,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1: Die Pulsbreitentabelle der Steuerung enthält keine %2 ns (verfügbar: %3 ns)</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>Bei %1 %2, %3 %4 mm und %5 %6 senkt sich die Z-Achse um insgesamt %7 mm (%8 Absenkungen zwischen den Schichten), mehr als ihr Verfahrweg von %9 mm</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

@@ -6550,6 +6550,10 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1: the controller&apos;s pulse width table has no %2 ns (available: %3 ns)</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>With %1 %2, %3 %4 mm and %5 %6 the Z axis descends %7 mm in all (%8 descents between layers), more than its travel of %9 mm</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

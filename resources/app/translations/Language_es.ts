@@ -6550,6 +6550,10 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1: la tabla de anchos de pulso del controlador no incluye %2 ns (disponibles: %3 ns)</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>Con %1 %2, %3 %4 mm y %5 %6 el eje Z desciende %7 mm en total (%8 descensos entre capas), más que su recorrido de %9 mm</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

@@ -6550,6 +6550,10 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1 : la table des largeurs d&apos;impulsion du contrôleur ne contient pas %2 ns (disponibles : %3 ns)</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>Avec %1 %2, %3 %4 mm et %5 %6, l’axe Z descend de %7 mm au total (%8 descentes entre couches), plus que sa course de %9 mm</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

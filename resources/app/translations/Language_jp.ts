@@ -6550,6 +6550,10 @@
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1：コントローラーのパルス幅テーブルに %2 ns はありません（選択可能：%3 ns）</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>%1 %2、%3 %4 mm、%5 %6 では Z 軸が合計 %7 mm 下降し（層間の下降 %8 回）、Z 軸のストローク %9 mm を超えます</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

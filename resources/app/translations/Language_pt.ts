@@ -6550,6 +6550,10 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>%1：控制器的脉宽表中没有 %2 ns（可选：%3 ns）</source>
         <translation>%1: a tabela de larguras de pulso do controlador não tem %2 ns (disponíveis: %3 ns)</translation>
     </message>
+    <message>
+        <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
+        <translation>Com %1 %2, %3 %4 mm e %5 %6 o eixo Z desce %7 mm no total (%8 descidas entre camadas), mais que o seu curso de %9 mm</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

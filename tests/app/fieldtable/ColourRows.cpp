@@ -1,4 +1,4 @@
-#include "FieldTable.h"
+#include "ColourRoad.h"
 
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/ColourParamList.h"
@@ -25,7 +25,9 @@
 // The entry's values reach the controller as a colour job of that image.
 namespace {
 
-struct ColourRoad
+using namespace ColourRoad;
+
+struct ColourImage
 {
     QTemporaryDir dir;
     QGraphicsItem *image = nullptr;
@@ -34,31 +36,10 @@ struct ColourRoad
     QList<QPointer<QWidget>> kept;
 };
 
-ColourRoad &colourRoad()
+ColourImage &colourRoad()
 {
-    static ColourRoad road;
+    static ColourImage road;
     return road;
-}
-
-MarkColoursWidget *colourPage()
-{
-    return qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
-}
-
-QPushButton *pageButton(const char *name)
-{
-    return colourPage()->findChild<QPushButton *>(QLatin1String(name));
-}
-
-template <typename T>
-T *shownChild(QWidget *parent)
-{
-    const QList<T *> all = parent->findChildren<T *>();
-    for (T *one : all) {
-        if (one->isVisible())
-            return one;
-    }
-    return nullptr;
 }
 
 // The speed word of a job for a speed in mm/s, as the controller reads it:
@@ -68,47 +49,17 @@ quint64 colourSpeedWord(double mmPerSecond, int workArea)
     return quint64(1048576.0 * 10.0 * (65535.0 / workArea / 1e6 * double(float(mmPerSecond))));
 }
 
-// One red entry marked by its outline, at the values the rows start from.
-void writeColourLibrary()
-{
-    const QString path = ColourParamList::defaultPath();
-    QFile::remove(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const ColourParamList list(path);
-    MARK_PARAM mark;
-    mark.FREQ = 30;
-    mark.POWER_MIN = 60;
-    mark.SPEED = 1000;
-    mark.REPEAT = 1;
-    fillParam fill;
-    fill.enableOutline = true;
-    list.saveMarkParam(0, mark);
-    list.saveFillParam(0, fill);
-    list.saveColor(0, QColor(220, 0, 0));
-    list.saveColorName(0, QStringLiteral("红"));
-}
-
-// Opens the colour page on the selected colour image from the property bar
-// and waits for its contours.
+// The colour page on the rows' colour image.
 bool openColourPage(FieldTableWindow &w)
 {
-    if (!w.pick(colourRoad().image))
-        return false;
-    QPushButton *configure = w.window().privatePropertyBar()->form().configurationBtn;
-    if (!QTest::qWaitFor([configure] { return configure->isVisible(); }))
-        return false;
-    QTest::mouseClick(configure, Qt::LeftButton);
-    MarkColoursWidget *page = colourPage();
-    return QTest::qWaitFor(
-        [page] { return page->isVisible() && !page->isExtracting() && !page->progressDialog()->isVisible(); },
-        20000);
+    return ColourRoad::openColourPage(w, colourRoad().image);
 }
 
 // The first time: a colour image of a red square on white, its contours
 // given the library's one entry on the colour page and kept with "确定".
 bool colourImageReady(FieldTableWindow &w)
 {
-    ColourRoad &road = colourRoad();
+    ColourImage &road = colourRoad();
     if (road.image)
         return true;
     writeColourLibrary();

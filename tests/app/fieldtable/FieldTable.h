@@ -66,6 +66,12 @@ struct FieldRow
     // else what differs. typedAccepted: the case's text was accepted (a
     // field that sends by itself sent nothing otherwise).
     std::function<QString(FieldTableWindow &, double value, bool typedAccepted)> controllerHolds;
+    // Where the machine holds the field below the top of its range (the
+    // lift's travel over a picture's layers): the highest value it takes,
+    // which the high-end case types. A step above it is a case of its own,
+    // refused on commit naming the caption and each of `pastNamed`.
+    std::optional<double> reach;
+    QStringList pastNamed;
     // Further texts the field must refuse, typed in Chinese, each a case of
     // its own ("0x10": a C reader takes it as 16, an octal one as 8).
     QStringList alsoRefused;

@@ -1,8 +1,11 @@
 #include "ObjectBarLayers.h"
 #include "ObjectBarMarks.h"
 
+#include "Device/DeviceState.h"
+
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -176,6 +179,44 @@ void resetLayers(FieldTableWindow &w)
     param.STEP_ANGLE = 0;
     w.facade()->setImgParam(image, param);
     w.facade()->setSelected(nullptr, false);
+}
+
+bool reported(FieldTableWindow &w, const QList<QPair<QString, QString>> &entries)
+{
+    const auto taken = [&entries] {
+        return std::all_of(entries.cbegin(), entries.cend(), [](const QPair<QString, QString> &entry) {
+            return CommonApi::GlobaDevParam.value(entry.first).toString() == entry.second;
+        });
+    };
+    if (taken())
+        return true;
+    const QList<QPair<QString, QString>> saved = simulator().parameters();
+    QList<QPair<QString, QString>> now;
+    for (auto it = CommonApi::GlobaDevParam.cbegin(); it != CommonApi::GlobaDevParam.cend(); ++it) {
+        const bool replaced = std::any_of(entries.cbegin(), entries.cend(),
+                                          [&it](const QPair<QString, QString> &entry) { return entry.first == it.key(); });
+        if (!replaced)
+            now.append({it.key(), it.value().toString()});
+    }
+    now.append(entries);
+    simulator().setParameters(now);
+    simulator().clearRecords();
+    simulator().sendParameters();
+    const bool done = QTest::qWaitFor(taken, 5000) && w.road.settle();
+    simulator().setParameters(saved);
+    return done;
+}
+
+LayerDrops layerDrops(const ControllerSimulator::DecodedJob &job)
+{
+    static const QRegularExpression step(QStringLiteral("^ZSTEP (\\d+)( bit31)?"));
+    LayerDrops steps;
+    for (const QString &line : job.lines) {
+        const QRegularExpressionMatch m = step.match(line);
+        if (m.hasMatch())
+            (m.capturedLength(2) > 0 ? steps.flagged : steps.plain) << m.captured(1).toULongLong();
+    }
+    return steps;
 }
 
 } // namespace ObjectBarLayers

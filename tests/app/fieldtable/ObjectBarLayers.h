@@ -15,5 +15,18 @@ QGraphicsItem *layeredPictureOnce(FieldTableWindow &w);
 // Engraved in two layers of one pass, at one depth, every layer's lines one
 // way.
 void resetLayers(FieldTableWindow &w);
+// The controller reports its parameters again with these entries (the
+// lift's lead "$M201" and pulses a turn "$M207", its travel "$M210" to
+// "$M211"), and the program takes them as it takes any dump.
+bool reported(FieldTableWindow &w, const QList<QPair<QString, QString>> &entries);
+
+// The lift's moves of a job: each drop between layers ("ZSTEP n bit31"),
+// and the climb back at its end ("ZSTEP n").
+struct LayerDrops
+{
+    QList<quint64> flagged;
+    QList<quint64> plain;
+};
+LayerDrops layerDrops(const ControllerSimulator::DecodedJob &job);
 
 } // namespace ObjectBarLayers

@@ -21,49 +21,6 @@ using namespace ObjectBarLayers;
 
 constexpr double reportedMmPerPulse = 1.0 / 8.0;
 
-// The controller reports its parameters again with the lift's lead and
-// pulses a turn, and the program takes them as it takes any dump.
-bool liftReported(FieldTableWindow &w)
-{
-    const auto reported = [] {
-        return CommonApi::GlobaDevParam.value(QStringLiteral("$M201")).toString() == QLatin1String("1")
-            && CommonApi::GlobaDevParam.value(QStringLiteral("$M207")).toString() == QLatin1String("8");
-    };
-    if (reported())
-        return true;
-    const QList<QPair<QString, QString>> saved = simulator().parameters();
-    QList<QPair<QString, QString>> now;
-    for (auto it = CommonApi::GlobaDevParam.cbegin(); it != CommonApi::GlobaDevParam.cend(); ++it) {
-        if (it.key() != QLatin1String("$M201") && it.key() != QLatin1String("$M207"))
-            now.append({it.key(), it.value().toString()});
-    }
-    now.append({QStringLiteral("$M201"), QStringLiteral("1")});
-    now.append({QStringLiteral("$M207"), QStringLiteral("8")});
-    simulator().setParameters(now);
-    simulator().clearRecords();
-    simulator().sendParameters();
-    const bool taken = QTest::qWaitFor(reported, 5000) && w.road.settle();
-    simulator().setParameters(saved);
-    return taken;
-}
-
-struct LayerDrops
-{
-    QList<quint64> flagged; // "ZSTEP n bit31"
-    QList<quint64> plain;   // "ZSTEP n"
-};
-LayerDrops layerDrops(const ControllerSimulator::DecodedJob &job)
-{
-    static const QRegularExpression step(QStringLiteral("^ZSTEP (\\d+)( bit31)?"));
-    LayerDrops steps;
-    for (const QString &line : job.lines) {
-        const QRegularExpressionMatch m = step.match(line);
-        if (m.hasMatch())
-            (m.capturedLength(2) > 0 ? steps.flagged : steps.plain) << m.captured(1).toULongLong();
-    }
-    return steps;
-}
-
 const FieldTable::Registration objectBarStepDepthRows("ObjectBarStepDepth", [](std::vector<FieldRow> &rows) {
     FieldRow depth{QStringLiteral("object bar, layered image"),
                    QStringLiteral("lineEdit_StepNumber"),
@@ -73,7 +30,8 @@ const FieldTable::Registration objectBarStepDepthRows("ObjectBarStepDepth", [](s
                    3,
                    QStringLiteral("mm")};
     depth.reset = [](FieldTableWindow &w) {
-        QVERIFY2(liftReported(w), "the controller's lift parameters never reached the program");
+        QVERIFY2(reported(w, {{"$M201", "1"}, {"$M207", "8"}}),
+                 "the controller's lift parameters never reached the program");
         resetLayers(w);
     };
     depth.open = [](FieldTableWindow &w) { return Marks::barField(w, layeredPictureOnce(w), "lineEdit_StepNumber"); };

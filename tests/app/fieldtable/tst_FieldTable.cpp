@@ -122,7 +122,7 @@ QString FieldTableWindow::repeatedAsCounted(const ControllerSimulator::DecodedJo
 
 namespace {
 
-enum class Case { Chinese, FrenchComma, LowEnd, HighEnd, Above, Below, Empty, NotANumber, AlsoRefused };
+enum class Case { Chinese, FrenchComma, LowEnd, HighEnd, Above, Below, Empty, NotANumber, AlsoRefused, PastReach };
 
 struct Typed
 {
@@ -132,6 +132,9 @@ struct Typed
     double value = 0;
     // Typed and F2 pressed without Return: the job commits (or refuses) it.
     bool straightToJob = false;
+    // What a refusal on Return names besides the caption; the range where
+    // empty.
+    QStringList named;
 };
 
 // The digits the cases type after the separator: a field that keeps any
@@ -194,7 +197,11 @@ Typed typedFor(const FieldRow &row, Case which, int extra)
         typed = {0, {}, true, row.lowIncluded ? row.low : row.low + step};
         break;
     case Case::HighEnd:
-        typed = {0, {}, true, row.high};
+        typed = {0, {}, true, row.reach.value_or(row.high)};
+        break;
+    case Case::PastReach:
+        typed = {0, {}, false, row.reach.value_or(row.high) + step};
+        typed.named = row.pastNamed;
         break;
     case Case::Above:
         typed = {0, {}, false, rounded(row.high + qMax(1.0, span / 10))};
@@ -225,6 +232,7 @@ const char *caseName(Case which)
     case Case::Empty: return "empty";
     case Case::NotANumber: return "not a number";
     case Case::AlsoRefused: return "refused";
+    case Case::PastReach: return "past the machine's reach";
     }
     return "";
 }
@@ -299,6 +307,10 @@ private slots:
             for (Case which : cases)
                 QTest::addRow("%s %s: %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field), caseName(which))
                     << i << which << 0;
+            if (rows[i]->reach)
+                QTest::addRow("%s %s: %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field),
+                              caseName(Case::PastReach))
+                    << i << Case::PastReach << 0;
             for (int extra = 0; extra < rows[i]->alsoRefused.size(); ++extra)
                 QTest::addRow("%s %s: %s %s", qPrintable(rows[i]->page), qPrintable(rows[i]->field),
                               caseName(Case::AlsoRefused), qPrintable(rows[i]->alsoRefused.at(extra)))
@@ -434,7 +446,11 @@ private:
         } else {
             QCOMPARE(boxes.requests().size(), 1);
             const QString said = boxes.requests().first().text;
-            QVERIFY2(said.contains(rule.caption) && said.contains(rule.rangeText()), qPrintable(said));
+            QVERIFY2(said.contains(rule.caption), qPrintable(said));
+            if (typed.named.isEmpty())
+                QVERIFY2(said.contains(rule.rangeText()), qPrintable(said));
+            for (const QString &part : typed.named)
+                QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" not in: ") + said));
             QCOMPARE(fieldValue(field), before);
         }
         if (r.apply)

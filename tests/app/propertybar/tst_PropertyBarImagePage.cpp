@@ -306,6 +306,9 @@ private slots:
         ImageWindow w(m_rows);
         w.edit([](s_imageParam &p) {
             p.BLAMINATION = true;
+            // Two layers: the lift drops once a pass, each depth typed here
+            // well within its travel.
+            p.LAMINATION_SIZE = 2;
             p.STEP_DEEP = 7;
             p.STEP_ANGLE = 7;
             p.LAMINATION_TIMES = 7;
