@@ -95,11 +95,11 @@ bool openColourPage(FieldTableWindow &w)
     if (!w.pick(colourRoad().image))
         return false;
     QPushButton *configure = w.window().privatePropertyBar()->form().configurationBtn;
-    if (!QTest::qWaitFor([configure] { return configure->isVisible(); }))
+    if (!TestWait::until([configure] { return configure->isVisible(); }))
         return false;
     QTest::mouseClick(configure, Qt::LeftButton);
     MarkColoursWidget *page = colourPage();
-    return QTest::qWaitFor(
+    return TestWait::until(
         [page] { return page->isVisible() && !page->isExtracting() && !page->progressDialog()->isVisible(); },
         20000);
 }

@@ -42,7 +42,7 @@ bool liftReported(FieldTableWindow &w)
     simulator().setParameters(now);
     simulator().clearRecords();
     simulator().sendParameters();
-    const bool taken = QTest::qWaitFor(reported, 5000) && w.road.settle();
+    const bool taken = TestWait::until(reported, 5000) && w.road.settle();
     simulator().setParameters(saved);
     return taken;
 }

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QUndoStack>
 
