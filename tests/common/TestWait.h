@@ -18,8 +18,12 @@
 
 namespace TestWait {
 
+// The longest a wait goes without looking, as long as Qt's own nap.
+inline constexpr int napMs = 10;
+
 // Delivers what is waiting, or sleeps until the next event arrives, at most
-// `most` ms.
+// `most` ms: a condition that a worker thread changes without posting an
+// event is still looked at that often.
 inline void events(int most)
 {
     QTimer wake;
@@ -31,15 +35,14 @@ inline void events(int most)
 
 // QTest::qWaitFor, looking after every event: true as soon as `predicate`
 // holds, false when `timeout` ms pass first.
-template <typename Predicate>
-[[nodiscard]] bool until(Predicate predicate, int timeout = 5000)
+template <typename Predicate> [[nodiscard]] bool until(Predicate predicate, int timeout = 5000)
 {
     // As Qt's: no event is delivered when the answer is already there.
     if (predicate())
         return true;
     const QDeadlineTimer deadline(timeout, Qt::PreciseTimer);
     do {
-        events(int(qBound(qint64(1), deadline.remainingTime(), qint64(50))));
+        events(int(qBound(qint64(1), deadline.remainingTime(), qint64(napMs))));
         if (predicate())
             return true;
     } while (!deadline.hasExpired());
@@ -50,14 +53,13 @@ template <typename Predicate>
 
 // QTRY_* on the same waits; qt_test_i is what the timeout message reads.
 #undef QTRY_LOOP_IMPL
-#define QTRY_LOOP_IMPL(expr, timeoutValue, step)                                                          \
-    if (!(expr)) {                                                                                        \
-        QTest::qWait(0);                                                                                  \
-    }                                                                                                     \
-    int qt_test_i = 0;                                                                                    \
-    for (const QDeadlineTimer qt_test_deadline((timeoutValue), Qt::PreciseTimer);                       \
-         !qt_test_deadline.hasExpired() && !(QTest::runningTest() && QTest::currentTestFailed())          \
-         && !(expr);                                                                                      \
-         qt_test_i = int((timeoutValue) - qt_test_deadline.remainingTime())) {                            \
-        TestWait::events(step);                                                                           \
+#define QTRY_LOOP_IMPL(expr, timeoutValue, step)                                                                       \
+    if (!(expr)) {                                                                                                     \
+        QTest::qWait(0);                                                                                               \
+    }                                                                                                                  \
+    int qt_test_i = 0;                                                                                                 \
+    for (const QDeadlineTimer qt_test_deadline((timeoutValue), Qt::PreciseTimer);                                      \
+         !qt_test_deadline.hasExpired() && !(QTest::runningTest() && QTest::currentTestFailed()) && !(expr);           \
+         qt_test_i = int((timeoutValue)-qt_test_deadline.remainingTime())) {                                           \
+        TestWait::events(qMin(int(step), TestWait::napMs));                                                            \
     }
