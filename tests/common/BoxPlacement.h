@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "markdata/MarkWordDecoder.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 // Word lists are compared as decoded lines so a failure shows which word
 // differs.

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTest>
+#include "TestWait.h"
 
 // Long expected outputs (G-code, decoded words of a whole job) live in
 // <area>/data/<case>.expected.txt, one line per entry, so a change shows up

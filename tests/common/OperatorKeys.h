@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QTest>
+#include "TestWait.h"
 #include <QWidget>
 
 // Types text into a widget as the operator does: a key press per ASCII

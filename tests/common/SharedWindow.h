@@ -3,7 +3,7 @@
 #include "SharedMainWindow.h"
 
 #include <QByteArrayList>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QMetaMethod>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 #include <optional>

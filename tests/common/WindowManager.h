@@ -12,7 +12,7 @@
 #include <QRect>
 #include <QStandardPaths>
 #include <QString>
-#include <QTest>
+#include "TestWait.h"
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -162,7 +162,7 @@ inline bool syncWithWindowManager(int timeoutMs = 15000)
     xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
-    const bool answered = QTest::qWaitFor(
+    const bool answered = TestWait::until(
         [c, probe, extents] {
             ReplyPtr<xcb_get_property_reply_t> reply(
                 xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
@@ -268,7 +268,7 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(5000))
             return QStringLiteral("openbox did not start: %1").arg(m_process.errorString());
-        if (!QTest::qWaitFor([] { return XServer::supportingWindowManager() != 0; }, 10000)) {
+        if (!TestWait::until([] { return XServer::supportingWindowManager() != 0; }, 10000)) {
             stop();
             return QStringLiteral("openbox did not take the X server");
         }
@@ -285,7 +285,7 @@ public:
             m_process.waitForFinished(5000);
         }
         // Let the program see its windows handed back to the root window.
-        const bool gone = QTest::qWaitFor([] { return XServer::supportingWindowManager() == 0; }, 5000);
+        const bool gone = TestWait::until([] { return XServer::supportingWindowManager() == 0; }, 5000);
         Q_UNUSED(gone)
     }
 

@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QTest>
+#include "TestWait.h"
 
 void MarkingPanelProbe::updateMarkMode()
 {

@@ -1,6 +1,6 @@
 #include "DeviceInfo/AxisPageRules.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

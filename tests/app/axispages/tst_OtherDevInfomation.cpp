@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -10,7 +10,7 @@
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -137,7 +137,7 @@ public:
     // Waits until the camera window holds the frame.
     bool holds(const cv::Mat &frame) const
     {
-        return QTest::qWaitFor(
+        return TestWait::until(
             [this, frame] {
                 const cv::Mat current = m_camera->currentImage();
                 return current.size() == frame.size() && current.type() == frame.type()

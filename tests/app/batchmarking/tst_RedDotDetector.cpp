@@ -1,7 +1,7 @@
 #include "RedDotDetector.h"
 #include "SpotFrames.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextStream>
 
 #include "TestRegistry.h"

@@ -18,7 +18,7 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QToolButton>
 
@@ -302,7 +302,7 @@ private:
     QList<QByteArray> focusCommandsAfterRoundTrip()
     {
         m_window->comNetwork()->sendTelnet("?\n");
-        if (!QTest::qWaitFor([this] { return m_simulator.commandLines().contains("?"); }, 10000))
+        if (!TestWait::until([this] { return m_simulator.commandLines().contains("?"); }, 10000))
             return {"no round trip"};
         return focusCommands();
     }

@@ -1,6 +1,6 @@
 #include "TopCommonWindows/VisualFocusSteps.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

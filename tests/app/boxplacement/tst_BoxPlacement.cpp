@@ -32,7 +32,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QToolButton>
 
@@ -237,7 +237,7 @@ private:
     // screen.
     static QWidget *shownAside(QWidget *window)
     {
-        if (!window || !QTest::qWaitFor([window] { return framed(window); }, WindowManagerMs))
+        if (!window || !TestWait::until([window] { return framed(window); }, WindowManagerMs))
             return nullptr;
         // A page as tall as the screen may be kept at its top, where the
         // window manager or the program keeps it on the screen.
@@ -245,7 +245,7 @@ private:
         const QPoint kept = ScreenFit::fitted(QRect(corner, frameOnScreen(window).size()), screenArea()).topLeft();
         window->move(corner);
         const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
-        if (!QTest::qWaitFor(
+        if (!TestWait::until(
                 [&] {
                     const QPoint at = frameOnScreen(window).topLeft();
                     return near(at, corner) || near(at, kept);
@@ -275,7 +275,7 @@ private:
     {
         m_window->findChild<QAction *>(QStringLiteral("actioncorrection"))->trigger();
         QWidget *page = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = TestWait::until([&] {
             for (QWidget *window : shownWindows()) {
                 if (qobject_cast<AreaMirrorCorrect *>(window))
                     page = window;
@@ -294,7 +294,7 @@ private:
         QWidget *page = m_window->engravingPage();
         // Maximised by the window manager, which takes its time, and known
         // so to the program a moment later.
-        const bool maximised = QTest::qWaitFor(
+        const bool maximised = TestWait::until(
             [page] { return frameOnScreen(page) == screenArea() && page->frameGeometry() == screenArea(); },
             WindowManagerMs);
         return maximised ? page : nullptr;
@@ -456,7 +456,7 @@ private:
             if (shown != m_window.get())
                 shown->close();
         }
-        if (!QTest::qWaitFor([this] { return shownWindows() == QSet<QWidget *>{m_window.get()}; }, WindowManagerMs))
+        if (!TestWait::until([this] { return shownWindows() == QSet<QWidget *>{m_window.get()}; }, WindowManagerMs))
             qWarning("a window of the case stays open");
     }
 
@@ -481,7 +481,7 @@ private slots:
         m_window = std::make_unique<TolvicWidget>();
         m_window->showMaximized();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QVERIFY(QTest::qWaitFor([this] { return framed(m_window.get()); }, WindowManagerMs));
+        QVERIFY(TestWait::until([this] { return framed(m_window.get()); }, WindowManagerMs));
     }
 
     void cleanup() { closeOthers(); }

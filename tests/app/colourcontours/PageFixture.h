@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <atomic>
 #include <memory>
@@ -130,7 +130,7 @@ inline void startOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
 inline bool openOn(MarkColoursWidget &page, Canvas &c, QGraphicsItem *item)
 {
     startOn(page, c, item);
-    return QTest::qWaitFor([&] { return !page.isExtracting(); }, 20000);
+    return TestWait::until([&] { return !page.isExtracting(); }, 20000);
 }
 
 // The contour's fill, invalid when it has none.

@@ -6,7 +6,7 @@
 #include <QGraphicsPathItem>
 #include <QRunnable>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QThreadPool>
 
 #include "PageFixture.h"

@@ -1,7 +1,7 @@
 #include "MarkColours/ColourGrouping.h"
 
 #include <QPainter>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "MarkColours/ColourMatching.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

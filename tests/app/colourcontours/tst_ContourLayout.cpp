@@ -1,7 +1,7 @@
 #include "MarkColours/ColourGrouping.h"
 #include "MarkColours/ContourLayout.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QThread>
 #include <QThreadPool>
 

@@ -4,7 +4,7 @@
 #include "MarkColours/ContourLabelRules.h"
 
 #include <QGraphicsRectItem>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

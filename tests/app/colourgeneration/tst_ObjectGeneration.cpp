@@ -51,7 +51,7 @@ struct Deliveries
         QObject::connect(facade, &Quarvel::genMDataFinish, &receiver, [this, facade] { words << facade->getMarkData(); });
         QObject::connect(facade, &Quarvel::genMDataFailed, &receiver, [this](const QString &) { ++failed; });
     }
-    bool waitFor(int count) { return QTest::qWaitFor([&] { return words.size() + failed >= count; }, 30000); }
+    bool waitFor(int count) { return TestWait::until([&] { return words.size() + failed >= count; }, 30000); }
 
     QObject receiver;
     QList<QByteArray> words;

@@ -2,7 +2,7 @@
 
 #include "canvas/items/ItemRecords.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 // Field-by-field comparisons of the records a colour entry carries, so a
 // failure names the field. A failing comparison returns from the helper

@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTranslator>
 
 #include <cerrno>

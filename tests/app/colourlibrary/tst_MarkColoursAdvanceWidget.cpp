@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include <cerrno>

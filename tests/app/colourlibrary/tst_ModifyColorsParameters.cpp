@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include <tuple>
 

@@ -4,7 +4,7 @@
 #include "facade/Quarvel.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include "TestWait.h"
 
 // One real facade for the area, registered as "Quarvel" the way the main
 // window does, with the device map a case needs.

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -17,7 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "CuttingFixture.h"
 #include "TestRegistry.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include "CuttingFixture.h"
 #include "TestRegistry.h"

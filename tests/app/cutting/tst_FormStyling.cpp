@@ -9,7 +9,7 @@
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTest>
+#include "TestWait.h"
 #include <QVBoxLayout>
 
 #include "TestRegistry.h"

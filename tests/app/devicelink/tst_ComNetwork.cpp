@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -13,7 +13,7 @@
 #include "ControllerSimulator.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTranslator>
 
 #include "TestRegistry.h"

@@ -4,7 +4,7 @@
 #include "FrameText.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

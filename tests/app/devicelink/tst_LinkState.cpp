@@ -1,7 +1,7 @@
 #include "Device/LinkState.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 DevicePages &DevicePages::instance()
 {

@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QScreen>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

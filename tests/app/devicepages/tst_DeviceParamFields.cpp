@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 #include <QVBoxLayout>
 
 #include "TestRegistry.h"

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

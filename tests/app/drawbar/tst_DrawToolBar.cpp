@@ -45,7 +45,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
-#include <QTest>
+#include "TestWait.h"
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -167,7 +167,7 @@ QString realBoxText(const QString &name, const std::function<void()> &act)
     });
     boxes.start(20);
     act();
-    (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    (void)TestWait::until([&shown] { return !shown.isEmpty(); }, 5000);
     return shown;
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "TopCommonWindows/GcodeImport.h"
 #include "TopCommonWindows/PathTextParsers.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "stl3D/ModelScaleRules.h"
 #include "stl3D/Quick3DViewRules.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 

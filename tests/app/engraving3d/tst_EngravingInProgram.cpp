@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QToolButton>
 #include <QWindow>
 

@@ -25,7 +25,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "BrokenFiles.h"
 #include "TestRegistry.h"
@@ -141,7 +141,7 @@ private:
     static QImage viewPicture(stl3DModelWidget &page)
     {
         auto *view = qobject_cast<ModelDisplayer *>(page.domain()->centralWidget());
-        if (!view || !QTest::qWaitFor([view] { return view->isReady(); }))
+        if (!view || !TestWait::until([view] { return view->isReady(); }))
             return {};
         return view->grabFramebuffer();
     }

@@ -1,7 +1,7 @@
 #include "Device/ControllerReplies.h"
 #include "Device/DeviceState.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

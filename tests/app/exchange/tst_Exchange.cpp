@@ -16,7 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include <memory>

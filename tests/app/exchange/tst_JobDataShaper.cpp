@@ -1,6 +1,6 @@
 #include "Device/JobDataShaper.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

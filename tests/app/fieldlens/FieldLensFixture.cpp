@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 FieldLens &FieldLens::instance()
 {

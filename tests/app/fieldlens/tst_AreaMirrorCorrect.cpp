@@ -28,7 +28,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QValidator>
 
 #include "TestRegistry.h"

@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 
@@ -31,7 +31,7 @@ QList<QByteArray> parameterLines()
 // Waits until the queue ended and returns what reached the controller.
 QList<QByteArray> finishedRun()
 {
-    if (!QTest::qWaitFor([] { return !CameraParamQueue::instance().sending(); }, 5000))
+    if (!TestWait::until([] { return !CameraParamQueue::instance().sending(); }, 5000))
         return {"run never ended"};
     return parameterLines();
 }

@@ -19,7 +19,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "DiskFaults.h"
 #include "TestRegistry.h"

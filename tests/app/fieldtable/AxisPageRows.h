@@ -29,7 +29,7 @@ Page *axisPage(FieldTableWindow &w, const char *enableBox, const char *openButto
         QTest::mouseClick(open, Qt::LeftButton);
         page = w.window().findChild<Page *>();
     }
-    if (!page || !QTest::qWaitFor([] { return page && page->isVisible(); }))
+    if (!page || !TestWait::until([] { return page && page->isVisible(); }))
         return nullptr;
     page->raise();
     page->activateWindow();

@@ -80,7 +80,7 @@ void configure(FieldTableWindow &w)
     MarkColoursWidget *page = colourPage();
     if (!page->isVisible())
         return;
-    if (!QTest::qWaitFor([page] { return !page->isExtracting() && !page->progressDialog()->isVisible(); }, 20000))
+    if (!TestWait::until([page] { return !page->isExtracting() && !page->progressDialog()->isVisible(); }, 20000))
         return;
     QTest::mouseClick(pageButton("btn_ok"), Qt::LeftButton);
 }

@@ -65,11 +65,11 @@ inline bool openColourPage(FieldTableWindow &w, QGraphicsItem *image)
     if (!image || !w.pick(image))
         return false;
     QPushButton *configure = w.window().privatePropertyBar()->form().configurationBtn;
-    if (!QTest::qWaitFor([configure] { return configure->isVisible(); }))
+    if (!TestWait::until([configure] { return configure->isVisible(); }))
         return false;
     QTest::mouseClick(configure, Qt::LeftButton);
     MarkColoursWidget *page = colourPage();
-    return QTest::qWaitFor(
+    return TestWait::until(
         [page] { return page->isVisible() && !page->isExtracting() && !page->progressDialog()->isVisible(); },
         20000);
 }

@@ -166,7 +166,7 @@ void answerModal(QAbstractButton *button, const std::function<void(QDialog *)> &
     inside.setSingleShot(true);
     QObject::connect(&inside, &QTimer::timeout, [&answer] {
         QDialog *dialog = nullptr;
-        if (QTest::qWaitFor([&dialog] {
+        if (TestWait::until([&dialog] {
                 dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
                 return dialog != nullptr;
             })) {
@@ -201,10 +201,10 @@ PluseFrequencyMap *openPulseTable(FieldTableWindow &w)
     if (!mopa->isChecked())
         QTest::mouseClick(mopa, Qt::LeftButton, {}, QPoint(5, mopa->height() / 2));
     auto *button = page->findChild<QPushButton *>(QStringLiteral("PluseFrequencyBtn"));
-    if (!QTest::qWaitFor([button] { return button->isVisible(); }))
+    if (!TestWait::until([button] { return button->isVisible(); }))
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
-    if (!QTest::qWaitFor([table] { return table->isVisible(); }))
+    if (!TestWait::until([table] { return table->isVisible(); }))
         return nullptr;
     auto *view = table->findChild<QTableView *>(QStringLiteral("tableView"));
     if (view->model()->rowCount() == 0) {

@@ -104,9 +104,9 @@ inline ControllerSimulator::DecodedJob engravingJob(FieldTableWindow &w, bool *s
     *started = MarkingFlags::engraving3DActive;
     if (!*started)
         return {};
-    const bool arrived = QTest::qWaitFor(
+    const bool arrived = TestWait::until(
         [] { return simulator().commandLines().contains("$SM") || !MarkingFlags::engraving3DActive; }, 60000);
-    const bool ended = arrived && QTest::qWaitFor([] { return !MarkingFlags::engraving3DActive; }, 15000);
+    const bool ended = arrived && TestWait::until([] { return !MarkingFlags::engraving3DActive; }, 15000);
     w.road.tip()->close();
     if (!ended || !simulator().commandLines().contains("$SM"))
         return {};

@@ -135,7 +135,7 @@ Page *devicePage(FieldTableWindow &w, const char *action)
         w.window().findChild<QAction *>(QLatin1String(action))->trigger();
         page = w.window().findChild<Page *>();
     }
-    if (!page || !QTest::qWaitFor([] { return page && page->isVisible(); }))
+    if (!page || !TestWait::until([] { return page && page->isVisible(); }))
         return nullptr;
     page->raise();
     page->activateWindow();

@@ -20,7 +20,7 @@ NumberField *indentField(FieldTableWindow &w)
         return nullptr;
     QTest::mouseClick(w.window().topPropertyBar()->button(TopPropertyBar::Fill), Qt::LeftButton);
     FillWidget *dialog = w.window().topPropertyBar()->fillWidget();
-    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+    if (!TestWait::until([dialog] { return dialog->isVisible(); }))
         return nullptr;
     return dialog->findChild<NumberField *>(QStringLiteral("IndentationLineEdit"));
 }

@@ -29,7 +29,7 @@ inline QLineEdit *layerField(FieldTableWindow &w, const char *name)
     MaterialParWidget *layers = layerWindow(w);
     if (!layers->isVisible())
         QTest::mouseClick(w.road.panel()->form().AdvancedBtn, Qt::LeftButton);
-    if (!QTest::qWaitFor([layers] { return layers->isVisible(); }))
+    if (!TestWait::until([layers] { return layers->isVisible(); }))
         return nullptr;
     return layers->findChild<NumberField *>(QLatin1String(name));
 }

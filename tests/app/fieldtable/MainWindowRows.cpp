@@ -41,7 +41,7 @@ NumberField *fillField(FieldTableWindow &w, const char *name)
     QToolButton *fill = w.window().topPropertyBar()->button(TopPropertyBar::Fill);
     QTest::mouseClick(fill, Qt::LeftButton);
     FillWidget *dialog = w.window().topPropertyBar()->fillWidget();
-    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+    if (!TestWait::until([dialog] { return dialog->isVisible(); }))
         return nullptr;
     return dialog->findChild<NumberField *>(QLatin1String(name));
 }

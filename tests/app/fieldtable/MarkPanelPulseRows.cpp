@@ -24,7 +24,7 @@ bool mopaSourceChosen(FieldTableWindow &w)
     auto *mopa = page->findChild<QRadioButton *>(QStringLiteral("source0MOPA"));
     if (!mopa->isChecked())
         QTest::mouseClick(mopa, Qt::LeftButton, {}, QPoint(5, mopa->height() / 2));
-    chosen = QTest::qWaitFor([&w] { return w.facade()->getLaserSources().contains(2); });
+    chosen = TestWait::until([&w] { return w.facade()->getLaserSources().contains(2); });
     return chosen;
 }
 
@@ -39,7 +39,7 @@ const FieldTable::Registration markPanelPulseRows("MarkPanelPulse", [](std::vect
             return nullptr;
         auto *field = w.road.panel()->findChild<NumberField *>(QStringLiteral("pluseLineEdit"));
         // The row is shown once the panel has read the new source.
-        return QTest::qWaitFor([field] { return field->isVisible(); }) ? field : nullptr;
+        return TestWait::until([field] { return field->isVisible(); }) ? field : nullptr;
     };
     pulse.controllerHolds = [](FieldTableWindow &w, double value, bool) -> QString {
         const ControllerSimulator::DecodedJob job = w.markAndDecode(true);

@@ -94,7 +94,7 @@ QAbstractButton *libraryRowsEditButton(FieldTableWindow &w)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         break;
     }
-    if (!QTest::qWaitFor([panel] { return panel->isVisible(); }))
+    if (!TestWait::until([panel] { return panel->isVisible(); }))
         return nullptr;
     auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treeView"));
     tree->expandAll();

@@ -121,9 +121,9 @@ inline QString materialRowsJob(FieldTableWindow &w, bool typedAccepted, Controll
         w.road.sentLines();
         return simulator().receivedFiles().isEmpty() ? QString() : QStringLiteral("a refused run sent data");
     }
-    const bool arrived = QTest::qWaitFor(
+    const bool arrived = TestWait::until(
         [&w] { return w.road.fileTypes().contains(2) && simulator().commandLines().contains("$SM"); }, 15000);
-    if (!arrived || !QTest::qWaitFor([&w] { return !w.road.tip()->isVisible(); }, 15000))
+    if (!arrived || !TestWait::until([&w] { return !w.road.tip()->isVisible(); }, 15000))
         return QStringLiteral("no job arrived");
     job = ControllerSimulator::decodeJob(lastFileOf(2), true);
     return job.ok ? QString() : QStringLiteral("the job does not decode");

@@ -202,7 +202,7 @@ bool reported(FieldTableWindow &w, const QList<QPair<QString, QString>> &entries
     simulator().setParameters(now);
     simulator().clearRecords();
     simulator().sendParameters();
-    const bool done = QTest::qWaitFor(taken, 5000) && w.road.settle();
+    const bool done = TestWait::until(taken, 5000) && w.road.settle();
     simulator().setParameters(saved);
     return done;
 }

@@ -45,7 +45,7 @@ QLineEdit *openField(FieldTableWindow &w, const char *name, const char *directio
         return nullptr;
     QTest::mouseClick(w.window().topPropertyBar()->button(TopPropertyBar::Outline), Qt::LeftButton);
     OutlineParamWidget *dialog = dialogOf(w);
-    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+    if (!TestWait::until([dialog] { return dialog->isVisible(); }))
         return nullptr;
     if (direction) {
         auto *chosen = dialog->findChild<QRadioButton *>(QLatin1String(direction));

@@ -96,7 +96,7 @@ ControllerSimulator::DecodedJob ReliefRows::job(FieldTableWindow &w, bool *start
     // page shows. Its generation takes what the machine gives it, so the
     // wait is for that end, not for a share of it: a loaded machine once
     // took longer than the 20 s this test gave the job to arrive.
-    const bool ended = QTest::qWaitFor([] { return !MarkingFlags::relief3DActive; }, 180000);
+    const bool ended = TestWait::until([] { return !MarkingFlags::relief3DActive; }, 180000);
     // The page takes any line after "$SM" as its answer; the command has
     // reached the simulator only once a marker sent after it has.
     w.road.sentLines();

@@ -57,7 +57,7 @@ QString showsNumber(FieldTableWindow &w, QGraphicsItem *text, const QString &sho
             .arg(parts->count() ? parts->item(0)->text() : QString(), shown);
     // The text box takes the part list's text and the object follows it
     // after the box's typing pause.
-    if (!QTest::qWaitFor([&w, text, &shown] { return w.facade()->getTextParam(text)->text == shown; }, 5000))
+    if (!TestWait::until([&w, text, &shown] { return w.facade()->getTextParam(text)->text == shown; }, 5000))
         return QStringLiteral("the text reads \"%1\", not %2").arg(w.facade()->getTextParam(text)->text, shown);
     return {};
 }
@@ -167,13 +167,13 @@ NumberField *elementField(FieldTableWindow &w, QGraphicsItem *text, const char *
     if (!text || !w.pick(text))
         return nullptr;
     QListWidget *parts = w.window().privatePropertyBar()->textVarWidget()->listWidget();
-    if (!QTest::qWaitFor([parts] { return parts->isVisible() && parts->count() == 1; }))
+    if (!TestWait::until([parts] { return parts->isVisible() && parts->count() == 1; }))
         return nullptr;
     const QPoint at = parts->visualItemRect(parts->item(0)).center();
     QTest::mouseClick(parts->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(parts->viewport(), Qt::LeftButton, {}, at);
     TextElementsWidget *window = elementWindow(w);
-    if (!QTest::qWaitFor([window] { return window->isVisible(); }))
+    if (!TestWait::until([window] { return window->isVisible(); }))
         return nullptr;
     return window->findChild<NumberField *>(QLatin1String(name));
 }
@@ -315,7 +315,7 @@ FieldRow serialRow(QGraphicsItem *&text, const char *name, double low, double hi
         const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
         // The number advances on the controller's end of the job, which
         // may come after the job's tip has gone.
-        const bool ended = !next || QTest::qWaitFor([&replies] {
+        const bool ended = !next || TestWait::until([&replies] {
             return std::any_of(replies.cbegin(), replies.cend(), [](const QList<QVariant> &reply) {
                 return reply.first().toString().contains(QLatin1String("Finish"));
             });

@@ -46,7 +46,7 @@ std::vector<const FieldRow *> FieldTable::rowsToRun()
 
 bool FieldTableWindow::pick(QGraphicsItem *item)
 {
-    return road.clickRowOf(item) && QTest::qWaitFor([this, item] {
+    return road.clickRowOf(item) && TestWait::until([this, item] {
                const auto selected = facade()->selectedItems();
                return selected.size() == 1 && selected.contains(item);
            });
@@ -62,10 +62,10 @@ ControllerSimulator::DecodedJob FieldTableWindow::markAndDecode(bool expectJob)
         road.sentLines();
         return {};
     }
-    const bool arrived = QTest::qWaitFor(
+    const bool arrived = TestWait::until(
         [this] { return road.fileTypes().contains(2) && simulator().commandLines().contains("$SM"); }, 15000);
     // The job ends as the controller reports it (the script on "$SM").
-    const bool ended = arrived && QTest::qWaitFor([this] { return !road.tip()->isVisible(); }, 15000);
+    const bool ended = arrived && TestWait::until([this] { return !road.tip()->isVisible(); }, 15000);
     if (!ended)
         return {};
     return ControllerSimulator::decodeJob(lastFileOf(2), true);
@@ -343,7 +343,7 @@ private slots:
         connect(&inside, &QTimer::timeout, this, [&] {
             ran = true;
             QDialog *dialog = nullptr;
-            if (!QTest::qWaitFor([&dialog] {
+            if (!TestWait::until([&dialog] {
                     dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
                     return dialog != nullptr;
                 }))

@@ -5,7 +5,7 @@
 #include "TolvicWidget.h"
 
 #include <QApplication>
-#include <QTest>
+#include "TestWait.h"
 
 void Languages::choose(int code)
 {

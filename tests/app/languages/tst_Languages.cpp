@@ -15,7 +15,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

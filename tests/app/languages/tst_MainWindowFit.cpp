@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 

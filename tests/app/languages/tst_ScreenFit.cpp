@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "LayerFixture.h"
 #include "TestRegistry.h"

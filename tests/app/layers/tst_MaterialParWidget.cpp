@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QScopeGuard>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../colourlibrary/KeepPicture.h"
 #include "LayerFixture.h"

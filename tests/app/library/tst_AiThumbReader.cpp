@@ -2,7 +2,7 @@
 
 #include "LibraryFixtures.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <zlib.h>
 

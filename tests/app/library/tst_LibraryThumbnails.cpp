@@ -7,7 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "LibraryFixtures.h"
 
 #include <QBuffer>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

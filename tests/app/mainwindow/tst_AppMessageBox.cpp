@@ -3,7 +3,7 @@
 #include "AppMessageBox.h"
 
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -32,7 +32,7 @@
 #include <QStatusBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QToolBar>
 #include <QWheelEvent>
 

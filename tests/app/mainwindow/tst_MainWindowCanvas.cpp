@@ -19,7 +19,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <functional>
 #include <memory>

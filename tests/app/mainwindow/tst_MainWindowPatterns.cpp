@@ -35,7 +35,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include <functional>
@@ -89,7 +89,7 @@ private:
     {
         link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
         link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
-        QVERIFY(QTest::qWaitFor([this] { return m_simulator.commandLines().contains("$$H"); }, 5000));
+        QVERIFY(TestWait::until([this] { return m_simulator.commandLines().contains("$$H"); }, 5000));
         QTest::qWait(100);
         m_simulator.clearRecords();
     }
@@ -195,7 +195,7 @@ private slots:
         // or it reaches the next case; a failed case may leave the window in
         // any state. Either way the next case gets a new window.
         const bool settled = QTest::currentTestFailed()
-            || QTest::qWaitFor([this] {
+            || TestWait::until([this] {
                    return !m_window->findChild<QTimer *>(QStringLiteral("patternLinkWait"))
                        && !link()->isTelnetConnected() && !link()->isDeviceConnected();
                });
@@ -344,7 +344,7 @@ private slots:
         // No data address was ever known: the reconnect cannot succeed.
         link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
         QTRY_VERIFY(link()->isTelnetConnected());
-        QVERIFY(QTest::qWaitFor([this] { return m_simulator.commandLines().contains("$$H"); }, 5000));
+        QVERIFY(TestWait::until([this] { return m_simulator.commandLines().contains("$$H"); }, 5000));
         QTest::qWait(100);
         m_simulator.clearRecords();
         Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});

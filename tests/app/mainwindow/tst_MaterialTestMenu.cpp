@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -4,7 +4,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QUrl>
 
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 #include "SelectionActionStates.h"
 
 #include <QAction>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

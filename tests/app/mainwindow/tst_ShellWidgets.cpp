@@ -14,7 +14,7 @@
 #include <QMovie>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "SidePanelGeometry.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

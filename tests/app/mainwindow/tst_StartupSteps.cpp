@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTranslator>
 
 #include <algorithm>

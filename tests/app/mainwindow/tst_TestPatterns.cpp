@@ -1,7 +1,7 @@
 #include "CorrectionCoefficients.h"
 #include "TestPatterns.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 #include <QToolButton>
 #include <QWindow>

@@ -150,7 +150,7 @@ struct EngravingPage
             return false;
         const qsizetype before = simulator().commandLines().count("?");
         QMetaObject::invokeMethod(w.window.connectPanel()->session(), "onStatusPoll");
-        return QTest::qWaitFor([before] { return simulator().commandLines().count("?") > before; }, 5000);
+        return TestWait::until([before] { return simulator().commandLines().count("?") > before; }, 5000);
     }
 };
 
@@ -610,7 +610,7 @@ private slots:
             QVERIFY(e.w.connectWith(QStringLiteral("VK-B"), [&e] {
                 e.w.link()->setConnectType(0);
                 e.w.link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-                return QTest::qWaitFor([&e] { return e.w.link()->isTelnetConnected(); }, 5000);
+                return TestWait::until([&e] { return e.w.link()->isTelnetConnected(); }, 5000);
             }));
             reportLift(TypicalLift);
         }

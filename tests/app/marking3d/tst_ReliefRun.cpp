@@ -125,8 +125,8 @@ struct ReliefRig
     // A mark sent as network data and started ends at the board's reply.
     bool markStartedAndEnded()
     {
-        return QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 20000)
-            && w.reply(statusLine("Run")) && QTest::qWaitFor([] { return !MarkingFlags::relief3DActive; }, 5000);
+        return TestWait::until([] { return simulator().commandLines().contains("$SM"); }, 20000)
+            && w.reply(statusLine("Run")) && TestWait::until([] { return !MarkingFlags::relief3DActive; }, 5000);
     }
     void set(const char *field, const QString &text) const { controls().edit(field)->setText(text); }
     // What a refused run left behind; empty when it made and sent nothing

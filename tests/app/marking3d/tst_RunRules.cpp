@@ -1,7 +1,7 @@
 #include "stl3D/ViewPlane.h"
 #include "stl3D/ZAxisCommand.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "stl3D/SliceMotion.h"
 #include "stl3D/ZMotorParams.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <cmath>

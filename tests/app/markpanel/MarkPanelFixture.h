@@ -19,7 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 
@@ -169,7 +169,7 @@ struct PanelWindow
     bool connectCommandLink()
     {
         link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return link()->isTelnetConnected() && simulator().telnetConnected(); },
+        return TestWait::until([this] { return link()->isTelnetConnected() && simulator().telnetConnected(); },
                                5000);
     }
     // Connects with the simulator's dump extended by extra parameters and
@@ -190,7 +190,7 @@ struct PanelWindow
         if (!link()->isTelnetConnected())
             return simulator().commandLines();
         link()->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-        const bool arrived = QTest::qWaitFor(
+        const bool arrived = TestWait::until(
             [] { return simulator().commandLines().contains("$SYNC"); }, 5000);
         if (!arrived)
             return {"marker never arrived"};

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QWidget>
 

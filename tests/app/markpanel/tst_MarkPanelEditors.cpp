@@ -73,7 +73,7 @@ private:
         image.save(png);
         const int before = int(w.facade()->getGraphicsItems().size());
         w.facade()->addImgToScene(png);
-        if (!QTest::qWaitFor([&] { return w.facade()->getGraphicsItems().size() > before; }, 5000))
+        if (!TestWait::until([&] { return w.facade()->getGraphicsItems().size() > before; }, 5000))
             return nullptr;
         QGraphicsItem *item = w.facade()->getGraphicsItems().last();
         s_imageParam param = w.facade()->getImgParam(item);

@@ -5,7 +5,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <QTest>
+#include "TestWait.h"
 
 #include "MaterialFixture.h"
 #include "TestRegistry.h"

@@ -24,7 +24,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QTreeView>
 

@@ -1,7 +1,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "MaterialFixture.h"
 #include "TestRegistry.h"

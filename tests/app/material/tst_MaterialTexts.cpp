@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTranslator>
 
 #include <memory>

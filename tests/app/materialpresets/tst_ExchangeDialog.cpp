@@ -20,7 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

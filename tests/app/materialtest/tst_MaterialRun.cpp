@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include <QScopeGuard>

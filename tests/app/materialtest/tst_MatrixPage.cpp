@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

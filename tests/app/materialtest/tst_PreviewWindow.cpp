@@ -12,7 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScrollBar>
-#include <QTest>
+#include "TestWait.h"
 #include <QWheelEvent>
 
 #include "TestRegistry.h"

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QGraphicsItem>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 // The real main window, offscreen, with helpers that put shapes on its
 // canvas the way the drawing tools do and read the list's rows back.

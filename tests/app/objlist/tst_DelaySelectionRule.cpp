@@ -1,6 +1,6 @@
 #include "CommonPropertyBar/DelaySelectionRule.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "CommonPropertyBar/ObjListOrder.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -3,7 +3,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -27,7 +27,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextEdit>
 #include <QTimer>
 
@@ -115,12 +115,12 @@ private:
     }
     bool waitFor(const QString &apiName, int atLeast)
     {
-        return QTest::qWaitFor([&] { return count(apiName) >= atLeast; }, 5000);
+        return TestWait::until([&] { return count(apiName) >= atLeast; }, 5000);
     }
     // Initialisation ends with the RSA key, also after every logout.
     bool waitReady(int before)
     {
-        return QTest::qWaitFor(
+        return TestWait::until(
             [&] {
                 int ok = 0;
                 for (const ApiResult &r : m_results)

@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QElapsedTimer>

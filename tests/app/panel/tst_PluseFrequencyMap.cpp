@@ -16,7 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

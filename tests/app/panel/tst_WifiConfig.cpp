@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 // The real main window, offscreen, with the bars in its tool bars and

@@ -5,7 +5,7 @@
 
 #include "canvas/items/ItemRecords.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -23,7 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QUndoStack>
 
@@ -65,7 +65,7 @@ bool dragCorner(Window &w, QGraphicsItem *item, double scale)
     const QPoint fixed = view->mapFromScene(box.topLeft());
     const QPoint to = fixed + (from - fixed) * scale;
     // The handles show once the event loop has seen the selection.
-    if (!QTest::qWaitFor([view, from] { return !view->items(from).isEmpty(); }))
+    if (!TestWait::until([view, from] { return !view->items(from).isEmpty(); }))
         return false;
     // Painted, a handle takes its size on screen, whatever the zoom.
     viewport->repaint();

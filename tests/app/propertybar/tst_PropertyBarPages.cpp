@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextEdit>
 #include <QUndoStack>
 

@@ -11,7 +11,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QWidget>
 
 #include <optional>

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextEdit>
 #include <QToolButton>
 

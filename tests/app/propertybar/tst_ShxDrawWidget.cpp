@@ -1,7 +1,7 @@
 #include "PrivateProertyBar/ShxDrawWidget.h"
 
 #include <QImage>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

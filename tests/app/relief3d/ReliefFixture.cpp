@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 
 ReliefEnvironment &ReliefEnvironment::instance()
 {

@@ -22,7 +22,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -231,7 +231,7 @@ bool fileMenuOpens(TolvicWidget &window)
     if (!bar || !menu)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    const bool opened = QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000);
+    const bool opened = TestWait::until([menu] { return menu->isVisible(); }, 5000);
     if (!opened) {
         const QWidget *modal = QApplication::activeModalWidget();
         const QWidget *popup = QApplication::activePopupWidget();
@@ -286,14 +286,14 @@ private:
     {
         const PageCase c = pageOf(*m_window, kind);
         clickPageButton(*m_window, kind);
-        if (!QTest::qWaitFor([&c] { return c.page->isVisible() && XServer::viewable(c.page->windowHandle()); }))
+        if (!TestWait::until([&c] { return c.page->isVisible() && XServer::viewable(c.page->windowHandle()); }))
             return nullptr;
         const QString model = ReliefFiles::writeBox(m_dir->filePath(QStringLiteral("box.stl")), 40, 30, 20);
         Prompt::Answers answers({model});
         c.page->findChild<QPushButton *>(QLatin1String(c.openButton))->click();
         if (!barOf(c.page)->isVisible())
             return nullptr;
-        if (!QTest::qWaitFor([this, &c] { return inFront(c.page, *m_window); }, WindowManagerMs)) {
+        if (!TestWait::until([this, &c] { return inFront(c.page, *m_window); }, WindowManagerMs)) {
             qWarning("the page is not in front: %s", notInFront(c.page, *m_window).constData());
             return nullptr;
         }

@@ -30,7 +30,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QWheelEvent>
 
 #include "BrokenFiles.h"
@@ -690,7 +690,7 @@ private slots:
             const ViewPixels pixels = viewPixels(shot, region);
             return pixels.black > 1000 && pixels.grey > 500;
         };
-        const bool seen = QTest::qWaitFor(drawn, 10000);
+        const bool seen = TestWait::until(drawn, 10000);
         keepPicture(shot, QStringLiteral("model"));
         const ViewPixels pixels = viewPixels(shot, region);
         QVERIFY2(seen, qPrintable(QStringLiteral("black %1, grey %2").arg(pixels.black).arg(pixels.grey)));

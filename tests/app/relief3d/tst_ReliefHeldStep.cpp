@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "ReliefFixture.h"
 #include "RoadFixture.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QWindow>
 
 #include <xcb/xcb.h>

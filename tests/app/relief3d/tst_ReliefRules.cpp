@@ -6,7 +6,7 @@
 #include "stl3D/ReliefSizing.h"
 
 #include <QJsonDocument>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

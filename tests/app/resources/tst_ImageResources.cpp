@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 #include <QToolButton>
 
 #include <functional>

@@ -17,7 +17,7 @@
 #include <optional>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 
@@ -80,11 +80,11 @@ AreaMirrorCorrect *openCorrectionPage(RoadWindow &w)
     if (!menu || !action || !w.shown())
         return nullptr;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+    if (!TestWait::until([menu] { return menu->isVisible(); }))
         return nullptr;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     AreaMirrorCorrect *page = nullptr;
-    QTest::qWaitFor([&] { return (page = w.window.findChild<AreaMirrorCorrect *>()) && page->isVisible(); });
+    TestWait::until([&] { return (page = w.window.findChild<AreaMirrorCorrect *>()) && page->isVisible(); });
     return page;
 }
 
@@ -97,7 +97,7 @@ template <typename T = QPushButton> T *child(QWidget *parent, const char *name)
 bool clickOn(QWidget *parent, const char *name)
 {
     auto *button = child<QAbstractButton>(parent, name);
-    if (!button || !QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }))
+    if (!button || !TestWait::until([button] { return button->isVisible() && button->isEnabled(); }))
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;

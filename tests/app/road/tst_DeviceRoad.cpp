@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 
@@ -36,7 +36,7 @@ bool clickSettingsEntry(RoadWindow &w, const char *actionName)
     if (!menu || !action || !w.shown())
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+    if (!TestWait::until([menu] { return menu->isVisible(); }))
         return false;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     return true;

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 
@@ -61,7 +61,7 @@ bool connectByPanel(RoadWindow &w)
     method->setFocus();
     while (method->currentIndex() < 1)
         QTest::keyClick(method, Qt::Key_Down);
-    if (!QTest::qWaitFor([devices] { return devices->count() > 0; }, 5000))
+    if (!TestWait::until([devices] { return devices->count() > 0; }, 5000))
         return false;
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ConnectBtn")), Qt::LeftButton);
     return true;

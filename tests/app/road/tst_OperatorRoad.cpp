@@ -177,7 +177,7 @@ public:
         act();
         // A box the action left to a later event is driven before the road
         // goes on; one that never comes is named below.
-        (void)QTest::qWaitFor([this] { return m_done == m_steps.size() && !m_busy; }, 10000);
+        (void)TestWait::until([this] { return m_done == m_steps.size() && !m_busy; }, 10000);
         poll.stop();
         watchdog.stop();
         if (m_done < m_steps.size())
@@ -995,7 +995,7 @@ private:
     ControllerSimulator::DecodedJob markedByF2()
     {
         simulator().clearRecords();
-        if (!press(Qt::Key_F2) || !QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 10000))
+        if (!press(Qt::Key_F2) || !TestWait::until([] { return simulator().commandLines().contains("$SM"); }, 10000))
             return {};
         w().tip()->hide();
         return ControllerSimulator::decodeJob(lastFileOf(2), true);

@@ -27,7 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QToolButton>
 
 #include "DiskFaults.h"

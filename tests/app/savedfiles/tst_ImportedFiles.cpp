@@ -15,7 +15,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "DiskFaults.h"
 #include "SavedFilesFixture.h"

@@ -23,7 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "DiskFaults.h"
 #include "SavedFilesFixture.h"

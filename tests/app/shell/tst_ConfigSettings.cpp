@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "ObjectRegistry.h"
 
 #include <QObject>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -2,7 +2,7 @@
 #include "ScreenScaleManager.h"
 
 #include <QLabel>
-#include <QTest>
+#include "TestWait.h"
 #include <QVBoxLayout>
 
 #include "TestRegistry.h"

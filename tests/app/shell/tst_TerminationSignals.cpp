@@ -1,6 +1,6 @@
 #include "TerminationSignals.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <csignal>
 

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <csignal>
 

@@ -18,7 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyleOptionGroupBox>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

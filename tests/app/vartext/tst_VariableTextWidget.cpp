@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>

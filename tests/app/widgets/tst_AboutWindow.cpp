@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

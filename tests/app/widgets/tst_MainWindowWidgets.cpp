@@ -19,7 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QVBoxLayout>
 
 #include <cmath>

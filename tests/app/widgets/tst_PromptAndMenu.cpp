@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include "TestRegistry.h"

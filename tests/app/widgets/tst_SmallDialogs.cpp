@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include "TestRegistry.h"

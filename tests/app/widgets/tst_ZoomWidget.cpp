@@ -4,7 +4,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -20,7 +20,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +151,7 @@ inline Generation generatedMarkData(Quarvel &facade, QGraphicsItem *item)
     QSignalSpy finished(&facade, &Quarvel::genMDataFinish);
     QSignalSpy failed(&facade, &Quarvel::genMDataFailed);
     facade.genMarkData(flatParams(), {item}, true);
-    QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 20000);
+    TestWait::until([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 20000);
     if (!finished.isEmpty())
         return Generation::Finished;
     return failed.isEmpty() ? Generation::NeverEnded : Generation::Failed;

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTest>
+#include "TestWait.h"
 
 #include <optional>
 #include <string>

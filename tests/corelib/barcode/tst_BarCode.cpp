@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "codes/GraphicsBarcode.h"
 
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "BarcodeTestSupport.h"
 #include "CodeMarkingSupport.h"

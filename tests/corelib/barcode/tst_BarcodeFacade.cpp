@@ -9,7 +9,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
+#include "TestWait.h"
 
 #include "BarcodeTestSupport.h"
 #include "TestRegistry.h"

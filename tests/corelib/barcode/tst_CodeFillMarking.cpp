@@ -4,7 +4,7 @@
 #include "codes/GraphicsQRcode.h"
 
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "CodeMarkingSupport.h"
 #include "TestRegistry.h"

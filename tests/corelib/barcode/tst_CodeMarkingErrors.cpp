@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "codes/CodeParams.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

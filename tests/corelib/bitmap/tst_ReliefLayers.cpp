@@ -4,7 +4,7 @@
 
 #include <opencv2/core.hpp>
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

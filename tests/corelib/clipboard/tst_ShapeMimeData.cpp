@@ -2,7 +2,7 @@
 #include "canvas/scene/ShapeMimeData.h"
 
 #include <QPointer>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <cmath>

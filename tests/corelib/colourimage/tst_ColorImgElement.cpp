@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

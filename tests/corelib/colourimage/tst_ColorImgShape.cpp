@@ -6,7 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

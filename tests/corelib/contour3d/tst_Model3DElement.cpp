@@ -6,7 +6,7 @@
 #include "canvas/items/CanvasItemCast.h"
 #include "canvas/items/GraphicsItemGroup.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

@@ -5,7 +5,7 @@
 #include "imported/dx_ifaceData.h"
 
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "imported/dx_ifaceData.h"
 
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

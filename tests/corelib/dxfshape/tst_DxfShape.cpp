@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QTest>
+#include "TestWait.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "EditingTestSupport.h"
 #include "canvas/scene/DrawSceneModule.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

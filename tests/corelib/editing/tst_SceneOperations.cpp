@@ -6,7 +6,7 @@
 #include "canvas/commands/GroupedWHCommand.h"
 #include "UnitHelpers.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

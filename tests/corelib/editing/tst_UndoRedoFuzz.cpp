@@ -10,7 +10,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -8,7 +8,7 @@
 #include <QGraphicsRectItem>
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include "TestRegistry.h"

@@ -3,7 +3,7 @@
 #include <QGraphicsRectItem>
 #include <QPointingDevice>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include "TestRegistry.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 
@@ -74,7 +74,7 @@ struct Deliveries
         QObject::connect(facade, &Quarvel::genPDataFinish, facade,
                          [this, facade] { results.append({QStringLiteral("preview"), facade->gePreviewData()}); });
     }
-    bool waitFor(int count) { return QTest::qWaitFor([&] { return results.size() >= count; }, 20000); }
+    bool waitFor(int count) { return TestWait::until([&] { return results.size() >= count; }, 20000); }
     QList<QPair<QString, QByteArray>> results;
 };
 
@@ -103,7 +103,7 @@ struct Outcomes
             cancelled << facade->lastGenerationCancelled();
         });
     }
-    bool waitFor(int count) { return QTest::qWaitFor([&] { return ends.size() >= count; }, 60000); }
+    bool waitFor(int count) { return TestWait::until([&] { return ends.size() >= count; }, 60000); }
     QStringList ends;
     QStringList reasons;
     // Per run that did not finish: whether the facade took it for cancelled.

@@ -18,7 +18,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include <algorithm>

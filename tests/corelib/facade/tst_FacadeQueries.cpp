@@ -2,7 +2,7 @@
 
 #include "codes/CodeParams.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -12,7 +12,7 @@
 #include <QGraphicsScene>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QtTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include "TestRegistry.h"
@@ -210,7 +210,7 @@ QList<quint64> markWords(Quarvel &facade, const QList<QGraphicsItem *> &items)
     param.mode = 0;
     param.cycle = 1;
     facade.genMarkData(param, items, false);
-    if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 60000) || finished.isEmpty())
+    if (!TestWait::until([&] { return finished.count() + failed.count() > 0; }, 60000) || finished.isEmpty())
         return {};
     return MarkWordDecoder::fromBytes(facade.getMarkData().mid(MarkDataHeader::BlockSize));
 }

@@ -4,7 +4,7 @@
 #include <QLineF>
 #include <QObject>
 #include <QPainterPath>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "FillTestSupport.h"
 
 #include <QObject>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

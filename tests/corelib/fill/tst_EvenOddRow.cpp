@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -7,7 +7,7 @@
 #include <QFuture>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "TestRegistry.h"

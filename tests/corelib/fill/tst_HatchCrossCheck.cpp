@@ -3,7 +3,7 @@
 #include <QLineF>
 #include <QObject>
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

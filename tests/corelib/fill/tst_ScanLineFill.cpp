@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

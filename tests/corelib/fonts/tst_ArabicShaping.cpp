@@ -1,6 +1,6 @@
 #include "text/ArabicShaping.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

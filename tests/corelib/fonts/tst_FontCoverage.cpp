@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

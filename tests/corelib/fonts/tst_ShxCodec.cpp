@@ -1,6 +1,6 @@
 #include "text/ShxCodec.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QTextCodec>
 
 #include "TestRegistry.h"

@@ -5,7 +5,7 @@
 #include "text/WidthGlyphCallback.h"
 
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "text/TextParam.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

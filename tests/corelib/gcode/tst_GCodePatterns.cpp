@@ -1,7 +1,7 @@
 #include "markdata/GCode.h"
 #include "markdata/MarkWordDecoder.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "ExpectedFile.h"
 #include "TestRegistry.h"

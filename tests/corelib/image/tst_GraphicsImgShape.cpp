@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
-#include <QTest>
+#include "TestWait.h"
 
 #include <set>
 

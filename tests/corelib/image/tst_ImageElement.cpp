@@ -3,7 +3,7 @@
 #include "canvas/document/ProjectPackage.h"
 
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include <set>

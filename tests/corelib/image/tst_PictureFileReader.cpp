@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 

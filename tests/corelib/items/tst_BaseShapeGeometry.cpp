@@ -1,6 +1,6 @@
 #include "ItemTestSupport.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -18,7 +18,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleOptionGraphicsItem>
-#include <QTest>
+#include "TestWait.h"
 #include <QWidget>
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "canvas/items/GraphicsShapeEllipseItem.h"
 #include "canvas/items/GraphicsShapeRectItem.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

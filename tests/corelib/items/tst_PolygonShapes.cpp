@@ -3,7 +3,7 @@
 #include "canvas/items/GraphicsLineItem.h"
 
 #include <QGraphicsScene>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

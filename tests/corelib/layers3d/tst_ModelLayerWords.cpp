@@ -7,7 +7,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 #include <map>

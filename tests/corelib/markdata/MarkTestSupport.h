@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QMap>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QVariant>
 
 // A flat, fibre-laser device on a 100 mm field with a 100 mm work area,

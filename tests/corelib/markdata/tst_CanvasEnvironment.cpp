@@ -4,7 +4,7 @@
 #include "canvas/scene/CanvasValues.h"
 #include "markdata/DataGeneration.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

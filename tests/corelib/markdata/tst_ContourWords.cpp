@@ -3,7 +3,7 @@
 #include "markdata/DataGeneration.h"
 #include "markdata/GCode.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

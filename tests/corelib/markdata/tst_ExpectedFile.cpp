@@ -1,5 +1,5 @@
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "ExpectedFile.h"
 #include "TestRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "markdata/DataGeneration.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "markdata/CoreSettings.h"
 #include "markdata/DataGeneration.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "markdata/MarkWordDecoder.h"
 
 #include <QJsonDocument>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -9,7 +9,7 @@
 
 #include <QGraphicsRectItem>
 #include <QJsonDocument>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

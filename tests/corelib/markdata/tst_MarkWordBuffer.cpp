@@ -8,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "markdata/MarkWord.h"
 
 #include <QJsonDocument>
-#include <QTest>
+#include "TestWait.h"
 
 #include "ExpectedFile.h"
 #include "TestRegistry.h"

@@ -7,7 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainterPath>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

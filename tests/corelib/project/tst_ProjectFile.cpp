@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QThread>
 
 #include "TestRegistry.h"

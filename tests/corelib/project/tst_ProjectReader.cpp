@@ -9,7 +9,7 @@
 
 #include <QGraphicsScene>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QThread>
 
 #include <atomic>

@@ -3,7 +3,7 @@
 #include "codes/QrSymbolBuild.h"
 
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../barcode/BarcodeTestSupport.h"
 #include "../barcode/CodeMarkingSupport.h"

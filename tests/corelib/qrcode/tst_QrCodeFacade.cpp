@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "codes/QrSymbolBuild.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

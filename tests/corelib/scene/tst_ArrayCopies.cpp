@@ -1,7 +1,7 @@
 #include "../items/ItemTestSupport.h"
 #include "geometry/ArrayPlacement.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

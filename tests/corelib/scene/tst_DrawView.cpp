@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QWheelEvent>
 
 #include "TestRegistry.h"

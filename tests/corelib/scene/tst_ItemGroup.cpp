@@ -1,6 +1,6 @@
 #include "SceneTestSupport.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QXmlStreamReader>
 
 #include <memory>

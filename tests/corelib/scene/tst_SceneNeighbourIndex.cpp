@@ -10,7 +10,7 @@
 
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

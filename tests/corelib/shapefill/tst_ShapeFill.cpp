@@ -7,7 +7,7 @@
 
 #include <QObject>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextCodec>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -11,7 +11,7 @@
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextCodec>
 
 #include "TestRegistry.h"

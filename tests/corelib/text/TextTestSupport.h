@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <memory>
 

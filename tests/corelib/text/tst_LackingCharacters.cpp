@@ -7,7 +7,7 @@
 #include "codes/GraphicsQRcode.h"
 
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

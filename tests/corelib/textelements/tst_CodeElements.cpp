@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "ExpectedFile.h"
 #include "TestRegistry.h"

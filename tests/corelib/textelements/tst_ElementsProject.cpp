@@ -13,7 +13,7 @@
 
 #include <QJsonArray>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "text/DateText.h"
 #include "text/VarTextEvaluator.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "canvas/items/GraphicsItemGroup.h"
 #include "text/VarTextEvaluator.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QUndoStack>
 
 #include "TestRegistry.h"

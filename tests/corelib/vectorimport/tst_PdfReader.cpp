@@ -2,7 +2,7 @@
 #include "imported/PdfContentStream.h"
 #include "imported/PdfPageReader.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "EncodeHelpers.h"
 #include "PathText.h"

@@ -2,7 +2,7 @@
 #include "imported/PostScriptExtraction.h"
 #include "imported/VectorFileImporter.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <zstd.h>
 

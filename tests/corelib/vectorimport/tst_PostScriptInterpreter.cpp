@@ -4,7 +4,7 @@
 #include "imported/PostScriptTokenizer.h"
 
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include "PathText.h"
 #include "TestRegistry.h"

@@ -1,6 +1,6 @@
 #include "imported/PsOperatorTable.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <future>
 #include <thread>

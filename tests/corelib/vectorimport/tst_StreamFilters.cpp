@@ -1,7 +1,7 @@
 #include "imported/DecodeBudget.h"
 #include "imported/StreamFilters.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "EncodeHelpers.h"
 #include "TestRegistry.h"

@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <zstd.h>
 

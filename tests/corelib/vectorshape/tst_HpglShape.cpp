@@ -5,7 +5,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 #include <QTransform>
 
 #include <cstring>

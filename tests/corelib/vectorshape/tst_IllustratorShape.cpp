@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"

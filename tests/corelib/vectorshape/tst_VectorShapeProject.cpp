@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../facade/FacadeTestSupport.h"
 #include "../project/ProjectTestSupport.h"

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 #include "CorrectionTable.h"
 #include "Trellick.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "TestSquares.h"
 #include "Trellick.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -27,7 +27,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QThread>
 
 #include "TestRegistry.h"
@@ -190,7 +190,7 @@ private:
     static ModelDisplayer *readyView(Domain &window)
     {
         auto *view = qobject_cast<ModelDisplayer *>(window.centralWidget());
-        if (!view || !QTest::qWaitFor([view] { return view->isReady(); }))
+        if (!view || !TestWait::until([view] { return view->isReady(); }))
             return nullptr;
         return view;
     }

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

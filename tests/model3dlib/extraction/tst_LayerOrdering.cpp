@@ -2,7 +2,7 @@
 #include "slicing/LayerOrdering.h"
 #include "slicing/LayerPointTree.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "PointFixtures.h"
 #include "TestRegistry.h"

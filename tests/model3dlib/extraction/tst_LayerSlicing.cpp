@@ -3,7 +3,7 @@
 #include "slicing/LayerSlicing.h"
 
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 #include <QVector2D>
 
 #include "PointFixtures.h"

@@ -2,7 +2,7 @@
 #include "algo/ModelAlgoManager.h"
 
 #include <QMetaType>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 #include <limits>

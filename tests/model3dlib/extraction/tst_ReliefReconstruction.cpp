@@ -6,7 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgcodecs.hpp>
 

@@ -3,7 +3,7 @@
 #include "extraction/TexturedExtractionTask.h"
 
 #include <QRandomGenerator>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "algo/AlgoStop.h"
 #include "extraction/UntexturedExtractionTask.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <array>

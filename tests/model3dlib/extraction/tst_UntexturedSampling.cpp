@@ -4,7 +4,7 @@
 #include "extraction/PointThickening.h"
 #include "extraction/SurfaceSampling.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "PointFixtures.h"
 #include "TestRegistry.h"

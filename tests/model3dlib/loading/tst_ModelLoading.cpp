@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "BrokenFiles.h"
 #include "TestRegistry.h"

@@ -6,7 +6,7 @@
 #include <assimp/scene.h>
 
 #include <QBuffer>
-#include <QTest>
+#include "TestWait.h"
 #include <QVariantMap>
 
 #include "TestRegistry.h"

@@ -11,7 +11,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "camera/ViewCamera.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QWheelEvent>
 
 #include "TestRegistry.h"

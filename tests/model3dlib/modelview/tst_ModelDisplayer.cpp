@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QWheelEvent>
 
 #include "TestRegistry.h"
@@ -73,7 +73,7 @@ private:
         view->show();
         // Ready once initializeGL went through; null when it never does.
         if (!QTest::qWaitForWindowExposed(view.get())
-            || !QTest::qWaitFor([&view] { return view->isReady(); }))
+            || !TestWait::until([&view] { return view->isReady(); }))
             return {};
         return view;
     }

@@ -8,7 +8,7 @@
 #include "view/MeshDrawPlan.h"
 #include "view/SkeletonPose.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QtEndian>
 
 #include "TestRegistry.h"

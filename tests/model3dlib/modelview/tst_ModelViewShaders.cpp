@@ -12,7 +12,7 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

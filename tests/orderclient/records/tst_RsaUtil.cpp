@@ -2,7 +2,7 @@
 
 #include "OrderTestServer.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

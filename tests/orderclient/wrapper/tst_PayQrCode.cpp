@@ -2,7 +2,7 @@
 
 #include "QrDecode.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

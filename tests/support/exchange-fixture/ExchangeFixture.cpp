@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QApplication>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -66,7 +66,7 @@ void ExchangeFixture::reset()
     link->linkState().setDeviceName(QString());
     // The simulator has seen the sockets go: records cleared now stay clear,
     // and the next case's link is not taken for this one's.
-    const bool gone = QTest::qWaitFor(
+    const bool gone = TestWait::until(
         [this] { return simulator.telnetPeerPort() == 0 && simulator.dataPeerPort() == 0; }, 5000);
     Q_UNUSED(gone)
     simulator.clearRecords();
@@ -98,7 +98,7 @@ bool ExchangeFixture::connectNetwork()
     link->setConnectType(0);
     link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     link->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return link->isTelnetConnected() && link->isDeviceConnected()
+    return TestWait::until([this] { return link->isTelnetConnected() && link->isDeviceConnected()
                                            && heldBySimulator(false) && heldBySimulator(true); },
                            5000);
 }
@@ -114,7 +114,7 @@ bool ExchangeFixture::connectCommandLink()
 {
     link->setConnectType(0);
     link->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    return QTest::qWaitFor([this] { return link->isTelnetConnected() && heldBySimulator(false); }, 5000);
+    return TestWait::until([this] { return link->isTelnetConnected() && heldBySimulator(false); }, 5000);
 }
 
 QList<QByteArray> ExchangeFixture::sentLines()
@@ -127,7 +127,7 @@ QList<QByteArray> ExchangeFixture::sentLines()
     const qsizetype markers = simulator.commandLines().count("$SYNC");
     QSignalSpy replies(link, &ComNetwork::readTelnet);
     link->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-    const bool arrived = QTest::qWaitFor(
+    const bool arrived = TestWait::until(
         [this, markers, &replies] {
             const QList<QByteArray> lines = simulator.commandLines();
             return lines.count("$SYNC") > markers && lines.last() == "$SYNC" && !replies.isEmpty()
@@ -150,7 +150,7 @@ bool ExchangeFixture::useUsb()
 
 bool ExchangeFixture::waitForHandshake()
 {
-    return QTest::qWaitFor([this] { return simulator.commandLines().size() >= 6; }, 5000);
+    return TestWait::until([this] { return simulator.commandLines().size() >= 6; }, 5000);
 }
 
 void answerNextModal(const char *className, std::function<void(QWidget *)> answer)

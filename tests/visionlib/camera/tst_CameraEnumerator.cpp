@@ -1,4 +1,4 @@
-#include <QTest>
+#include "TestWait.h"
 
 #include "CameraFixtures.h"
 #include "TestRegistry.h"

@@ -8,7 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>

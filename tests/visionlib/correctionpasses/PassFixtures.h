@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../correctionwindow/CorrectionWindowFixtures.h"
 #include "../correctionwindow/ViewerInput.h"

@@ -1,6 +1,6 @@
 #include "correction/CorrectionGrid.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "correction/PointFileReader.h"
 
-#include <QTest>
+#include "TestWait.h"
 #include <QTextStream>
 
 #include "TestRegistry.h"

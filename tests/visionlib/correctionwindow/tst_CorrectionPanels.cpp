@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../galvomodel/LogCapture.h"
 #include "GrabChecks.h"

@@ -1,6 +1,6 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "GrabChecks.h"
 #include "TestRegistry.h"

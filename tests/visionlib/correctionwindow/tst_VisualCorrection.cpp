@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QScopeGuard>
-#include <QTest>
+#include "TestWait.h"
 
 #include "CorrectionWindowFixtures.h"
 #include "OperatorKeys.h"

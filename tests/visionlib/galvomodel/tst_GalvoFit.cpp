@@ -1,6 +1,6 @@
 #include "correction/GalvoCorrectionModel.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "GalvoFixtures.h"
 #include "LogCapture.h"

@@ -1,6 +1,6 @@
 #include "EdgeFeatureMatcher.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "SyntheticScenes.h"
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 #include "EdgeFeatureMatcher.h"
 #include "matcher/Pattern_Matching/PatternMatcher.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "SyntheticScenes.h"
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 #include "matcher/Pattern_Matching/ContourDetector.h"
 #include "matcher/Pattern_Matching/PatternMatcher.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "SyntheticScenes.h"
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 #include "matcher/Pattern_Matching/PatternMatcher.h"
 #include "matcher/Pattern_Matching/RotationSearch.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -1,7 +1,7 @@
 #include "matcher/Pattern_Matching/LearnPattern.h"
 #include "matcher/Pattern_Matching/MatchLevel.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

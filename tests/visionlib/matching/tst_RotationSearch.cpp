@@ -3,7 +3,7 @@
 #include "matcher/Pattern_Matching/RotationGeometry.h"
 #include "matcher/Pattern_Matching/RotationSearch.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "SyntheticScenes.h"
 #include "TestRegistry.h"

@@ -1,6 +1,6 @@
 #include "ObjectRegistry.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

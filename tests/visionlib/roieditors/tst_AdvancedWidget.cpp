@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QLabel>
-#include <QTest>
+#include "TestWait.h"
 
 #include "KeepPicture.h"
 #include "OperatorKeys.h"

@@ -1,6 +1,6 @@
 #include "preprocess/ChannelThreshold.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

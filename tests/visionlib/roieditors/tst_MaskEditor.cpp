@@ -2,7 +2,7 @@
 #include "widgets/MaskEditorDialog.h"
 
 #include <QPushButton>
-#include <QTest>
+#include "TestWait.h"
 #include <QSignalSpy>
 
 #include "KeepPicture.h"

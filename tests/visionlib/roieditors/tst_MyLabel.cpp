@@ -3,7 +3,7 @@
 #include "widgets/MyLabel.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -6,7 +6,7 @@
 #include <QGraphicsRectItem>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "KeepPicture.h"
 #include "TestRegistry.h"

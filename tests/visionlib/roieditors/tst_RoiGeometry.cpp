@@ -1,6 +1,6 @@
 #include "roi/RoiGeometry.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 

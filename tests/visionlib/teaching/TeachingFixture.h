@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 #include <QTextEdit>
 
 #include "../visionwindow/WindowFixture.h"

@@ -5,7 +5,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../correctionwindow/GrabChecks.h"
 #include "TeachingFixture.h"

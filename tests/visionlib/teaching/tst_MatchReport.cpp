@@ -4,7 +4,7 @@
 #include "worker/ConveyorDuplicates.h"
 #include "worker/MatchThread.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -2,7 +2,7 @@
 #include "worker/MatchThread.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 #include "WorkerRig.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cerrno>
 #include <optional>

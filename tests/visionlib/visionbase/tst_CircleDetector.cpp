@@ -1,7 +1,7 @@
 #include "calibration/CircleDetector.h"
 
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

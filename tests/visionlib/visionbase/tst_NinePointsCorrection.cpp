@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

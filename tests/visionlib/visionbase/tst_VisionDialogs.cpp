@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 #include <QVBoxLayout>
 
 #include "TestRegistry.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTest>
+#include "TestWait.h"
 
 #include "TestRegistry.h"
 #include "VisionTestFolder.h"

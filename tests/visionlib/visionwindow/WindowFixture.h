@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <atomic>
 #include <memory>
@@ -145,7 +145,7 @@ struct WindowEnvironment
     }
     bool waitForFrame() const
     {
-        return QTest::qWaitFor([this] { return !window->currentImage().empty(); }, Timeout);
+        return TestWait::until([this] { return !window->currentImage().empty(); }, Timeout);
     }
 
     FakeVideoTree tree;

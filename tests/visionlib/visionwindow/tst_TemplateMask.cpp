@@ -1,7 +1,7 @@
 #include "preprocess/MatchChannel.h"
 #include "preprocess/TemplateMask.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -272,7 +272,7 @@ private slots:
         QSignalSpy frames(window->findChild<VideoThread *>(), &VideoThread::frameSingle);
         QVERIFY(!window->isVisible());
         window->OpenCamera();
-        QVERIFY(QTest::qWaitFor([&] { return !status.isEmpty() && !status.last().at(0).toBool(); },
+        QVERIFY(TestWait::until([&] { return !status.isEmpty() && !status.last().at(0).toBool(); },
                                 WindowEnvironment::Timeout));
         QCOMPARE(status.first().at(0).toBool(), true);
         QVERIFY(frames.size() >= 2);
@@ -365,7 +365,7 @@ private slots:
         MessageLog messages;
         QSignalSpy answers(env.thread(), &VideoThread::controlSet);
         QVERIFY(QMetaObject::invokeMethod(window, "updateCameraExposure", Q_ARG(int, step)));
-        QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }, WindowEnvironment::Timeout));
+        QVERIFY(TestWait::until([&] { return !answers.isEmpty(); }, WindowEnvironment::Timeout));
         QTRY_COMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList {refusal});
         QCOMPARE(env.driver->get(cv::CAP_PROP_EXPOSURE), held);
         QCOMPARE(env.driver->outside.load(), 0);
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
         panel->findChild<QPushButton *>(QStringLiteral("StartGrabBtn"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return !panel->lastImage().isNull(); }, WindowEnvironment::Timeout));
+        QVERIFY(TestWait::until([&] { return !panel->lastImage().isNull(); }, WindowEnvironment::Timeout));
         // Let a few more frames through while the panel is on screen.
         QVERIFY(env.waitForFrame());
         const QImage grab = panel->grab().toImage();

@@ -11,7 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTest>
+#include "TestWait.h"
 
 #include "../correctionwindow/CorrectionWindowFixtures.h"
 
@@ -63,7 +63,7 @@ struct WizardEnvironment : CorrectionWindowEnvironment
         putInFront(frame);
         const qsizetype before = detections->size();
         click(button);
-        if (!QTest::qWaitFor([&] { return detections->size() > before; }, Timeout))
+        if (!TestWait::until([&] { return detections->size() > before; }, Timeout))
             return false;
         return detections->last().at(0).toBool();
     }

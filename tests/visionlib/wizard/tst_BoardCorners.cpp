@@ -1,7 +1,7 @@
 #include "wizard/BoardCornerOrder.h"
 #include "wizard/CharucoBoardDetector.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <algorithm>
 #include <numeric>

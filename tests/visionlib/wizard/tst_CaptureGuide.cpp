@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include "TestWait.h"
 
 #include <cmath>
 

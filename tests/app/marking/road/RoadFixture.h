@@ -45,7 +45,7 @@
 #include <QSlider>
 #include <QTcpSocket>
 #include <QStandardPaths>
-#include <QTest>
+#include "TestWait.h"
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
@@ -83,7 +83,7 @@ inline QString realBoxText(const QString &name, const std::function<void()> &act
     boxes.start(20);
     act();
     // No box within the time: the caller sees an empty text.
-    (void)QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000);
+    (void)TestWait::until([&shown] { return !shown.isEmpty(); }, 5000);
     return shown;
 }
 
@@ -319,7 +319,7 @@ inline void handOver(TolvicWidget &window)
     if (auto *devices = window.connectPanel()->findChild<QComboBox *>(QStringLiteral("DevicesComboBox")))
         devices->clear();
     if (auto *tipClose = window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("tipCloseTimer")))
-        (void)QTest::qWaitFor([tipClose] { return !tipClose->isActive(); }, 3000);
+        (void)TestWait::until([tipClose] { return !tipClose->isActive(); }, 3000);
 }
 
 // The tip's text each time it comes up, and whether it offered Pause: the
@@ -683,7 +683,7 @@ struct RoadWindow
     // not be picked.
     QLineEdit *typeFrequency(QGraphicsItem *item, const QString &typed)
     {
-        if (!clickRowOf(item) || !QTest::qWaitFor([&] { return facade()->selectedItems().contains(item); }))
+        if (!clickRowOf(item) || !TestWait::until([&] { return facade()->selectedItems().contains(item); }))
             return nullptr;
         QLineEdit *field = panel()->form().frequencyLineEdit;
         if (!field->isEnabled())
@@ -702,7 +702,7 @@ struct RoadWindow
             link()->setConnectType(0);
             link()->connectTelnet(QHostAddress(QHostAddress::LocalHost));
             link()->connectDevice(QHostAddress(QHostAddress::LocalHost));
-            return QTest::qWaitFor(
+            return TestWait::until(
                 [this] {
                     // The simulator holds these sockets, not those of a case before.
                     return link()->isTelnetConnected() && link()->isDeviceConnected()
@@ -745,7 +745,7 @@ struct RoadWindow
     // The opening exchange's last answer is in; the records start empty.
     bool settle()
     {
-        const bool quiet = QTest::qWaitFor([] { return simulator().commandLines().contains("$$H"); }, 5000);
+        const bool quiet = TestWait::until([] { return simulator().commandLines().contains("$$H"); }, 5000);
         sentLines();
         simulator().clearRecords();
         return quiet;
@@ -757,7 +757,7 @@ struct RoadWindow
         simulator().setReply("$SYNC", "sync\r\n");
         const qsizetype markers = simulator().commandLines().count("$SYNC");
         link()->sendTelnet(QByteArrayLiteral("$SYNC\n"));
-        const bool arrived = QTest::qWaitFor(
+        const bool arrived = TestWait::until(
             [markers] { return simulator().commandLines().count("$SYNC") > markers; }, 5000);
         if (!arrived)
             return {"marker never arrived"};
@@ -779,7 +779,7 @@ struct RoadWindow
     {
         QSignalSpy read(link(), &ComNetwork::readTelnet);
         simulator().sendTelnetText(text);
-        return QTest::qWaitFor(
+        return TestWait::until(
             [&read, &text] {
                 for (const QList<QVariant> &arguments : read) {
                     if (arguments.first().toString().contains(QString::fromLatin1(text.trimmed())))

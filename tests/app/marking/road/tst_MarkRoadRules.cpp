@@ -1,7 +1,7 @@
 #include "CommonPropertyBar/MarkModeRules.h"
 #include "CommonPropertyBar/MarkRoadRules.h"
 
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 

@@ -80,12 +80,12 @@ ControllerSimulator::DecodedJob markedByF2(RoadWindow &w)
 {
     Prompt::Answers answers({});
     if (!w.press(Qt::Key_F2)
-        || !QTest::qWaitFor(
+        || !TestWait::until(
             [&w] {
                 return w.fileTypes() == QList<uint32_t>{7, 2};
             },
             10000)
-        || !QTest::qWaitFor([] { return simulator().commandLines().contains("$SM"); }, 5000))
+        || !TestWait::until([] { return simulator().commandLines().contains("$SM"); }, 5000))
         return {};
     if (!answers.requests().isEmpty()) {
         qWarning() << "A box spoke:" << answers.requests().first().text;

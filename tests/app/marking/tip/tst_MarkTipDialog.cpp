@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
+#include "TestWait.h"
 
 #include <limits>
 #include <memory>
