@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,19 @@ const CommandRow commandRows[] = {
     {"SIL([0-9][0-9])", QT_TRANSLATE_NOOP("CommandTable", "信号灯 SIL%1"), "", 0, commandMaxWord, Bound::Closed, 0},
 };
 
+// The rows' patterns, compiled once: every command line sent passes the
+// gate, which looks its code up here.
+const std::vector<QRegularExpression> &commandPatterns()
+{
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const CommandRow &row : commandRows)
+            compiled.emplace_back(QLatin1String("^") + QLatin1String(row.pattern) + QLatin1String("$"));
+        return compiled;
+    }();
+    return patterns;
+}
+
 QString commandCaption(const char *caption, const QString &capture)
 {
     QString text = CommandTable::tr(caption);
@@ -166,9 +180,10 @@ CommandTable::Entry CommandTable::entryOf(const QString &code, const QVariantMap
 {
     Entry entry;
     entry.code = code;
-    for (const CommandRow &row : commandRows) {
-        const QRegularExpression pattern(QLatin1String("^") + QLatin1String(row.pattern) + QLatin1String("$"));
-        const QRegularExpressionMatch match = pattern.match(code);
+    const std::vector<QRegularExpression> &patterns = commandPatterns();
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        const CommandRow &row = commandRows[i];
+        const QRegularExpressionMatch match = patterns[i].match(code);
         if (!match.hasMatch())
             continue;
         QString capture = match.captured(1);

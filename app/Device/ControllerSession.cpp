@@ -230,7 +230,9 @@ void ControllerSession::handleReply(QString reply)
         lens = 150;
     if (ControllerReplies::isFieldSizeInRange(lens)) {
         m_lensSize = lens;
-        if (m_settings)
+        // Every reply comes here, and each write puts the whole file in
+        // place and syncs it: written only when the stored size differs.
+        if (m_settings && m_settings->value(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt() != m_lensSize)
             m_settings->setValue(QStringLiteral("System"), QStringLiteral("SceneSize"), m_lensSize);
     } else {
         qWarning() << "lens size" << lens << "out of range; kept" << m_lensSize;

@@ -15,9 +15,9 @@
 // One value field of the program that reaches the controller, as the table
 // test drives it: where it is, the range it takes and how to see at the
 // controller what it sent. Pages add their rows with FieldTable::Registration
-// in a file of their own, <Group>Rows.cpp, registered under that group: each
-// group runs as a test of its own (VELTRANE_FIELD_GROUP), so the table grows
-// without one long run. The test generates the cases of every row (Chinese,
+// in a file of their own, <Group>Rows.cpp, registered under that group; the
+// tests of the table run a few groups each (VELTRANE_FIELD_GROUP), so the
+// table grows without one long run. The test generates the cases of every row (Chinese,
 // French with a decimal comma, both ends, beyond the range, empty, not a
 // number).
 struct FieldTableWindow;
@@ -82,7 +82,10 @@ struct FieldRow
 namespace FieldTable {
 std::vector<FieldRow> &rows();
 
-// The rows of the group named by VELTRANE_FIELD_GROUP, or every row.
+// The groups VELTRANE_FIELD_GROUP names, separated by commas: a test runs
+// several groups one after another on one window.
+QStringList groupsToRun();
+// The rows of those groups, group by group in the order named, or every row.
 std::vector<const FieldRow *> rowsToRun();
 
 struct Registration

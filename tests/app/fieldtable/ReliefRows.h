@@ -6,7 +6,7 @@
 
 // The relief page as the field table's relief groups drive it: its depth
 // image rows (ReliefRows.cpp) and its model rows (ReliefModelRows.cpp),
-// each group a test of its own on the same program.
+// groups of their own on the same program.
 namespace ReliefRows {
 
 inline Relief3D *page(FieldTableWindow &w)

@@ -12,7 +12,7 @@ struct s_varTextData;
 // VarTextMinimumRows.cpp: the serial fields that act as the number
 // advances; VarTextDigitsRows.cpp: its width; VarTextDateRows.cpp and
 // VarTextDayRows.cpp: the date page; VarTextFileRows.cpp: the data-file
-// page and the date's seconds), each group a test of its own. What a text
+// page and the date's seconds), groups of their own. What a text
 // marks is compared with the strokes of a plain text holding what it
 // should read.
 namespace VarTextMarks {

@@ -33,13 +33,27 @@ FieldTable::Registration::Registration(const char *group, const std::function<vo
         table[i].group = QString::fromLatin1(group);
 }
 
+QStringList FieldTable::groupsToRun()
+{
+    return qEnvironmentVariable("VELTRANE_FIELD_GROUP").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 std::vector<const FieldRow *> FieldTable::rowsToRun()
 {
-    const QString group = qEnvironmentVariable("VELTRANE_FIELD_GROUP");
+    const QStringList groups = groupsToRun();
     std::vector<const FieldRow *> chosen;
-    for (const FieldRow &r : rows()) {
-        if (group.isEmpty() || r.group == group)
+    if (groups.isEmpty()) {
+        for (const FieldRow &r : rows())
             chosen.push_back(&r);
+        return chosen;
+    }
+    // Group by group in the order named, whatever order the files
+    // registered in, so that a test runs its groups the same way each time.
+    for (const QString &group : groups) {
+        for (const FieldRow &r : rows()) {
+            if (r.group == group)
+                chosen.push_back(&r);
+        }
     }
     return chosen;
 }
@@ -256,7 +270,12 @@ private slots:
         qRegisterMetaType<Case>();
         // A group named in the test's environment that holds no row is a
         // file renamed without its test, not a pass.
-        QVERIFY2(!FieldTable::rowsToRun().empty(), qPrintable(qEnvironmentVariable("VELTRANE_FIELD_GROUP")));
+        QVERIFY(!FieldTable::rows().empty());
+        for (const QString &group : FieldTable::groupsToRun()) {
+            QVERIFY2(std::any_of(FieldTable::rows().cbegin(), FieldTable::rows().cend(),
+                                 [&group](const FieldRow &r) { return r.group == group; }),
+                     qPrintable(QStringLiteral("no rows in group %1").arg(group)));
+        }
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             const QString why = m_manager.start();
             QVERIFY2(why.isEmpty(), qPrintable(why));
