@@ -30,7 +30,20 @@ class TestMarkPanelEditors : public QObject
 {
     Q_OBJECT
 private:
-    SharedRows m_rows;
+    // The cases that find the window as new share one; those that write
+    // layer files for it to read as it is built build their own.
+    SharedRows m_rows {{
+        "twoHandlePowerRange",
+        "heldParametersRefusedAtTheJob",
+        "oneHandlePower",
+        "mopaPulseSnapsToTheTable",
+        "typedFrequencyTakenOrRefused",
+        "emptiedFieldsWriteNothing",
+        "markCountByModel",
+        "groupGetsEveryEditor",
+        "temporaryGroupShowsItsTopmostRow",
+        "greyscaleImagePower",
+        "motorSpeedShownCutOrRounded"}};
 
     // Every leaf's stored records, to show that a display wrote nothing.
     static QString records(PanelWindow &w)
@@ -178,7 +191,7 @@ private slots:
     // is refused, not rounded.
     void oneHandlePower()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), 100);
@@ -209,7 +222,7 @@ private slots:
         QFETCH(int, slider);
         QFETCH(int, pulse);
         QFETCH(double, frequency);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         // MOPA and blue lasers, and the table the controller holds.
         PulseFreqRow wide{1, 100, QStringLiteral("40"), QStringLiteral("300")};
         PulseFreqRow narrow{2, 200, QStringLiteral("25"), QStringLiteral("150")};
@@ -289,7 +302,7 @@ private slots:
         QFETCH(int, pulse);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         if (mopa) {
             const PulseFreqRow row{1, 200, QStringLiteral("25"), QStringLiteral("150")};
             w.useDevice({{"$LATY", "258"}, {"$MP00", "1"}, {"$MP01", QString::number(row.packed())}},
@@ -390,7 +403,7 @@ private slots:
 
     void emptiedFieldsWriteNothing()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         confirm(w.form().frequencyLineEdit, QStringLiteral("45"));
@@ -408,7 +421,7 @@ private slots:
 
     void markCountByModel()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.useDevice({}, QStringLiteral("VK-A"));
         w.select(square);
@@ -440,7 +453,7 @@ private slots:
 
     void groupGetsEveryEditor()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *a = w.addSquare(0);
         QGraphicsItem *b = w.addSquare(2000);
         QGraphicsItem *c = w.addSquare(4000);
@@ -708,7 +721,7 @@ private slots:
 
     void temporaryGroupShowsItsTopmostRow()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *a = w.addSquare(0, 0);
         QGraphicsItem *b = w.addSquare(2000, 1);
         w.setParam(a, [](MARK_PARAM &p) { p.SPEED = 111; });
@@ -736,7 +749,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, upper);
         QTemporaryDir folder;
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *image = addImage(w, folder, imgMode, layered);
         QVERIFY(image);
         w.setParam(image, [](MARK_PARAM &p) {
@@ -760,7 +773,7 @@ private slots:
 
     void motorSpeedShownCutOrRounded()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.setParam(square, [](MARK_PARAM &p) { p.MSPEED = 0.29; });
         w.select(square);
