@@ -44,6 +44,9 @@ private:
         "temporaryGroupShowsItsTopmostRow",
         "greyscaleImagePower",
         "motorSpeedShownCutOrRounded"}};
+    // The rows of a table whose layer file the window reads as it is built
+    // take turns on one of their own, each row writing the file anew.
+    SharedRows m_layerRows;
 
     // Every leaf's stored records, to show that a display wrote nothing.
     static QString records(PanelWindow &w)
@@ -123,11 +126,13 @@ private slots:
     void init()
     {
         m_rows.begin();
+        m_layerRows.begin();
         resetDeviceState();
     }
     void cleanup()
     {
         m_rows.end();
+        m_layerRows.end();
         resetDeviceState();
     }
 
@@ -485,7 +490,7 @@ private slots:
         QFETCH(int, light);
         QFETCH(QString, layer);
         writeLayer("Steel.ini", {{"CodingSpeed", 3000}});
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0, light);
         w.setParam(square, [](MARK_PARAM &p) {
             p.SPEED = 123;
@@ -529,7 +534,7 @@ private slots:
         QFETCH(double, distance);
         QFETCH(double, angle);
         writeLayer("Wood.ini", keys);
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         w.form().comboBox_2->setCurrentText(QStringLiteral("Wood"));
@@ -579,7 +584,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         file.close();
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         const s_itemPropety before = w.facade()->getItemPropety(square);
