@@ -110,11 +110,16 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     // The window is built from the outside in, each part made in its place:
-    // a widget moved, or given a sheet, after its children were polished has
-    // every one of them polished again, which made up most of the time the
-    // window took to build. The bars' sheets and the window's own still come
-    // last: the polish they bring lays the tool bars out to their labels.
+    // a widget moved, or given a sheet, after its children were made has
+    // every one of them styled again, which made up most of the time the
+    // window took to build. So the window's sheet and the bars' come first,
+    // while the window holds nothing but its empty bars.
     ui->menubar->setProperty("theme", QStringLiteral("white"));
+    applyStyleSheet();
+    ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
+    const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
+    ui->topToolBar->setStyleSheet(propertyBarStyle);
+    ui->topToolBar_2->setStyleSheet(propertyBarStyle);
     m_centralWidget = new QWidget(this);
     m_centerSplitter = new QSplitter(Qt::Horizontal, m_centralWidget);
     m_centerSplitter->setChildrenCollapsible(false);
@@ -212,11 +217,6 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     addToolBarBreak(Qt::LeftToolBarArea);
 
     buildPrivatePanel();
-    // The bars' own sheets once they hold their widgets (see above).
-    ui->toolBar->setStyleSheet(StyleSheets::load(QStringLiteral("MainToolBar")));
-    const QString propertyBarStyle = StyleSheets::load(QStringLiteral("PropertyToolBar"));
-    ui->topToolBar->setStyleSheet(propertyBarStyle);
-    ui->topToolBar_2->setStyleSheet(propertyBarStyle);
     // The canvas left of the work panel; moved there only now, as the
     // object bar in it takes its measures while the canvas stands alone.
     m_centerSplitter->insertWidget(0, m_view);
@@ -248,8 +248,6 @@ TolvicWidget::TolvicWidget(QWidget *parent)
     connect(m_quarvel.get(), &Quarvel::itemSelected, this, &TolvicWidget::onItemSelected);
     // The menu's object commands start as over any empty canvas: off.
     updateSelectionActions();
-
-    applyStyleSheet();
 
     for (QAction *action : {ui->actionNetworkCommunication, ui->actionSerialCommunication,
                             ui->actionSprayCodeParameter, ui->actionAdvancedSettings, ui->actionPowerMapping,

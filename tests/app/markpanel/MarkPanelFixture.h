@@ -61,22 +61,41 @@ inline void resetDeviceState()
     file.setValue("Link/DataSerialPort", "/nonexistent/data");
 }
 
-// The rows of one table function take turns on one main window, as
-// building it took most of each row's time; each row finds it as new
-// (SharedMainWindow), and the next function gets a window of its own.
+// Cases take turns on one main window, as building it took most of each
+// case's time; each finds it as new (SharedMainWindow). By default the rows
+// of one table function share it and the next function gets a window of its
+// own; given the names of a class's cases, those cases share it across the
+// class. The program's parts find each other through a registry that hands
+// out the first living window's, so a case that builds its own window runs
+// with the shared one gone.
 struct SharedRows
 {
+    SharedRows() = default;
+    explicit SharedRows(QByteArrayList sharing)
+        : acrossFunctions(true)
+        , sharing(std::move(sharing))
+    {
+    }
+
     // Before each case.
     void begin()
     {
         const QByteArray current(QTest::currentTestFunction());
-        if (current != function)
+        if (acrossFunctions ? !sharing.contains(current) : current != function)
             main.drop();
         function = current;
     }
-    // After each case.
-    void end() { main.restore(QTest::currentTestFailed()); }
+    // After each case. A case's device parameters set the canvas to the
+    // controller's field; a new window starts at the default one.
+    void end()
+    {
+        if (main.isBuilt() && !QTest::currentTestFailed())
+            main.window().quarvel()->setGlobaDevParam({});
+        main.restore(QTest::currentTestFailed());
+    }
 
+    bool acrossFunctions = false;
+    QByteArrayList sharing;
     SharedMainWindow main {SharedMainWindow::Hidden};
     QByteArray function;
 };

@@ -48,10 +48,37 @@ private:
         w.form().comboBox->setCurrentIndex(index);
     }
 
+    // The cases that find the window as new share one; those that need one
+    // built over their own settings, or that rescale it, build their own.
+    SharedRows m_rows {{
+        "modesFollowTheDevice",
+        "rotaryScene",
+        "modeCommandOnlyWhileLinked",
+        "rollerMotorSpeed",
+        "zMoves",
+        "thicknessWaitsForTheLink",
+        "thicknessGivenUpAfterFourTicks",
+        "lightRows",
+        "blueClickHidesRowsAndTellsTheScreen",
+        "lightChangesBetweenListAndPanel",
+        "printSwitch",
+        "closedBackgroundReachesTheWindow",
+        "windowWiring",
+        "newProjectResetsThePanel"}};
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { resetDeviceState(); }
-    void cleanup() { resetDeviceState(); }
+    void init()
+    {
+        m_rows.begin();
+        resetDeviceState();
+    }
+    void cleanup()
+    {
+        m_rows.end();
+        resetDeviceState();
+    }
+    void cleanupTestCase() { m_rows.main.drop(); }
 
     void formBeforeSelection()
     {
@@ -157,7 +184,7 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(QStringList, listed);
         QFETCH(QString, current);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         w.useDevice(params);
         SystemSwitches::mode = remembered;
         w.panel()->updateMarkMode();
@@ -177,7 +204,7 @@ private slots:
     {
         QFETCH(QString, m401);
         QFETCH(int, direction);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         SystemSwitches::diameter = 14.9;
         w.useDevice({{"$FUN2", "14"}, {"$M401", m401}});
         w.panel()->updateMarkMode();
@@ -215,7 +242,7 @@ private slots:
 
     void modeCommandOnlyWhileLinked()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QSignalSpy refreshed(w.window.connectPanel(), &ConnectDevicesWidget::sendUpdateMarkSettingWidget);
         QVERIFY(w.connectCommandLink());
         QVERIFY(refreshed.wait(10000));
@@ -234,7 +261,7 @@ private slots:
 
     void rollerMotorSpeed()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.clearSelection();
         w.useDevice({{"$FUN2", "2"}, {"$M308", "5"}, {"$M309", "0"}});
@@ -309,7 +336,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, up);
         QFETCH(QByteArray, command);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         // Height mode: the field holds the step of the two buttons.
         w.useDevice({{"$FUN1", "3"}});
         w.panel()->updateThicknessMode();
@@ -338,7 +365,7 @@ private slots:
     // A thickness typed without a data link waits for the command link.
     void thicknessWaitsForTheLink()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         w.useDevice({{"$FUN1", "1"}, {"$M220", "1"}});
         w.panel()->updateThicknessMode();
         QVERIFY(!w.panel()->isAutoFocusEnabled());
@@ -365,7 +392,7 @@ private slots:
 
     void thicknessGivenUpAfterFourTicks()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         Prompt::Answers answers({QMessageBox::Ok});
         w.form().thicklessLineEdit->setText(QStringLiteral("2"));
         emit w.form().thicklessLineEdit->editingFinished();
@@ -404,7 +431,7 @@ private slots:
         QFETCH(bool, pulseShown);
         QFETCH(bool, redEnabled);
         QFETCH(bool, blueEnabled);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.clearSelection();
         w.useDevice({{"$LATY", laty}});
@@ -424,7 +451,7 @@ private slots:
 
     void blueClickHidesRowsAndTellsTheScreen()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0, 1);
         w.facade()->setIndexLayer(square, 258);
         QVERIFY(w.connectWithDump({{"$LATY", "258"}}));
@@ -451,7 +478,7 @@ private slots:
     // reaches the list's rows.
     void lightChangesBetweenListAndPanel()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0, 1);
         w.useDevice({{"$LATY", "257"}});
         w.select(square);
@@ -471,7 +498,7 @@ private slots:
 
     void printSwitch()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *a = w.addSquare(0);
         QGraphicsItem *b = w.addSquare(2000);
         w.selectTogether({a, b});
@@ -485,7 +512,7 @@ private slots:
 
     void closedBackgroundReachesTheWindow()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QSignalSpy closed(w.panel(), &MarkSettingsWidget::SendCloseBackgroudImg);
         w.form().checkBox_CancelBackgroundImage->setChecked(true);
         w.form().checkBox_CancelBackgroundImage->setChecked(false);
@@ -536,7 +563,7 @@ private slots:
     // The main window's connections to the panel, one signal each.
     void windowWiring()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         w.setParam(square, [](MARK_PARAM &p) { p.SPEED = 777; });
@@ -565,7 +592,7 @@ private slots:
 
     void newProjectResetsThePanel()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         w.useDevice({{"$FUN2", "14"}});
         w.panel()->updateMarkMode();
         selectMode(w, 3);

@@ -31,7 +31,23 @@ class TestMarkPanelEditors : public QObject
 {
     Q_OBJECT
 private:
-    SharedRows m_rows;
+    // The cases that find the window as new share one; those that write
+    // layer files for it to read as it is built build their own.
+    SharedRows m_rows {{
+        "twoHandlePowerRange",
+        "heldParametersRefusedAtTheJob",
+        "oneHandlePower",
+        "mopaPulseSnapsToTheTable",
+        "typedFrequencyTakenOrRefused",
+        "emptiedFieldsWriteNothing",
+        "markCountByModel",
+        "groupGetsEveryEditor",
+        "temporaryGroupShowsItsTopmostRow",
+        "greyscaleImagePower",
+        "motorSpeedShownCutOrRounded"}};
+    // The rows of a table whose layer file the window reads as it is built
+    // take turns on one of their own, each row writing the file anew.
+    SharedRows m_layerRows;
 
     // Every leaf's stored records, to show that a display wrote nothing.
     static QString records(PanelWindow &w)
@@ -111,11 +127,13 @@ private slots:
     void init()
     {
         m_rows.begin();
+        m_layerRows.begin();
         resetDeviceState();
     }
     void cleanup()
     {
         m_rows.end();
+        m_layerRows.end();
         resetDeviceState();
     }
 
@@ -179,7 +197,7 @@ private slots:
     // is refused, not rounded.
     void oneHandlePower()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         QCOMPARE(w.panel()->powerSlider()->upperValue(), 100);
@@ -210,7 +228,7 @@ private slots:
         QFETCH(int, slider);
         QFETCH(int, pulse);
         QFETCH(double, frequency);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         // MOPA and blue lasers, and the table the controller holds.
         PulseFreqRow wide{1, 100, QStringLiteral("40"), QStringLiteral("300")};
         PulseFreqRow narrow{2, 200, QStringLiteral("25"), QStringLiteral("150")};
@@ -319,7 +337,7 @@ private slots:
         QFETCH(int, pulse);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        PanelWindow w;
+        PanelWindow w(m_rows);
         if (mopa) {
             const PulseFreqRow row{1, 200, QStringLiteral("25"), QStringLiteral("150")};
             w.useDevice({{"$LATY", "258"}, {"$MP00", "1"}, {"$MP01", QString::number(row.packed())}},
@@ -420,7 +438,7 @@ private slots:
 
     void emptiedFieldsWriteNothing()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         confirm(w.form().frequencyLineEdit, QStringLiteral("45"));
@@ -438,7 +456,7 @@ private slots:
 
     void markCountByModel()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.useDevice({}, QStringLiteral("VK-A"));
         w.select(square);
@@ -470,7 +488,7 @@ private slots:
 
     void groupGetsEveryEditor()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *a = w.addSquare(0);
         QGraphicsItem *b = w.addSquare(2000);
         QGraphicsItem *c = w.addSquare(4000);
@@ -502,7 +520,7 @@ private slots:
         QFETCH(int, light);
         QFETCH(QString, layer);
         writeLayer("Steel.ini", {{"CodingSpeed", 3000}});
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0, light);
         w.setParam(square, [](MARK_PARAM &p) {
             p.SPEED = 123;
@@ -546,7 +564,7 @@ private slots:
         QFETCH(double, distance);
         QFETCH(double, angle);
         writeLayer("Wood.ini", keys);
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         w.form().comboBox_2->setCurrentText(QStringLiteral("Wood"));
@@ -596,7 +614,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         file.close();
-        PanelWindow w;
+        PanelWindow w(m_layerRows);
         QGraphicsItem *square = w.addSquare(0);
         w.select(square);
         const s_itemPropety before = w.facade()->getItemPropety(square);
@@ -738,7 +756,7 @@ private slots:
 
     void temporaryGroupShowsItsTopmostRow()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *a = w.addSquare(0, 0);
         QGraphicsItem *b = w.addSquare(2000, 1);
         w.setParam(a, [](MARK_PARAM &p) { p.SPEED = 111; });
@@ -766,7 +784,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, upper);
         QTemporaryDir folder;
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *image = addImage(w, folder, imgMode, layered);
         QVERIFY(image);
         w.setParam(image, [](MARK_PARAM &p) {
@@ -790,7 +808,7 @@ private slots:
 
     void motorSpeedShownCutOrRounded()
     {
-        PanelWindow w;
+        PanelWindow w(m_rows);
         QGraphicsItem *square = w.addSquare(0);
         w.setParam(square, [](MARK_PARAM &p) { p.MSPEED = 0.29; });
         w.select(square);

@@ -77,16 +77,27 @@ struct FontRoot
 inline const QStringList DefaultTrueTypeNames{QStringLiteral("DejaVuSans.ttf"), QStringLiteral("arialbd.ttf"),
                                                QStringLiteral("Arial Narrow.ttf")};
 
-// The rows of one table take turns on one main window over one font root,
-// as building the window took most of each row; each row finds it as new
-// (SharedMainWindow), and the next test function gets a window of its own.
+// Cases take turns on one main window over one font root, as building the
+// window took most of each case; each finds it as new (SharedMainWindow).
+// By default the rows of one table share it and the next test function gets
+// a window of its own; given the names of a class's cases, those cases
+// share it across the class. The program's parts find each other through a
+// registry that hands out the first living window's, so a case that builds
+// its own window runs with the shared one gone.
 struct SharedRows
 {
+    SharedRows() = default;
+    explicit SharedRows(QByteArrayList sharing)
+        : acrossFunctions(true)
+        , sharing(std::move(sharing))
+    {
+    }
+
     // Before each case.
     void begin()
     {
         const QByteArray current(QTest::currentTestFunction());
-        if (current != function)
+        if (acrossFunctions ? !sharing.contains(current) : current != function)
             drop();
         function = current;
     }
@@ -105,6 +116,8 @@ struct SharedRows
         function.clear();
     }
 
+    bool acrossFunctions = false;
+    QByteArrayList sharing;
     std::unique_ptr<FontRoot> fonts;
     SharedMainWindow main {SharedMainWindow::Hidden};
     QByteArray function;

@@ -120,7 +120,14 @@ struct ImageWindow : Window
 class TestPropertyBarImagePage : public QObject
 {
     Q_OBJECT
-    SharedRows m_rows;
+    SharedRows m_rows {{
+        "sliderEdits",
+        "layerFields",
+        "scanDirection",
+        "rotaryModesDitherOneWay",
+        "markingModeChangeSetsTheOutline",
+        "resolution",
+        "imageToVector"}};
 
 private slots:
     void init() { m_rows.begin(); }

@@ -77,7 +77,17 @@ QVariantList codeFields(Quarvel *facade, QGraphicsItem *item, int shapeId)
 class TestPropertyBarPages : public QObject
 {
     Q_OBJECT
-    PropertyBarFixture::SharedRows m_rows;
+    PropertyBarFixture::SharedRows m_rows {{
+        "pagesAndTitles",
+        "roundedRectangleRatioIsTyped",
+        "delayField",
+        "contentBoxFollowsTheVariableTextSwitch",
+        "textFieldsReadTheLanguage",
+        "showingWritesNothing",
+        "finishLineRefreshesTheText",
+        "barcodeTypes",
+        "quietZoneRows",
+        "textTrueTypeNames"}};
 
 private slots:
     void initTestCase()
