@@ -393,7 +393,7 @@ private slots:
         QFETCH(QVariantMap, reported);
         QFETCH(double, frequency);
         QFETCH(double, pulse);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         // The sources change; the lens scales the controller reported stay.
         QVariantMap params = CommonApi::GlobaDevParam;
@@ -626,7 +626,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVariantMap params = CommonApi::GlobaDevParam;
         params.insert(QStringLiteral("$LATY"), 0x002);
@@ -749,7 +749,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         // A MOPA source and the controller's pulse table: 200 ns from 40 up
         // to 500 kHz, 250 ns from 60 up to 800 kHz.
@@ -954,7 +954,7 @@ private slots:
     {
         QFETCH(bool, continuous);
         QFETCH(int, copies);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectUsb(QStringLiteral("VK-A")));
         SystemSwitches::continuousMarking = continuous;
         MarkingFlags::markCount = 3;
@@ -1006,7 +1006,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, usb);
         QFETCH(QString, end);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(usb ? rig.w.connectUsb(model) : rig.w.connectNetwork(model));
         QVERIFY(rig.openModel(box()));
         auto *clock = rig.w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("markTimer"));
