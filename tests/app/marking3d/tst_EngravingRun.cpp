@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -617,8 +618,15 @@ private slots:
         QVERIFY(!e.w.link()->isDeviceConnected());
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
-        QSignalSpy reconnectTicks(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer")), &QTimer::timeout);
-        QCOMPARE(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer"))->interval(), 1000);
+        auto *ticks = e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer"));
+        QSignalSpy reconnectTicks(ticks, &QTimer::timeout);
+        QCOMPARE(ticks->interval(), 1000);
+        // A link that stays down is given up after four looks a second
+        // apart: their count is what is checked, not the seconds between.
+        // A link coming back keeps the page's second to reconnect in.
+        if (!comesBack)
+            ticks->setInterval(20);
+        const auto pagesOwnTicks = qScopeGuard([ticks] { ticks->setInterval(1000); });
 
         e.click("markBtn");
         QTRY_COMPARE_WITH_TIMEOUT(e.child<QLabel>("label")->text(), QStringLiteral("正在连接网络 请稍等..."), 60000);
