@@ -643,6 +643,11 @@ private slots:
             QVERIFY(log.events.isEmpty());
         }
         QTRY_VERIFY(e.pollRunsAgain());
+        // The operator closes the dialog that told of the failure.
+        if (e.page()->progressDialog()->isVisible()) {
+            e.page()->progressDialog()->findChild<QPushButton *>()->click();
+            QVERIFY(!e.page()->progressDialog()->isVisible());
+        }
     }
 
     // Every way a run can stop short leaves both flags clear, says why in
@@ -705,6 +710,8 @@ private slots:
         QCOMPARE(e.title(), title);
         QVERIFY(e.cancelOffered());
         QVERIFY(e.pollRunsAgain());
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!e.page()->progressDialog()->isVisible());
     }
 
     void cancelDuringExtraction()
@@ -786,6 +793,11 @@ private slots:
         QVERIFY(e.pollRunsAgain());
         // The job was never delivered: the generation itself was cancelled.
         QCOMPARE(finished.count(), 0);
+        // The operator closes the dialog that told of the failure.
+        if (dialog->isVisible()) {
+            dialog->findChild<QPushButton *>()->click();
+            QVERIFY(!dialog->isVisible());
+        }
     }
 
     void linkLossEndsTheMark()
