@@ -925,7 +925,8 @@ private slots:
         QVERIFY(!job.isEmpty());
         QVERIFY(e.w.facade()->getMarkData().isEmpty());
         // Nobody else holds the job's bytes: not the page, not the transfer.
-        QVERIFY(job.isDetached());
+        // A report of the run's end still queued may hold them a moment.
+        QTRY_VERIFY(job.isDetached());
         e.w.tip()->close();
     }
 
