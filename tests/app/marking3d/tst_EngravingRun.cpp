@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -617,8 +618,15 @@ private slots:
         QVERIFY(!e.w.link()->isDeviceConnected());
         QVERIFY(e.open(CubeModel));
         ExchangeLog log;
-        QSignalSpy reconnectTicks(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer")), &QTimer::timeout);
-        QCOMPARE(e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer"))->interval(), 1000);
+        auto *ticks = e.page()->findChild<QTimer *>(QStringLiteral("reconnectTimer"));
+        QSignalSpy reconnectTicks(ticks, &QTimer::timeout);
+        QCOMPARE(ticks->interval(), 1000);
+        // A link that stays down is given up after four looks a second
+        // apart: their count is what is checked, not the seconds between.
+        // A link coming back keeps the page's second to reconnect in.
+        if (!comesBack)
+            ticks->setInterval(20);
+        const auto pagesOwnTicks = qScopeGuard([ticks] { ticks->setInterval(1000); });
 
         e.click("markBtn");
         QTRY_COMPARE_WITH_TIMEOUT(e.child<QLabel>("label")->text(), QStringLiteral("正在连接网络 请稍等..."), 60000);
@@ -635,6 +643,11 @@ private slots:
             QVERIFY(log.events.isEmpty());
         }
         QTRY_VERIFY(e.pollRunsAgain());
+        // The operator closes the dialog that told of the failure.
+        if (e.page()->progressDialog()->isVisible()) {
+            e.page()->progressDialog()->findChild<QPushButton *>()->click();
+            QVERIFY(!e.page()->progressDialog()->isVisible());
+        }
     }
 
     // Every way a run can stop short leaves both flags clear, says why in
@@ -697,6 +710,8 @@ private slots:
         QCOMPARE(e.title(), title);
         QVERIFY(e.cancelOffered());
         QVERIFY(e.pollRunsAgain());
+        e.page()->progressDialog()->findChild<QPushButton *>()->click();
+        QVERIFY(!e.page()->progressDialog()->isVisible());
     }
 
     void cancelDuringExtraction()
@@ -778,6 +793,11 @@ private slots:
         QVERIFY(e.pollRunsAgain());
         // The job was never delivered: the generation itself was cancelled.
         QCOMPARE(finished.count(), 0);
+        // The operator closes the dialog that told of the failure.
+        if (dialog->isVisible()) {
+            dialog->findChild<QPushButton *>()->click();
+            QVERIFY(!dialog->isVisible());
+        }
     }
 
     void linkLossEndsTheMark()
@@ -905,7 +925,8 @@ private slots:
         QVERIFY(!job.isEmpty());
         QVERIFY(e.w.facade()->getMarkData().isEmpty());
         // Nobody else holds the job's bytes: not the page, not the transfer.
-        QVERIFY(job.isDetached());
+        // A report of the run's end still queued may hold them a moment.
+        QTRY_VERIFY(job.isDetached());
         e.w.tip()->close();
     }
 

@@ -101,10 +101,15 @@ struct ReliefRig
     Quick3DOperationBar *bar() const { return page()->findChild<Quick3DOperationBar *>(); }
     LaserProgressDialog *progress() const { return page()->runProgressDialog(); }
 
+    // The page's item when the case opened its source: opening a model
+    // keeps the item an earlier mark on the page made.
+    QGraphicsItem *itemAtOpen = nullptr;
+
     bool openModel(const QString &path)
     {
         page()->show();
         controls().open(path);
+        itemAtOpen = page()->reliefImageItem();
         controls().type("lineEdit_ModelSize", kScale);
         // Fewer layers keep the generation short.
         controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
@@ -118,6 +123,7 @@ struct ReliefRig
     {
         page()->show();
         controls().open(path);
+        itemAtOpen = page()->reliefImageItem();
         controls().type("lineEdit_ModelSize", scale);
         controls().combo("comboBox_layeringCount")->setCurrentText(QStringLiteral("32"));
         return page()->isSourceLoaded() && !page()->sourceIsModel();
@@ -140,7 +146,7 @@ struct ReliefRig
             found << QStringLiteral("progress dialog");
         if (QFile::exists(Relief3D::snapshotPath()))
             found << QStringLiteral("snapshot");
-        if (page()->reliefImageItem())
+        if (page()->reliefImageItem() != itemAtOpen)
             found << QStringLiteral("relief item");
         if (!page()->previewItems().isEmpty())
             found << QStringLiteral("frame items");
@@ -319,6 +325,8 @@ private slots:
         QVERIFY(rig.page()->reliefImageItem());
         if (!bands.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(rig.w.fileTypes(), QList<uint32_t>{2}, 20000);
+            QVERIFY(rig.markStartedAndEnded());
+            rig.w.tip()->close();
             return;
         }
         // Seen along an axis without bands the box is one level: the relief
@@ -327,6 +335,9 @@ private slots:
         QCOMPARE(rig.progress()->windowTitle(), QStringLiteral("数据生成失败"));
         QVERIFY(rig.w.fileTypes().isEmpty());
         QVERIFY(!simulator().commandLines().contains("$SM"));
+        // The operator closes the dialog that said so.
+        rig.progress()->findChild<QPushButton *>()->click();
+        QVERIFY(!rig.progress()->isVisible());
     }
 
     // Two marks: the snapshot is overwritten and the second generation's
@@ -393,7 +404,7 @@ private slots:
         QFETCH(QVariantMap, reported);
         QFETCH(double, frequency);
         QFETCH(double, pulse);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         // The sources change; the lens scales the controller reported stay.
         QVariantMap params = CommonApi::GlobaDevParam;
@@ -626,7 +637,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         QVariantMap params = CommonApi::GlobaDevParam;
         params.insert(QStringLiteral("$LATY"), 0x002);
@@ -749,7 +760,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QByteArray, button);
         QFETCH(QString, refusal);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectNetwork(QStringLiteral("VK-B")));
         // A MOPA source and the controller's pulse table: 200 ns from 40 up
         // to 500 kHz, 250 ns from 60 up to 800 kHz.
@@ -954,7 +965,7 @@ private slots:
     {
         QFETCH(bool, continuous);
         QFETCH(int, copies);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(rig.w.connectUsb(QStringLiteral("VK-A")));
         SystemSwitches::continuousMarking = continuous;
         MarkingFlags::markCount = 3;
@@ -1006,7 +1017,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, usb);
         QFETCH(QString, end);
-        ReliefRig rig;
+        ReliefRig rig(SharedRoadWindow::OpensItsOwnSource);
         QVERIFY(usb ? rig.w.connectUsb(model) : rig.w.connectNetwork(model));
         QVERIFY(rig.openModel(box()));
         auto *clock = rig.w.window.connectPanel()->session()->findChild<QTimer *>(QStringLiteral("markTimer"));
@@ -1231,6 +1242,11 @@ private slots:
         if (end == QLatin1String("stop") || end == QLatin1String("cancel")) {
             QTRY_COMPARE_WITH_TIMEOUT(generationFailed.count(), 1, 20000);
             QVERIFY(simulator().receivedFiles().isEmpty());
+        }
+        // The operator closes the dialog that told of a failed end.
+        if (rig.progress()->isVisible()) {
+            rig.progress()->findChild<QPushButton *>()->click();
+            QVERIFY(!rig.progress()->isVisible());
         }
     }
 

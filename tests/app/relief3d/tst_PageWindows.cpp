@@ -308,13 +308,15 @@ private slots:
         const QString failure = m_windowManager.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QStandardPaths::setTestModeEnabled(true);
+        SharedRoadWindow::begin();
     }
 
     void init()
     {
         resetRoadState();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_road = std::make_unique<RoadWindow>();
+        // Every case opens its model on the page it shows first.
+        m_road = std::make_unique<RoadWindow>(SharedRoadWindow::OpensItsOwnSource);
         m_window = &m_road->window;
         // A controller that offers the 3D page and a fibre laser.
         CommonApi::GlobaDevParam.insert(QStringLiteral("$FUN0"), QStringLiteral("2"));
@@ -335,6 +337,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        SharedRoadWindow::end();
         m_windowManager.stop();
         QDir(TolvicWidget::markConfigFolder()).removeRecursively();
     }

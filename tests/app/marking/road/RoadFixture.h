@@ -472,7 +472,11 @@ public:
         // A run's items leave the canvas with the run.
         if (window.engravingPage()->engraveItem())
             left << QStringLiteral("engraving item");
-        if (window.relief3D()->reliefImageItem() || !window.relief3D()->previewItems().isEmpty())
+        // The relief page's own item belongs to its source (a picture's from
+        // the start, a model's from its last mark): with a source open it is
+        // handed on only to a case that opens its own there first.
+        if ((window.relief3D()->reliefImageItem() && !window.relief3D()->isSourceLoaded())
+            || !window.relief3D()->previewItems().isEmpty())
             left << QStringLiteral("relief items");
         ComNetwork *link = window.comNetwork();
         if (link->isTelnetConnected() || link->isDeviceConnected() || link->getConnectType() != 0
