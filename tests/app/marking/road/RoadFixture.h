@@ -281,7 +281,21 @@ inline QStringList windowState(TolvicWidget &window)
         }
         return false;
     };
+    // The fill dialog takes the picked object's fill into these fields at
+    // every pick and every opening: what the last object held is no state a
+    // later case meets while the dialog is closed.
+    const auto refilledFillField = [](const QWidget *widget) {
+        static const QStringList refilled{QStringLiteral("EnableFillCheckBox"), QStringLiteral("OutLineCheckBox"),
+                                          QStringLiteral("FillSpaceLineEdit"), QStringLiteral("AngleLineEdit"),
+                                          QStringLiteral("IndentationLineEdit"), QStringLiteral("FillModeComboBox")};
+        if (!refilled.contains(widget->objectName()))
+            return false;
+        const QWidget *dialog = widget->window();
+        return dialog->objectName() == QLatin1String("FillWidget") && !dialog->isVisible();
+    };
     for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (refilledFillField(widget))
+            continue;
         QString value;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             value = edit->text();

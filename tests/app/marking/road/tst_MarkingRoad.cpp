@@ -1530,6 +1530,10 @@ private slots:
                            : BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "5")));
         }
         const QString project = dir.filePath(QStringLiteral("job.pvkx"));
+        // The package is rewritten under the entry name a program just
+        // started gives the file; one that saved the same file before
+        // names it otherwise.
+        SharedRoadWindow::restartProgram();
         RoadWindow w;
         {
             QGraphicsItem *imported = w.added([&] {
@@ -1923,6 +1927,9 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, refusal);
         const FillLimitFile limit(50);
+        // The limit as a program started with it holds it: a window shared
+        // from the row before leaves the edited fill its own limit.
+        SharedRoadWindow::restartProgram();
         RoadWindow w;
         QVERIFY(w.connectUsb(QStringLiteral("VK-A"), mopaParameters()));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
