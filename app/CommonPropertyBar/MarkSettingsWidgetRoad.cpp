@@ -40,8 +40,6 @@ enum SentType { StaticMarkSent = 0, StaticPreviewSent = 1, MarkPassSent = 2, Pre
 
 // The controller's stop: ends a running job or preview at once.
 const char stopByte = '\x18';
-// The static board needs the start command ahead of its data.
-const int staticBoardLeadMs = 300;
 
 Family family()
 {
@@ -312,7 +310,8 @@ void MarkSettingsWidget::afterShot(const std::function<void()> &step)
         shot->deleteLater();
         step();
     });
-    shot->start(staticBoardLeadMs);
+    // The static board needs the start command ahead of its data.
+    shot->start(m_link ? m_link->settings().staticBoardLeadMs : LinkSettings().staticBoardLeadMs);
 }
 
 void MarkSettingsWidget::dropPendingRun()

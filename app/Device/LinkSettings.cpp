@@ -37,5 +37,6 @@ LinkSettings LinkSettings::fromSettings(const ConfigSettings &settings)
     readWait(settings, "ParameterTimeoutMs", result.parameterTimeoutMs);
     readWait(settings, "DiscoveryWaitMs", result.discoveryWaitMs);
     readWait(settings, "AckTimeoutMs", result.ackTimeoutMs);
+    readWait(settings, "StaticBoardLeadMs", result.staticBoardLeadMs);
     return result;
 }

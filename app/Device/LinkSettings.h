@@ -25,10 +25,14 @@ struct LinkSettings
     int parameterTimeoutMs = 10000;
     int discoveryWaitMs = 3000;
     int ackTimeoutMs = 15000;
+    // How long the static board is given between the start command and the
+    // job's data (a bench board or newer firmware may take it sooner).
+    int staticBoardLeadMs = 300;
 
     // Group "Link": "TelnetPort", "DataPort", "DiscoveryPort",
     // "DiscoveryAddress", "CommandSerialPort", "DataSerialPort",
     // "ConnectTimeoutMs", "ParameterTimeoutMs", "DiscoveryWaitMs",
-    // "AckTimeoutMs". Missing or invalid values keep the defaults.
+    // "AckTimeoutMs", "StaticBoardLeadMs". Missing or invalid values keep
+    // the defaults.
     static LinkSettings fromSettings(const ConfigSettings &settings);
 };

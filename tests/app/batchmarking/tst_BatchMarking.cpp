@@ -372,6 +372,7 @@ private slots:
         w.showTip();
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genMDataFinish);
+        const quint64 requests = w.facade()->generationRequests();
         {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
             // A part found 80 mm right of the centre puts its copy past a
@@ -382,7 +383,9 @@ private slots:
             QVERIFY2(answers.requests().first().text.contains(text), qPrintable(answers.requests().first().text));
         }
         QVERIFY(!w.match()->batchRunning());
-        QVERIFY(!generated.wait(500));
+        // Nothing of the copies was put to the generation.
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        QCOMPARE(generated.count(), 0);
         QCOMPARE(w.runLines(), QList<QByteArray>{"$VO=0"});
         QVERIFY(simulator().receivedFiles().isEmpty());
         w.tip()->close();

@@ -409,6 +409,7 @@ private slots:
     void init()
     {
         resetRoadState();
+        shortenStaticBoardLead();
         simulator().setReportsCalibration(true);
         m_w = std::make_unique<RoadWindow>();
     }
@@ -682,7 +683,7 @@ private slots:
             }
         }
         if (!sent) {
-            QTest::qWait(400); // past the static board's lead
+            m_w->waitOutLead();
             QVERIFY(simulator().receivedFiles().isEmpty());
             if (fault != NoLink) {
                 for (const QByteArray &line : m_w->sentLines())

@@ -174,8 +174,19 @@ inline void resetRoadState()
     // A case that shortened the link's waits or aimed its search at the
     // simulator leaves the next one the program's own.
     for (const char *key : {"Link/DiscoveryPort", "Link/DiscoveryAddress", "Link/DiscoveryWaitMs", "Link/ConnectTimeoutMs",
-                            "Link/ParameterTimeoutMs", "Link/AckTimeoutMs"})
+                            "Link/ParameterTimeoutMs", "Link/AckTimeoutMs", "Link/StaticBoardLeadMs"})
         file.remove(QLatin1String(key));
+}
+
+// The static board's lead between the start command and the job's data,
+// for the windows built from here on: the simulator takes the data at once,
+// so a class whose cases wait it out many times gives it the shortest the
+// link takes rather than the board's 300 ms.
+constexpr int ShortStaticBoardLeadMs = 50;
+inline void shortenStaticBoardLead()
+{
+    QSettings file(TolvicWidget::systemSettingsPath(), QSettings::IniFormat);
+    file.setValue("Link/StaticBoardLeadMs", ShortStaticBoardLeadMs);
 }
 
 // The camera window's own refusals are modal dialogs of its library; while
@@ -270,7 +281,21 @@ inline QStringList windowState(TolvicWidget &window)
         }
         return false;
     };
+    // The fill dialog takes the picked object's fill into these fields at
+    // every pick and every opening: what the last object held is no state a
+    // later case meets while the dialog is closed.
+    const auto refilledFillField = [](const QWidget *widget) {
+        static const QStringList refilled{QStringLiteral("EnableFillCheckBox"), QStringLiteral("OutLineCheckBox"),
+                                          QStringLiteral("FillSpaceLineEdit"), QStringLiteral("AngleLineEdit"),
+                                          QStringLiteral("IndentationLineEdit"), QStringLiteral("FillModeComboBox")};
+        if (!refilled.contains(widget->objectName()))
+            return false;
+        const QWidget *dialog = widget->window();
+        return dialog->objectName() == QLatin1String("FillWidget") && !dialog->isVisible();
+    };
     for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (refilledFillField(widget))
+            continue;
         QString value;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             value = edit->text();
@@ -793,6 +818,9 @@ struct RoadWindow
             },
             5000);
     }
+    // Past the static board's lead from now, with the timer's slack: what a
+    // start would send after it has been sent by then.
+    void waitOutLead() const { QTest::qWait(link()->settings().staticBoardLeadMs * 11 / 10 + 10); }
     QList<uint32_t> fileTypes() const
     {
         QList<uint32_t> types;

@@ -161,7 +161,11 @@ private slots:
         SharedRoadWindow::begin();
     }
     void cleanupTestCase() { SharedRoadWindow::end(); }
-    void init() { resetRoadState(); }
+    void init()
+    {
+        resetRoadState();
+        shortenStaticBoardLead();
+    }
     void cleanup() { resetRoadState(); }
 
     void networkBoardMarksInListOrder()
@@ -325,7 +329,7 @@ private slots:
         QCOMPARE(w.panel()->progressDialog()->windowTitle(), QStringLiteral("生成激光数据"));
         QTRY_COMPARE_WITH_TIMEOUT(w.fileTypes(), QList<uint32_t>{0}, 10000);
         // The command goes first; the data follow after the board had its
-        // 300 ms.
+        // lead.
         QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) >= 0);
         QVERIFY(seen.indexOf(QStringLiteral("$SM=2,14")) < seen.indexOf(QStringLiteral("file 0")));
         const ControllerSimulator::DecodedJob job = ControllerSimulator::decodeJob(lastFileOf(0), false);
@@ -481,7 +485,7 @@ private slots:
         const QString told = realBoxText(QStringLiteral("selected-only-nothing-selected"), act);
         QCOMPARE(told, QStringLiteral("已勾选“选择加工”，但没有选中任何对象，未发送任何数据。\n"
                                       "请先选中要加工的对象，或取消勾选“选择加工”后再试。"));
-        QTest::qWait(400); // past the static board's 300 ms
+        w.waitOutLead();
         QCOMPARE(w.facade()->generationRequests(), requests);
         const QList<QByteArray> lines = w.sentLines();
         for (const QByteArray &line : lines)
@@ -512,7 +516,8 @@ private slots:
         {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
-            QTest::qWait(400); // past the static board's 300 ms
+            QTRY_COMPARE(answers.requests().size(), 1);
+            w.waitOutLead(); // and no second box
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             QVERIFY(answers.requests().first().text.contains(QString(32, QLatin1Char('q'))));
@@ -721,7 +726,8 @@ private slots:
         } else {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
-            QTest::qWait(400); // past the static board's 300 ms
+            QTRY_COMPARE(answers.requests().size(), 1);
+            w.waitOutLead(); // and no second box
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             const QString text = answers.requests().first().text;
@@ -1196,7 +1202,8 @@ private slots:
         } else {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
-            QTest::qWait(400); // past the static board's 300 ms
+            QTRY_COMPARE(answers.requests().size(), 1);
+            w.waitOutLead(); // and no second box
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             QCOMPARE(answers.requests().first().text, refusal);
@@ -1331,7 +1338,8 @@ private slots:
         } else {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key(key)));
-            QTest::qWait(400); // past the static board's 300 ms
+            QTRY_COMPARE(answers.requests().size(), 1);
+            w.waitOutLead(); // and no second box
             QCOMPARE(answers.requests().size(), 1);
             QCOMPARE(answers.requests().first().title, QStringLiteral("警告"));
             QCOMPARE(answers.requests().first().text, refusal);
@@ -1522,6 +1530,10 @@ private slots:
                            : BrokenFiles::dxf(BrokenFiles::dxfCircle("0", "0", "5")));
         }
         const QString project = dir.filePath(QStringLiteral("job.pvkx"));
+        // The package is rewritten under the entry name a program just
+        // started gives the file; one that saved the same file before
+        // names it otherwise.
+        SharedRoadWindow::restartProgram();
         RoadWindow w;
         {
             QGraphicsItem *imported = w.added([&] {
@@ -1899,7 +1911,7 @@ private slots:
         QCOMPARE(w.facade()->getBaseParam(image).DPI, dpi);
     }
 
-    // The static board's start checks the job again when its 300 ms lead
+    // The static board's start checks the job again when its lead
     // ends, with the same checks as at the key press: what an edit made
     // wrong meanwhile is refused, the start is stopped and nothing is sent.
     void staticBoardRechecksAfterTheLead_data()
@@ -1915,6 +1927,9 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, refusal);
         const FillLimitFile limit(50);
+        // The limit as a program started with it holds it: a window shared
+        // from the row before leaves the edited fill its own limit.
+        SharedRoadWindow::restartProgram();
         RoadWindow w;
         QVERIFY(w.connectUsb(QStringLiteral("VK-A"), mopaParameters()));
         QGraphicsItem *item = w.addRect(QRectF(-500, -500, 1000, 1000));
@@ -2077,7 +2092,7 @@ private slots:
         else
             w.button("StopBtn")->click();
         QCOMPARE(ControllerSession::pendingRequest, 0);
-        QTest::qWait(500); // the 300 ms shot would have run by now
+        w.waitOutLead(); // the shot would have run by now
         QVERIFY(simulator().receivedFiles().isEmpty());
         QVERIFY(!w.panel()->progressDialog()->isVisible() || !cancelDialog);
         w.panel()->progressDialog()->hideAndReset();

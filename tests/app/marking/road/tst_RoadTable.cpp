@@ -24,7 +24,11 @@ private slots:
         SharedRoadWindow::begin();
     }
     void cleanupTestCase() { SharedRoadWindow::end(); }
-    void init() { resetRoadState(); }
+    void init()
+    {
+        resetRoadState();
+        shortenStaticBoardLead();
+    }
     void cleanup() { resetRoadState(); }
 
     // Without automatic sending the controller marks what it holds; after it
@@ -254,6 +258,7 @@ private slots:
         }
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genMDataFinish);
+        const quint64 requests = w.facade()->generationRequests();
         {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             QVERIFY(w.press(Qt::Key_F2));
@@ -266,8 +271,10 @@ private slots:
             QVERIFY2(shown.startsWith(head), qPrintable(shown));
             QVERIFY2(shown.contains(text), qPrintable(shown));
         }
-        // Past the static board's 300 ms: no start command, no data.
-        QVERIFY(!generated.wait(500));
+        // Past the static board's lead: no start command, no data.
+        w.waitOutLead();
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        QCOMPARE(generated.count(), 0);
         QCOMPARE(w.sentLines(), QList<QByteArray>());
         QVERIFY(simulator().receivedFiles().isEmpty());
         QVERIFY(!w.tip()->isVisible());
@@ -290,6 +297,7 @@ private slots:
         dialog.ArrayItemClicked({{1, 0}});
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        const quint64 requests = w.facade()->generationRequests();
         {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::Ok)});
             dialog.findChild<QPushButton *>(QStringLiteral("RLGuideBtn"))->click();
@@ -300,13 +308,15 @@ private slots:
                      qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("未发送任何数据")), qPrintable(shown));
         }
-        QVERIFY(!generated.wait(500));
+        // The generation would have been asked for within the click.
+        QCOMPARE(w.facade()->generationRequests(), requests);
+        QCOMPARE(generated.count(), 0);
         QCOMPARE(w.sentLines(), QList<QByteArray>());
         QVERIFY(simulator().receivedFiles().isEmpty());
         w.facade()->DeleteItemArray(text);
     }
 
-    // A static board's circle is generated 300 ms after its start command,
+    // A static board's circle is generated its lead after its start command,
     // and the correction page frees a circle at its next click and when it
     // closes. A circle freed meanwhile is not generated; the next one is.
     void circleFreedBeforeItsShot_data()
@@ -325,6 +335,7 @@ private slots:
         QVERIFY(page);
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        const quint64 requests = w.facade()->generationRequests();
         page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
         if (clickedAgain) {
             page->findChild<QPushButton *>(QStringLiteral("CircleBtn"))->click();
@@ -334,7 +345,8 @@ private slots:
             QTRY_VERIFY(!page);
         }
         // Past both shots.
-        QVERIFY(!generated.wait(600));
+        w.waitOutLead();
+        QCOMPARE(w.facade()->generationRequests(), requests + (clickedAgain ? 1 : 0));
         QCOMPARE(generated.count(), clickedAgain ? 1 : 0);
         // Both start commands went out; the data of one circle at most.
         QCOMPARE(w.sentLines().count(QByteArray("$SF=0,0")), clickedAgain ? 2 : 1);
@@ -374,6 +386,7 @@ private slots:
         QGraphicsItem *item = w.addRect(QRectF(-side / 2, -side / 2, side, side));
         w.clearSent();
         QSignalSpy generated(w.facade(), &Quarvel::genPDataFinish);
+        const quint64 requests = w.facade()->generationRequests();
         {
             Prompt::Answers answers({QVariant::fromValue(QMessageBox::StandardButton(answer))});
             QMetaObject::invokeMethod(w.panel(), "MarkCircle", Q_ARG(QGraphicsItem *, item));
@@ -382,7 +395,8 @@ private slots:
         }
         if (!sent) {
             // The generation would have been asked for within the call.
-            QVERIFY(!generated.wait(1000));
+            QCOMPARE(w.facade()->generationRequests(), requests);
+            QCOMPARE(generated.count(), 0);
             QVERIFY(simulator().receivedFiles().isEmpty());
             QCOMPARE(w.sentLines(), QList<QByteArray>());
             return;
