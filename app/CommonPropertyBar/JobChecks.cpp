@@ -473,7 +473,7 @@ bool JobChecks::refusedForParameters(const QList<QGraphicsItem *> &items, const 
                 const s_imageParam image = m_facade->getImgParam(shape);
                 if (image.BLAMINATION && image.imgMode == 0) {
                     const QString descent = PropertyBarRules::layerDescentRefusal(
-                        image.LAMINATION_SIZE,
+                        image.LAMINATION_SIZE, m_facade->reliefLayerCount(shape, image.LAMINATION_SIZE),
                         image.STEP_DEEP * ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam),
                         image.LAMINATION_TIMES, CommonApi::GlobaDevParam);
                     if (!descent.isEmpty())

@@ -80,7 +80,8 @@ QString ObjPrivatePropertyBar::layerDescentRefusal(std::optional<int> layers, st
     if (!p.BLAMINATION)
         return {};
     const double mmPerPulse = ImagePageRules::millimetresPerPulse(CommonApi::GlobaDevParam);
-    return PropertyBarRules::layerDescentRefusal(layers.value_or(p.LAMINATION_SIZE),
+    const int count = layers.value_or(p.LAMINATION_SIZE);
+    return PropertyBarRules::layerDescentRefusal(count, m_facade->reliefLayerCount(item, count),
                                                  stepMm.value_or(p.STEP_DEEP * mmPerPulse),
                                                  passes.value_or(p.LAMINATION_TIMES), CommonApi::GlobaDevParam);
 }

@@ -126,10 +126,12 @@ NumberRule PropertyBarRules::passesPerLayer()
     return NumberRule::closed(tr("每层雕刻次数"), QString(), 1, 10000, 0);
 }
 
-QString PropertyBarRules::layerDescentRefusal(int layers, double stepMm, int passes, const QVariantMap &deviceParams)
+QString PropertyBarRules::layerDescentRefusal(int layers, int madeLayers, double stepMm, int passes,
+                                              const QVariantMap &deviceParams)
 {
     return ReliefLayerChecks::descentRefusal(
-        {tr("分层数"), layers, layerStepDepth().caption, stepMm, passesPerLayer().caption, passes}, deviceParams);
+        {tr("分层数"), layers, layerStepDepth().caption, stepMm, passesPerLayer().caption, passes, madeLayers},
+        deviceParams);
 }
 
 NumberRule PropertyBarRules::colourBlending()

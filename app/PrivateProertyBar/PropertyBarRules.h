@@ -46,7 +46,8 @@ public:
     // layer but the first, again for each pass: past the lift's travel the
     // refusal naming the layer count, the step (mm), the passes and the
     // travel; empty when the lift goes that deep.
-    static QString layerDescentRefusal(int layers, double stepMm, int passes, const QVariantMap &deviceParams);
+    static QString layerDescentRefusal(int layers, int madeLayers, double stepMm, int passes,
+                                       const QVariantMap &deviceParams);
     static NumberRule colourBlending();
     // Rounded rectangle: the corner's radii in percent of width and height.
     static NumberRule roundRatio();

@@ -64,17 +64,23 @@ QString assumedTravel(const ReliefLayerChecks::Travel &lift)
 
 QString ReliefLayerChecks::descentRefusal(const Descent &descent, const QVariantMap &deviceParams)
 {
-    const qint64 drops = layerDrops(descent.layers, descent.passes);
+    // The lift drops between the layers the job really has, not the count
+    // chosen: a picture can pass on one and run into the lift's end on the
+    // other.
+    const qint64 drops = layerDrops(descent.madeLayers, descent.passes);
     const double depth = descent.step * double(drops);
     const Travel lift = travel(deviceParams);
     if (!(descent.step > 0) || depth <= lift.mm)
         return {};
     const QLocale locale;
+    const QString made = descent.madeLayers == descent.layers
+                             ? QString()
+                             : tr("（该图片的灰度范围实际分为 %1 层）").arg(locale.toString(descent.madeLayers));
     return tr("%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm")
                .arg(descent.layersCaption, locale.toString(descent.layers), descent.stepCaption,
                     locale.toString(descent.step), descent.passesCaption, locale.toString(descent.passes),
                     locale.toString(depth), locale.toString(drops), locale.toString(lift.mm))
-        + assumedTravel(lift);
+        + made + assumedTravel(lift);
 }
 
 QString ReliefLayerChecks::refusal(const Fields &fields, const QVariantMap &deviceParams)

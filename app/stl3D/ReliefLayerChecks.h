@@ -42,8 +42,9 @@ public:
     static qint64 layerDrops(int layers, int passes);
 
     // A layered engraving of the image page as it would descend: the layer
-    // count, the step in mm and the passes of each layer, with the
-    // captions the operator knows them by.
+    // count chosen, the step in mm and the passes of each layer, with the
+    // captions the operator knows them by, and the layers the picture
+    // really makes of that count (its grey range may not divide evenly).
     struct Descent
     {
         QString layersCaption;
@@ -52,9 +53,11 @@ public:
         double step = 0;
         QString passesCaption;
         int passes = 1;
+        int madeLayers = 0;
     };
-    // The refusal of a descent deeper than the lift's travel (travel()),
-    // naming the layer count, the step, the passes and the travel; empty
+    // The refusal of a descent deeper than the lift's travel (travel()) over
+    // the layers the picture makes, naming the layer count (and the layers
+    // made where they differ), the step, the passes and the travel; empty
     // when the lift can go that deep.
     static QString descentRefusal(const Descent &descent, const QVariantMap &deviceParams);
 

@@ -329,6 +329,11 @@ public:
                                                     const QList<QList<QList<QPointF>>> &traced);
     QImage getItemImage(QGraphicsItem *item);
     s_imageParam getImgParam(QGraphicsItem *item);
+    // The layers a layered engraving of the picture really makes when
+    // `layers` are chosen: the grey range of the picture as the job
+    // processes it decides (one or two more where it does not divide
+    // evenly). 0 for an item that is no picture.
+    int reliefLayerCount(QGraphicsItem *item, int layers);
     QList<QPointF> getItemFillPoints(QGraphicsItem *item);
     QList<QPolygonF> getItemPolygons(QGraphicsItem *item);
     QList<double> getTextPosList(QGraphicsItem *item);

@@ -10,6 +10,7 @@
 #include "canvas/items/ShapeFill.h"
 #include "facade/ColourContourJob.h"
 #include "facade/FillBatch.h"
+#include "facade/MarkItemAdapter.h"
 #include "canvas/scene/CanvasValues.h"
 #include "canvas/scene/DrawScene.h"
 #include "canvas/scene/DrawSceneModule.h"
@@ -25,6 +26,7 @@
 #include "imported/GraphicsImgShape.h"
 #include "imported/ImageAdjustment.h"
 #include "imported/RasterProcessing.h"
+#include "markdata/ReliefLayers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -466,6 +468,16 @@ s_imageParam Quarvel::getImgParam(QGraphicsItem *item)
 {
     const auto *image = kindOf<GraphicsImgShape>(item);
     return image ? image->imageParam() : s_imageParam();
+}
+
+int Quarvel::reliefLayerCount(QGraphicsItem *item, int layers)
+{
+    if (!kindOf<GraphicsImgShape>(item))
+        return 0;
+    // The picture processed as the job processes it, on this thread.
+    MarkItemView view = MarkItemAdapter::view(item);
+    ImageAdjustment::processView(view);
+    return ReliefLayers::layerCount(view.image.processed, layers);
 }
 
 void Quarvel::setImgParam(QGraphicsItem *item, s_imageParam param)

@@ -14,26 +14,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-// Grey by the 11:16:5 weighting the power rule is made for, rather than
-// the colour-managed luminance of QImage's own conversion.
-QImage greyOf(const QImage &image)
-{
-    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
-        return image;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QImage grey(rgb.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *out = grey.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x)
-            out[x] = uchar(qGray(in[x]));
-    }
-    return grey;
-}
-
-} // namespace
-
 QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
 {
     GalvoMapping::Options o;
@@ -543,6 +523,34 @@ void BitmapWords::netDotColumns(QPointF &working, double &time, ProgressThrottle
     }
 }
 
+QImage BitmapWords::greyOf(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Grayscale8)
+        return image;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = uchar(qGray(in[x]));
+    }
+    return grey;
+}
+
+BitmapWords::GreyRange BitmapWords::greyRange(const QImage &grey)
+{
+    GreyRange range;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            range.maxGrey = qMax(range.maxGrey, int(line[x]));
+            range.minGrey = qMin(range.minGrey, int(line[x]));
+        }
+    }
+    return range;
+}
+
 void BitmapWords::run(QPointF &working, double &estimatedTime)
 {
     const MarkImageData &img = m_item.image;
@@ -556,18 +564,10 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
     buildClip();
     buildMask();
 
-    // Distinct grey values bound the relief's levels.
-    int maxGrey = 0, minGrey = 255;
-    for (int y = 0; y < m_grey.height(); ++y) {
-        const uchar *line = m_grey.constScanLine(y);
-        for (int x = 0; x < m_grey.width(); ++x) {
-            maxGrey = qMax(maxGrey, int(line[x]));
-            minGrey = qMin(minGrey, int(line[x]));
-        }
-    }
-
     if (img.lamination && img.imgMode == 0) {
-        ReliefLayers relief(m_gen, m_item, m_grey, m_scan, maxGrey, minGrey);
+        // Distinct grey values bound the relief's levels.
+        const GreyRange range = greyRange(m_grey);
+        ReliefLayers relief(m_gen, m_item, m_grey, m_scan, range.maxGrey, range.minGrey);
         relief.run(m_words, m_segments, estimatedTime, progress);
         return;
     }

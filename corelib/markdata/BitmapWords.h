@@ -65,6 +65,18 @@ public:
 
     // 1270 scene units are one inch.
     static double pixelStep(double dpi);
+    // A processed image as the marks read it: grey by the 11:16:5 weighting
+    // the power rule is made for, rather than the colour-managed luminance
+    // of QImage's own conversion.
+    static QImage greyOf(const QImage &image);
+    // The brightest and darkest grey of a grey image (Grayscale8); an empty
+    // image has maxGrey 0 below minGrey 255.
+    struct GreyRange
+    {
+        int maxGrey = 0;
+        int minGrey = 255;
+    };
+    static GreyRange greyRange(const QImage &grey);
     // Sample positions at pitch over a line of `length` pixels, from its
     // first pixel, and the pixel each reads.
     static void samplesOf(int length, double pitch, std::vector<double> &positions, std::vector<int> &pixels);

@@ -70,6 +70,15 @@ QList<int> ReliefLayers::startLevels(int maxGrey, int minGrey, int layers)
     return levels;
 }
 
+int ReliefLayers::layerCount(const QImage &processed, int layers)
+{
+    const QImage grey = BitmapWords::greyOf(processed);
+    if (grey.isNull() || grey.width() == 0 || grey.height() == 0)
+        return 0;
+    const BitmapWords::GreyRange range = BitmapWords::greyRange(grey);
+    return int(startLevels(range.maxGrey, range.minGrey, layers).size());
+}
+
 ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
 {
     ReliefLayerResult result;

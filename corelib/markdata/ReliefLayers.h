@@ -30,6 +30,11 @@ public:
     static double hatchPitch(double dpi);
     // Start levels of the layers, in marking order.
     static QList<int> startLevels(int maxGrey, int minGrey, int layers);
+    // The layers a relief of a processed image makes when `layers` are
+    // wanted: one a start level of its grey range, which may be one or two
+    // more than wanted where the range does not divide evenly, fewer for a
+    // picture of few greys, none for a single grey.
+    static int layerCount(const QImage &processed, int layers);
     // One layer's words (on a pool thread).
     static ReliefLayerResult reliefLayerWords(const ReliefTask &task);
 

@@ -6554,6 +6554,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell bzw. Bild k
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>Bei %1 %2, %3 %4 mm und %5 %6 senkt sich die Z-Achse um insgesamt %7 mm (%8 Absenkungen zwischen den Schichten), mehr als ihr Verfahrweg von %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (die Graustufen dieses Bildes ergeben tatsächlich %1 Schichten)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

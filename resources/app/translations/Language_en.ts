@@ -6554,6 +6554,10 @@ Load the project anyway? (The parameters are kept, but the model or image cannot
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>With %1 %2, %3 %4 mm and %5 %6 the Z axis descends %7 mm in all (%8 descents between layers), more than its travel of %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (the grey range of this picture actually makes %1 layers)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

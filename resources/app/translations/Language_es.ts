@@ -6554,6 +6554,10 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>Con %1 %2, %3 %4 mm y %5 %6 el eje Z desciende %7 mm en total (%8 descensos entre capas), más que su recorrido de %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (la gama de grises de esta imagen da en realidad %1 capas)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

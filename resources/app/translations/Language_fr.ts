@@ -6554,6 +6554,10 @@ Charger quand même le projet ? (Les paramètres sont conservés, mais le modèl
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>Avec %1 %2, %3 %4 mm et %5 %6, l’axe Z descend de %7 mm au total (%8 descentes entre couches), plus que sa course de %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (la plage de gris de cette image donne en réalité %1 couches)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

@@ -6554,6 +6554,10 @@ Caricare comunque il progetto? (I parametri vengono mantenuti, ma il modello o l
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>Con %1 %2, %3 %4 mm e %5 %6 l’asse Z scende di %7 mm in tutto (%8 discese tra gli strati), più della sua corsa di %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (la gamma di grigi di questa immagine dà in realtà %1 strati)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

@@ -6554,6 +6554,10 @@
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>%1 %2、%3 %4 mm、%5 %6 では Z 軸が合計 %7 mm 下降し（層間の下降 %8 回）、Z 軸のストローク %9 mm を超えます</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation>（この画像の階調範囲では実際には %1 層になります）</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

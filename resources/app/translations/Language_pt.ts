@@ -6554,6 +6554,10 @@ Carregar o projeto mesmo assim? (Os parâmetros são mantidos, mas o modelo ou a
         <source>%1为 %2、%3为 %4 mm、%5为 %6 时，Z轴共下降 %7 mm（%8 次层间下降），超过Z轴行程 %9 mm</source>
         <translation>Com %1 %2, %3 %4 mm e %5 %6 o eixo Z desce %7 mm no total (%8 descidas entre camadas), mais que o seu curso de %9 mm</translation>
     </message>
+    <message>
+        <source>（该图片的灰度范围实际分为 %1 层）</source>
+        <translation> (a gama de cinzentos desta imagem dá na realidade %1 camadas)</translation>
+    </message>
 </context>
 <context>
     <name>RollerAxis</name>

@@ -20,7 +20,8 @@
 // that would take the lift deeper is refused naming the layer count, the
 // value and the travel; a layer count chosen past it is refused alike; and
 // a picture held that deep (opened from a project) is refused at Start,
-// nothing sent.
+// nothing sent. The drops are those between the layers the picture's greys
+// really make, which may be more than the count chosen.
 namespace {
 
 namespace Marks = ObjectBarMarks;
@@ -232,6 +233,14 @@ private slots:
             << QStringList{QStringLiteral("分层数为 32"), QStringLiteral("步进深度为 0.625 mm"),
                            QStringLiteral("每层雕刻次数为 2"), QStringLiteral("超过Z轴行程 20 mm")};
         QTest::newRow("32 layers of 0.625 mm") << 32 << 5 << 1 << QStringList();
+        // The picture's greys, 0 to 128, make 11 layers of 10 chosen: 9
+        // drops of 2.125 mm would fit, the 10 the job makes do not.
+        QTest::newRow("10 layers of 2.125 mm, the picture making 11")
+            << 10 << 17 << 1
+            << QStringList{QStringLiteral("分层数为 10"), QStringLiteral("步进深度为 2.125 mm"),
+                           QStringLiteral("（10 次层间下降）"), QStringLiteral("实际分为 11 层"),
+                           QStringLiteral("超过Z轴行程 20 mm")};
+        QTest::newRow("10 layers of 1.875 mm, the picture making 11") << 10 << 15 << 1 << QStringList();
     }
     void heldDescentAtStart()
     {

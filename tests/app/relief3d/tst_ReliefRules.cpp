@@ -415,6 +415,54 @@ private slots:
         QCOMPARE(ReliefLayerChecks::refusal(fields, device), refusal);
     }
 
+    // The image page's whole descent counts the layers its picture really
+    // makes, which a grey range that does not divide evenly leaves above
+    // the count chosen: 10 chosen of 0..255 are 11 layers, 10 drops.
+    void descentOverTheLayersMade_data()
+    {
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QStringList>("named"); // empty: within the travel
+        QTest::newRow("10 layers made of 10: 9 drops, 19.125 mm") << 10 << 10 << 2.125 << 1 << QStringList();
+        QTest::newRow("10 layers made of 11: 10 drops, 21.25 mm")
+            << 10 << 11 << 2.125 << 1
+            << QStringList{QStringLiteral("分层数为 10"), QStringLiteral("步进深度为 2.125 mm"),
+                           QStringLiteral("Z轴共下降 21.25 mm（10 次层间下降），超过Z轴行程 20 mm"),
+                           QStringLiteral("该图片的灰度范围实际分为 11 层")};
+        QTest::newRow("32 layers made of 32, 0.75 mm")
+            << 32 << 32 << 0.75 << 1
+            << QStringList{QStringLiteral("分层数为 32"), QStringLiteral("Z轴共下降 23.25 mm（31 次层间下降）")};
+        QTest::newRow("16 layers made of 8, twice: 14 drops") << 16 << 8 << 1.25 << 2 << QStringList();
+        QTest::newRow("16 layers made of 8, three times: 21 drops")
+            << 16 << 8 << 1.25 << 3
+            << QStringList{QStringLiteral("每层雕刻次数为 3"), QStringLiteral("（21 次层间下降）"),
+                           QStringLiteral("实际分为 8 层")};
+        QTest::newRow("a picture of one grey makes no layer") << 16 << 0 << 5.0 << 1 << QStringList();
+    }
+    void descentOverTheLayersMade()
+    {
+        QFETCH(int, layers);
+        QFETCH(int, made);
+        QFETCH(double, step);
+        QFETCH(int, passes);
+        QFETCH(QStringList, named);
+        const QVariantMap lift{{"$M201", "1"}, {"$M207", "8"}, {"$M210", "0"}, {"$M211", "20"}};
+        const QString said = ReliefLayerChecks::descentRefusal(
+            {QStringLiteral("分层数"), layers, QStringLiteral("步进深度"), step, QStringLiteral("每层雕刻次数"),
+             passes, made},
+            lift);
+        if (named.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            return;
+        }
+        for (const QString &part : named)
+            QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" not in: ") + said));
+        if (made == layers)
+            QVERIFY2(!said.contains(QStringLiteral("实际分为")), qPrintable(said));
+    }
+
     void parametersRead_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -96,6 +96,43 @@ private slots:
         }
     }
 
+    // The layers counted ahead of a job are the layers the job steps
+    // between: a grey range that does not divide evenly makes more than
+    // chosen (0..255 in 10 makes 11, 0..128 in 10 makes 11), a few greys
+    // fewer, a single grey none.
+    void layerCountIsWhatTheJobMarks_data()
+    {
+        QTest::addColumn<int>("dark");
+        QTest::addColumn<int>("light");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<int>("made");
+        QTest::newRow("0..255 in 16: even") << 0 << 255 << 16 << 16;
+        QTest::newRow("0..255 in 10: one more") << 0 << 255 << 10 << 11;
+        QTest::newRow("0..128 in 10: one more") << 0 << 128 << 10 << 11;
+        QTest::newRow("0..255 in 100: two more") << 0 << 255 << 100 << 128;
+        QTest::newRow("100..102 in 16: one") << 100 << 102 << 16 << 1;
+        QTest::newRow("a single grey: none") << 90 << 90 << 16 << 0;
+    }
+    void layerCountIsWhatTheJobMarks()
+    {
+        QFETCH(int, dark);
+        QFETCH(int, light);
+        QFETCH(int, layers);
+        QFETCH(int, made);
+        QImage img = uniform(32, 32, light);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width() / 2; ++x)
+                img.scanLine(y)[x] = uchar(dark);
+        QCOMPARE(ReliefLayers::layerCount(img, layers), made);
+        // A colour picture is counted by the grey the marks read of it.
+        QCOMPARE(ReliefLayers::layerCount(img.convertToFormat(QImage::Format_RGB32), layers), made);
+        QCOMPARE(ReliefLayers::layerCount(QImage(), layers), 0);
+
+        const Output out = generate(reliefItem(img, layers, 1, 1));
+        const QStringList lines = MarkWordDecoder::describe(out.words);
+        QCOMPARE(lines.count(QStringLiteral("ZSTEP 1 bit31")), qMax(0, made - 1));
+    }
+
     void sixteenLayersWithSteps()
     {
         const Output out = generate(reliefItem(halves(64, 64), 16, 1, 1));
