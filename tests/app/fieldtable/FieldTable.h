@@ -95,6 +95,10 @@ struct Registration
 };
 } // namespace FieldTable
 
+// The controller's dump for the rows: a fibre source with a linear power
+// map and the lift in thickness mode.
+QList<QPair<QString, QString>> fibreDevice();
+
 // The real main window on the simulator, shared by every row.
 struct FieldTableWindow
 {

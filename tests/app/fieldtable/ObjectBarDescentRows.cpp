@@ -52,12 +52,9 @@ void resetDescent(FieldTableWindow &w, int count, int pulses)
 // whole descent within the travel.
 QString descendsWithin(FieldTableWindow &w, quint64 pulses, int passes)
 {
-    if (!w.pick(layeredPicture))
-        return QStringLiteral("the picture could not be picked");
-    const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
-    if (!job.ok)
-        return QStringLiteral("no job arrived");
-    const LayerDrops steps = layerDrops(job);
+    LayerDrops steps;
+    if (const QString why = markLayeredPicture(w, steps); !why.isEmpty())
+        return why;
     if (pulses == 0)
         return steps.flagged.isEmpty() && steps.plain.isEmpty() ? QString()
                                                                 : QStringLiteral("a depth of 0 moved the lift");
@@ -141,10 +138,7 @@ private slots:
         layeredPicture = nullptr;
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
-        QList<QPair<QString, QString>> device{{"$FUN1", "1"}, {"$M220", "1"}};
-        for (int i = 0; i <= 10; ++i)
-            device.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 10)});
-        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), device));
+        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), fibreDevice()));
         QVERIFY(w.road.shown());
         QCheckBox *selectedOnly = w.road.panel()->form().checkBox;
         if (!selectedOnly->isChecked())

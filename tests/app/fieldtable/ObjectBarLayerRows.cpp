@@ -219,4 +219,15 @@ LayerDrops layerDrops(const ControllerSimulator::DecodedJob &job)
     return steps;
 }
 
+QString markLayeredPicture(FieldTableWindow &w, LayerDrops &drops)
+{
+    if (!w.pick(layeredPicture))
+        return QStringLiteral("the picture could not be picked");
+    const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
+    if (!job.ok)
+        return QStringLiteral("no job arrived");
+    drops = layerDrops(job);
+    return {};
+}
+
 } // namespace ObjectBarLayers

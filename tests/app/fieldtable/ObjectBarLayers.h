@@ -28,5 +28,8 @@ struct LayerDrops
     QList<quint64> plain;
 };
 LayerDrops layerDrops(const ControllerSimulator::DecodedJob &job);
+// The picture marked alone, the lift's moves of its job in `drops`: empty,
+// or why no job came.
+QString markLayeredPicture(FieldTableWindow &w, LayerDrops &drops);
 
 } // namespace ObjectBarLayers

@@ -42,12 +42,9 @@ const FieldTable::Registration objectBarStepDepthRows("ObjectBarStepDepth", [](s
         const int held = w.facade()->getImgParam(layeredPicture).STEP_DEEP;
         if (held != pulses)
             return QStringLiteral("the picture holds %1 pulses for %2 mm").arg(held).arg(value);
-        if (!w.pick(layeredPicture))
-            return QStringLiteral("the picture could not be picked");
-        const ControllerSimulator::DecodedJob job = w.markAndDecode(true);
-        if (!job.ok)
-            return QStringLiteral("no job arrived");
-        const LayerDrops steps = layerDrops(job);
+        LayerDrops steps;
+        if (const QString why = markLayeredPicture(w, steps); !why.isEmpty())
+            return why;
         if (pulses == 0)
             return steps.flagged.isEmpty() && steps.plain.isEmpty() ? QString()
                                                                     : QStringLiteral("a depth of 0 moved the lift");

@@ -58,6 +58,14 @@ std::vector<const FieldRow *> FieldTable::rowsToRun()
     return chosen;
 }
 
+QList<QPair<QString, QString>> fibreDevice()
+{
+    QList<QPair<QString, QString>> device{{"$FUN1", "1"}, {"$M220", "1"}};
+    for (int i = 0; i <= 10; ++i)
+        device.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 10)});
+    return device;
+}
+
 bool FieldTableWindow::pick(QGraphicsItem *item)
 {
     return road.clickRowOf(item) && TestWait::until([this, item] {
@@ -283,12 +291,8 @@ private slots:
         resetRoadState();
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
-        // A fibre source with a linear power map, the lift in thickness
-        // mode, and only the selected object marked.
-        QList<QPair<QString, QString>> device{{"$FUN1", "1"}, {"$M220", "1"}};
-        for (int i = 0; i <= 10; ++i)
-            device.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 10)});
-        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), device));
+        // Only the selected object is marked.
+        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), fibreDevice()));
         QVERIFY(w.road.shown());
         w.outlined = w.road.addRect(QRectF(-500, -200, 1000, 400));
         QPainterPath square;
