@@ -111,6 +111,9 @@ struct FieldTableWindow
     TolvicWidget &window() { return road.window; }
     Quarvel *facade() { return road.facade(); }
 
+    // Connected to the simulator with fibreDevice() and shown, marking only
+    // the selected object, each job answered as a finished run.
+    bool startRows();
     // Selects only this object, as the operator clicks its row.
     bool pick(QGraphicsItem *item);
     // F2 as the operator presses it; the job of `type` the controller then

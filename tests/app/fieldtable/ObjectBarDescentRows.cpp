@@ -138,13 +138,7 @@ private slots:
         layeredPicture = nullptr;
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
-        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), fibreDevice()));
-        QVERIFY(w.road.shown());
-        QCheckBox *selectedOnly = w.road.panel()->form().checkBox;
-        if (!selectedOnly->isChecked())
-            QTest::mouseClick(selectedOnly, Qt::LeftButton, {}, QPoint(5, selectedOnly->height() / 2));
-        QVERIFY(selectedOnly->isChecked());
-        simulator().setReplyScript("$SM", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
+        QVERIFY(w.startRows());
     }
     void cleanupTestCase()
     {

@@ -66,6 +66,17 @@ QList<QPair<QString, QString>> fibreDevice()
     return device;
 }
 
+bool FieldTableWindow::startRows()
+{
+    if (!road.connectNetwork(QStringLiteral("VK-B"), fibreDevice()) || !road.shown())
+        return false;
+    QCheckBox *selectedOnly = road.panel()->form().checkBox;
+    if (!selectedOnly->isChecked())
+        QTest::mouseClick(selectedOnly, Qt::LeftButton, {}, QPoint(5, selectedOnly->height() / 2));
+    simulator().setReplyScript("$SM", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
+    return selectedOnly->isChecked();
+}
+
 bool FieldTableWindow::pick(QGraphicsItem *item)
 {
     return road.clickRowOf(item) && TestWait::until([this, item] {
@@ -291,9 +302,7 @@ private slots:
         resetRoadState();
         m_w = std::make_unique<FieldTableWindow>();
         FieldTableWindow &w = *m_w;
-        // Only the selected object is marked.
-        QVERIFY(w.road.connectNetwork(QStringLiteral("VK-B"), fibreDevice()));
-        QVERIFY(w.road.shown());
+        QVERIFY(w.startRows());
         w.outlined = w.road.addRect(QRectF(-500, -200, 1000, 400));
         QPainterPath square;
         square.addRect(QRectF(0, 0, 500, 500));
@@ -304,11 +313,6 @@ private slots:
                               - w.hatched->sceneBoundingRect().center().y());
         w.facade()->setSelected(nullptr, false);
         QVERIFY(w.outlined && w.hatched);
-        QCheckBox *selectedOnly = w.road.panel()->form().checkBox;
-        if (!selectedOnly->isChecked())
-            QTest::mouseClick(selectedOnly, Qt::LeftButton, {}, QPoint(5, selectedOnly->height() / 2));
-        QVERIFY(selectedOnly->isChecked());
-        simulator().setReplyScript("$SM", {{10, statusLine("Run")}, {10, "Finish\r\n"}, {10, statusLine("Idle")}});
     }
     void cleanupTestCase()
     {
