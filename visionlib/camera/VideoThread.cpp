@@ -129,13 +129,17 @@ void VideoThread::requestStop()
 
 void VideoThread::setTargetUniqueId(const QString &id)
 {
+    // Whether the thread ran is read before it is asked to stop: read
+    // after, a thread that had already wound down looked idle and was
+    // started again on the new camera.
+    const bool wasRunning = isRunning();
     requestStop();
     {
         QMutexLocker locker(&m_frameLock);
         m_targetUniqueId = id;
     }
     qDebug() << "相机当前索引id" << id;
-    if (!isRunning())
+    if (!wasRunning)
         start();
 }
 
