@@ -178,6 +178,9 @@ private slots:
         USBCameraWidget panel(QString {});
         panel.show();
         startCamera(panel);
+        // The camera's opening sets (the stored exposure among them) are
+        // applied before the typed value's are counted.
+        settleSets(property);
         auto *edit = panel.findChild<NumberField *>(QStringLiteral("lineEdit") + field);
         auto *slider = panel.findChild<QSlider *>(QStringLiteral("Slider") + field);
         const double before = m_log->driver.get(property);
