@@ -26,7 +26,7 @@ W *named(W *widget, const char *name)
     return widget;
 }
 
-NumberField *numberField(QWidget *parent, const char *name, const NumberRule &rule)
+NumberField *elementField(QWidget *parent, const char *name, const NumberRule &rule)
 {
     return named(new NumberField(rule, parent), name);
 }
@@ -53,14 +53,14 @@ QWidget *serialPage(TextElementsForm &f)
     auto *page = named(new QWidget, "page");
     auto *box = named(new QGroupBox(page), "groupBox_8");
     auto *grid = new QGridLayout(box);
-    f.MinimumSeqNumLineEdit = numberField(box, "MinimumSeqNumLineEdit", TextElementRules::minimum());
-    f.MaximumSeqNumLineEdit = numberField(box, "MaximumSeqNumLineEdit", TextElementRules::maximum());
-    f.CurrentSeqNumLineEdit = numberField(box, "CurrentSeqNumLineEdit", TextElementRules::current(0, 9999));
-    f.SeqSteplineEdit = numberField(box, "SeqSteplineEdit", TextElementRules::step());
-    f.SeqBitlineEdit = numberField(box, "SeqBitlineEdit", TextElementRules::digits());
-    f.FillInlineEdit = numberField(box, "FillInlineEdit", TextElementRules::fillDigit());
-    f.SeqPrintNumLineEdit = numberField(box, "SeqPrintNumLineEdit", TextElementRules::printsPerNumber());
-    f.CurrentSeriNumLineEdit = numberField(box, "CurrentSeriNumLineEdit", TextElementRules::currentPrint());
+    f.MinimumSeqNumLineEdit = elementField(box, "MinimumSeqNumLineEdit", TextElementRules::minimum());
+    f.MaximumSeqNumLineEdit = elementField(box, "MaximumSeqNumLineEdit", TextElementRules::maximum());
+    f.CurrentSeqNumLineEdit = elementField(box, "CurrentSeqNumLineEdit", TextElementRules::current(0, 9999));
+    f.SeqSteplineEdit = elementField(box, "SeqSteplineEdit", TextElementRules::step());
+    f.SeqBitlineEdit = elementField(box, "SeqBitlineEdit", TextElementRules::digits());
+    f.FillInlineEdit = elementField(box, "FillInlineEdit", TextElementRules::fillDigit());
+    f.SeqPrintNumLineEdit = elementField(box, "SeqPrintNumLineEdit", TextElementRules::printsPerNumber());
+    f.CurrentSeriNumLineEdit = elementField(box, "CurrentSeriNumLineEdit", TextElementRules::currentPrint());
     f.serialFields = {f.MinimumSeqNumLineEdit, f.MaximumSeqNumLineEdit, f.CurrentSeqNumLineEdit, f.SeqSteplineEdit,
                       f.SeqBitlineEdit,        f.FillInlineEdit,        f.SeqPrintNumLineEdit,   f.CurrentSeriNumLineEdit};
     f.BaseSystemComboBox = named(new QComboBox(box), "BaseSystemComboBox");
@@ -160,7 +160,7 @@ QWidget *datePage(TextElementsForm &f)
     const QStringList offsetLabels = {ElementsTexts::tr("年-偏移"),  ElementsTexts::tr("月-偏移"),   ElementsTexts::tr("日-偏移"),
                                       ElementsTexts::tr("小时-偏移"), ElementsTexts::tr("分钟-偏移"), ElementsTexts::tr("秒-偏移")};
     for (int k = 0; k < 6; ++k) {
-        NumberField *edit = numberField(offsetBox, offsetNames[k], TextElementRules::dateOffset(k));
+        NumberField *edit = elementField(offsetBox, offsetNames[k], TextElementRules::dateOffset(k));
         f.offsets << edit;
         addRow(offsetGrid, k / 2, (k % 2) * 2, offsetLabels.at(k), edit);
     }
@@ -202,8 +202,8 @@ QWidget *filePage(TextElementsForm &f)
     f.fileReadPath->setReadOnly(true);
     f.EnableLoopsCB = named(new QCheckBox(ElementsTexts::tr("启用循环"), pathBox), "EnableLoopsCB");
     f.OpenFileBtn = named(new QPushButton(ElementsTexts::tr("打开文件"), pathBox), "OpenFileBtn");
-    f.CurrentRowLE = numberField(pathBox, "CurrentRowLE", TextElementRules::fileRow());
-    f.CurrentColLE = numberField(pathBox, "CurrentColLE", TextElementRules::fileColumn());
+    f.CurrentRowLE = elementField(pathBox, "CurrentRowLE", TextElementRules::fileRow());
+    f.CurrentColLE = elementField(pathBox, "CurrentColLE", TextElementRules::fileColumn());
     pathGrid->addWidget(named(new QLabel(ElementsTexts::tr("文件路径:"), pathBox), "label_32"), 0, 0);
     pathGrid->addWidget(f.fileReadPath, 0, 1, 1, 2);
     pathGrid->addWidget(f.OpenFileBtn, 0, 3);
@@ -217,8 +217,8 @@ QWidget *filePage(TextElementsForm &f)
 
     auto *repeatBox = named(new QGroupBox(page), "groupBox_3");
     auto *repeatGrid = new QGridLayout(repeatBox);
-    f.RepeatNumLE = numberField(repeatBox, "RepeatNumLE", TextElementRules::repeats());
-    f.CurrentRepeatLE = numberField(repeatBox, "CurrentRepeatLE", TextElementRules::currentRepeat());
+    f.RepeatNumLE = elementField(repeatBox, "RepeatNumLE", TextElementRules::repeats());
+    f.CurrentRepeatLE = elementField(repeatBox, "CurrentRepeatLE", TextElementRules::currentRepeat());
     f.StartTypeResetCB = named(new QCheckBox(ElementsTexts::tr("开始打码重置"), repeatBox), "StartTypeResetCB");
     addRow(repeatGrid, 0, 0, ElementsTexts::tr("重复次数"), f.RepeatNumLE);
     addRow(repeatGrid, 0, 2, ElementsTexts::tr("当前重复"), f.CurrentRepeatLE);
