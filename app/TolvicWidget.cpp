@@ -27,6 +27,7 @@
 #include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/PanelShadow.h"
 #include "GeneralWidget/ResLibrary/ImgRCLibrary.h"
 #include "GeneralWidget/VxProcessBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
@@ -1927,6 +1928,7 @@ void TolvicWidget::buildPrivatePanel()
     m_privateBar = new ObjPrivatePropertyBar(m_view);
     m_privateBar->move(width() + 300, -10);
     m_privateBar->hide();
+    new PanelShadow(m_privateBar, QColor(38, 78, 119, 127), 80);
     m_dragHandle->setFixedWidth(5);
     m_dragHandle->setFixedHeight(qMax(1, m_privateBar->height()));
     m_dragHandle->setCursor(Qt::SizeHorCursor);

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +44,6 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     ui.setupUi(this);
     m_facade = registered<Quarvel>("Quarvel");
     m_comNetwork = registered<ComNetwork>("ComNetwork");
-
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(38, 78, 119, 127));
-    shadow->setBlurRadius(80);
-    setGraphicsEffect(shadow);
 
     QSizePolicy keepPlace = ui.stackedWidget->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
