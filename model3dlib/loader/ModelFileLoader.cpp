@@ -1,5 +1,6 @@
 #include "loader/ModelFileLoader.h"
 
+#include "loader/GltfNodeGraph.h"
 #include "loader/MaterialReader.h"
 #include "loader/SceneGuard.h"
 #include "loader/TextureImages.h"
@@ -9,6 +10,7 @@
 #include <assimp/scene.h>
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QPair>
@@ -177,6 +179,21 @@ bool ModelFileLoader::Private::refuse(const QString &reason)
 
 bool ModelFileLoader::Private::import(const QString &path)
 {
+    // STL and OBJ go to their own readers by name; any other file may be
+    // glTF, whose node graph is checked before the importer unfolds it.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("stl") && suffix != QLatin1String("obj")) {
+        QFile file(path);
+        const bool named = suffix == QLatin1String("gltf") || suffix == QLatin1String("glb");
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray head = file.peek(64).trimmed();
+            if (named || head.startsWith("glTF") || head.startsWith('{') || head.startsWith("\xEF\xBB\xBF")) {
+                const QString problem = GltfNodeGraph::problem(file.readAll(), named);
+                if (!problem.isEmpty())
+                    return fail(problem);
+            }
+        }
+    }
     // Read without post-processing first: its steps trust the indices and
     // weights the file declares, which the guard checks in between.
     const aiScene *raw = importer.ReadFile(path.toUtf8().constData(), 0);

@@ -4,9 +4,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include "TestWait.h"
 
 #include "BrokenFiles.h"
@@ -14,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 QString fixture(const QString &name)
@@ -27,6 +33,62 @@ bool allListsEmpty(ModelFileLoader &loader)
         && loader.meshIndices().isEmpty() && loader.materials().isEmpty() && loader.lights().isEmpty()
         && loader.nodes().isEmpty() && loader.animations().isEmpty() && loader.nodeChannels().isEmpty()
         && loader.boneCount() == 0;
+}
+
+// A glTF 2 file of the given nodes, the scene rooted at node 0, node 0's
+// mesh (or each leaf's) one triangle.
+QByteArray gltf(const QJsonArray &nodes)
+{
+    const float corners[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const QByteArray data(reinterpret_cast<const char *>(corners), sizeof corners);
+    const QJsonObject document{
+        {"asset", QJsonObject{{"version", "2.0"}}},
+        {"scene", 0},
+        {"scenes", QJsonArray{QJsonObject{{"nodes", QJsonArray{0}}}}},
+        {"nodes", nodes},
+        {"meshes", QJsonArray{QJsonObject{
+                       {"primitives", QJsonArray{QJsonObject{{"attributes", QJsonObject{{"POSITION", 0}}}}}}}}},
+        {"accessors", QJsonArray{QJsonObject{{"bufferView", 0},
+                                             {"componentType", 5126},
+                                             {"count", 3},
+                                             {"type", "VEC3"},
+                                             {"min", QJsonArray{0, 0, 0}},
+                                             {"max", QJsonArray{1, 1, 0}}}}},
+        {"bufferViews", QJsonArray{QJsonObject{{"buffer", 0}, {"byteLength", 36}}}},
+        {"buffers", QJsonArray{QJsonObject{
+                        {"byteLength", 36},
+                        {"uri", QString::fromLatin1("data:application/octet-stream;base64," + data.toBase64())}}}}};
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+// The same file as a binary glTF 2 (GLB): the JSON chunk, then the buffer
+// as the binary chunk.
+QByteArray glb(const QByteArray &text)
+{
+    QJsonObject document = QJsonDocument::fromJson(text).object();
+    QJsonArray buffers = document.value(QLatin1String("buffers")).toArray();
+    QJsonObject buffer = buffers.at(0).toObject();
+    const QByteArray data =
+        QByteArray::fromBase64(buffer.take(QLatin1String("uri")).toString().section(QLatin1Char(','), 1).toLatin1());
+    buffers[0] = buffer;
+    document.insert(QLatin1String("buffers"), buffers);
+    QByteArray json = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    while (json.size() % 4)
+        json.append(' ');
+    QByteArray out("glTF");
+    const auto word = [&out](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 4);
+    };
+    word(2);
+    word(quint32(12 + 8 + json.size() + 8 + data.size()));
+    word(quint32(json.size()));
+    word(0x4E4F534Au);
+    out += json;
+    word(quint32(data.size()));
+    word(0x004E4942u);
+    return out + data;
 }
 
 bool fuzzyEqual(const QVector4D &a, const QVector4D &b, float tolerance = 1e-4f)
@@ -338,6 +400,80 @@ private slots:
 
         ModelFileLoader loader;
         QVERIFY(!loader.loadModel(path));
+        QVERIFY2(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")), qPrintable(loader.lastError()));
+        QVERIFY2(loader.lastError().contains(reason), qPrintable(loader.lastError()));
+        QVERIFY(allListsEmpty(loader));
+    }
+
+    // glTF names children by number and the importer copies a node for every
+    // parent naming it: nodes sharing their children unfold exponentially.
+    void gltfNodeGraphsAreTreesOrRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const auto children = [](int count, const std::function<QList<int>(int)> &of) {
+            QJsonArray nodes;
+            for (int n = 0; n < count; ++n) {
+                QJsonObject node;
+                QJsonArray list;
+                for (int child : of(n))
+                    list.append(child);
+                if (!list.isEmpty())
+                    node.insert(QStringLiteral("children"), list);
+                else
+                    node.insert(QStringLiteral("mesh"), 0);
+                nodes.append(node);
+            }
+            return nodes;
+        };
+        // Each node names the next two: 2^40 copies once unfolded.
+        const QJsonArray shared = children(42, [](int n) {
+            QList<int> next;
+            for (int c : {n + 1, n + 2})
+                if (c < 42)
+                    next << c;
+            return next;
+        });
+        const QJsonArray ring = children(3, [](int n) { return QList<int>{(n + 1) % 3}; });
+        const QJsonArray chain = children(301, [](int n) { return n < 300 ? QList<int>{n + 1} : QList<int>{}; });
+        const QJsonArray tree = children(4, [](int n) { return n == 0 ? QList<int>{1, 2} : QList<int>{}; });
+        QTest::newRow("children shared") << "gltf" << gltf(shared) << "glTF node 2 is the child of more than one node";
+        QTest::newRow("children shared, binary") << "glb" << glb(gltf(shared)) << "is the child of more than one node";
+        QTest::newRow("children shared, named .dat") << "dat" << gltf(shared) << "is the child of more than one node";
+        QTest::newRow("a ring") << "gltf" << gltf(ring) << "glTF nodes are their own ancestors";
+        QTest::newRow("own child") << "gltf" << gltf(children(1, [](int) { return QList<int>{0}; }))
+                                   << "glTF nodes are their own ancestors";
+        QTest::newRow("300 levels") << "gltf" << gltf(chain) << "node tree deeper than 256 levels";
+        QTest::newRow("not JSON") << "gltf" << QByteArray("{\"asset\": ") << "glTF JSON unreadable at byte";
+        QTest::newRow("binary header longer than the file") << "glb" << glb(gltf(tree)).left(40)
+                                                             << "binary glTF header does not match the file";
+        QTest::newRow("a tree") << "gltf" << gltf(tree) << QString();
+        QTest::newRow("a tree, binary") << "glb" << glb(gltf(tree)) << QString();
+    }
+    void gltfNodeGraphsAreTreesOrRefused()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(QStringLiteral("graph.") + suffix);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+        out.close();
+
+        ModelFileLoader loader;
+        QElapsedTimer clock;
+        clock.start();
+        const bool loaded = loader.loadModel(path);
+        // Refused before the importer unfolds anything.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        if (reason.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(loader.lastError()));
+            QCOMPARE(loader.triangles().size(), 2);
+            return;
+        }
+        QVERIFY(!loaded);
         QVERIFY2(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")), qPrintable(loader.lastError()));
         QVERIFY2(loader.lastError().contains(reason), qPrintable(loader.lastError()));
         QVERIFY(allListsEmpty(loader));
