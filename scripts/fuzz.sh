@@ -7,6 +7,7 @@
 #   scripts/fuzz.sh replay [target|all]       feeds every corpus file once
 #   scripts/fuzz.sh list                      names the targets
 #
+# FUZZ_SEED, when set, fixes libFuzzer's seed so a run repeats.
 # Runs use FUZZ_JOBS parallel workers (default 3, at most 3) and work on a
 # copy of the seed corpus under build-fuzz/work/<target>/, so the seeds in
 # the repository stay small. FUZZ_TARGETS_AT_ONCE targets (default 1) run
@@ -67,6 +68,8 @@ run_target() {
   # options, one a line, in <target>.options; they override the ones above.
   local options="$ROOT/tests/fuzz/$target/$target.options"
   [ -f "$options" ] && set -- $(grep -v '^#' "$options") "$@"
+  # A seed makes a run repeat the same inputs in the same order.
+  [ -n "${FUZZ_SEED:-}" ] && set -- -seed="$FUZZ_SEED" "$@"
   echo "== $target"
   local status=0
   (cd "$work" && "$program" -jobs="$JOBS" -workers="$JOBS" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
@@ -130,7 +133,7 @@ case ${1:-} in
     targets
     ;;
   *)
-    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
