@@ -297,6 +297,10 @@ private:
         const bool maximised = TestWait::until(
             [page] { return frameOnScreen(page) == screenArea() && page->frameGeometry() == screenArea(); },
             WindowManagerMs);
+        if (!maximised)
+            qWarning("engraving page: shown %d, state %d, frame on screen %s, frame known %s, screen area %s",
+                     int(page->isVisible()), int(page->windowState()), qPrintable(rectText(frameOnScreen(page))),
+                     qPrintable(rectText(page->frameGeometry())), qPrintable(rectText(screenArea())));
         return maximised ? page : nullptr;
     }
 
