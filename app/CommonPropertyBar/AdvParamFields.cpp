@@ -1,27 +1,26 @@
 #include "CommonPropertyBar/AdvParamFields.h"
 
 #include "CommonPropertyBar/AdvParamFile.h"
+#include "NumberField.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 
-QList<QLineEdit *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const QStringList &objectNames,
-                                       const QStringList &texts)
+QList<NumberField *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const QStringList &objectNames,
+                                         const QList<double> &values)
 {
     constexpr int LeftRows = 7;
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(AdvParamFile::decimalPattern()), owner);
-    QList<QLineEdit *> fields;
+    QList<NumberField *> fields;
     for (int i = 0; i < AdvParamFile::FieldCount; ++i) {
         const bool left = i < LeftRows;
         const int row = left ? i : i - LeftRows;
         const int column = left ? 0 : 3;
         auto *caption = new QLabel(QCoreApplication::translate("AdvParamFile", AdvParamFile::fields()[i].label), owner);
-        auto *edit = new QLineEdit(texts.value(i), owner);
+        auto *edit = new NumberField(AdvParamFile::rule(i), owner);
+        edit->setTrimZeros(true);
+        edit->setValue(values.value(i));
         edit->setObjectName(objectNames.value(i));
-        edit->setValidator(validator);
         grid->addWidget(caption, row, column);
         grid->addWidget(edit, row, column + 1);
         fields << edit;
@@ -32,10 +31,10 @@ QList<QLineEdit *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const 
     return fields;
 }
 
-QStringList advParamFieldTexts(const QList<QLineEdit *> &fields)
+QList<double> advParamFieldValues(const QList<NumberField *> &fields)
 {
-    QStringList texts;
-    for (const QLineEdit *field : fields)
-        texts << field->text();
-    return texts;
+    QList<double> values;
+    for (const NumberField *field : fields)
+        values << field->value();
+    return values;
 }

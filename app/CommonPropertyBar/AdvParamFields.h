@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 
+class NumberField;
 class QGridLayout;
-class QLineEdit;
 class QWidget;
 
 // The eleven captioned parameter fields both advanced-parameter dialogs lay
-// out: parameters 1-7 in the left column pair, 8-11 in the right one. The
-// fields share one decimal-rule validator owned by owner; the captions come
-// from the parameter table's own catalogue, whichever dialog shows them.
-QList<QLineEdit *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const QStringList &objectNames,
-                                       const QStringList &texts);
+// out: parameters 1-7 in the left column pair, 8-11 in the right one. Each
+// field reads its text by its own rule (AdvParamFile::rule); the captions
+// come from the parameter table's own catalogue, whichever dialog shows
+// them.
+QList<NumberField *> buildAdvParamFields(QWidget *owner, QGridLayout *grid, const QStringList &objectNames,
+                                         const QList<double> &values);
 
-// Texts of the fields, in the same order.
-QStringList advParamFieldTexts(const QList<QLineEdit *> &fields);
+// The values in force, in the same order.
+QList<double> advParamFieldValues(const QList<NumberField *> &fields);

@@ -1,5 +1,10 @@
 #include "CommonPropertyBar/AdvParamFile.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
+#include "Device/CommandTable.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -23,14 +28,24 @@ const std::array<Field, FieldCount> &fields()
     return table;
 }
 
-QString decimalPattern()
+NumberRule rule(int index)
 {
-    return QStringLiteral(R"(^(?:[0-9]+(?:\.[0-9]{1,2})?)$|^(?:\.[0-9]{1,2})$)");
+    // The laser source's parameter codes in field order; the mark delay has
+    // none of its own and takes the jump delay's range, as every delay.
+    static const char *const codes[FieldCount] = {"L100", "L101", "L102", "L103", "L104", "L105",
+                                                  "L106", "L105", "L108", "L109", "L110"};
+    const CommandTable::Entry entry = CommandTable::entryOf(QLatin1String(codes[index]), {});
+    NumberRule rule = entry.rule;
+    rule.caption = QCoreApplication::translate("AdvParamFile", fields()[index].label);
+    if (rule.decimals < 0)
+        rule.decimals = 2;
+    return rule;
 }
 
-QString integerPattern()
+NumberRule penRule()
 {
-    return QStringLiteral(R"(^[1-9]\d*$|^0$)");
+    return NumberRule::closed(QCoreApplication::translate("AdvParamFile", "当前笔号"), QString(), 0,
+                              LayerFiles::RowCount - 1, 0);
 }
 
 QString defaultsFolder()
@@ -68,6 +83,24 @@ QStringList dialogInitialTexts()
     return initialTexts(&Field::dialogText);
 }
 
+static QList<double> initialValues(const char *Field::*column)
+{
+    QList<double> values;
+    for (const Field &field : fields())
+        values << QByteArray(field.*column).toDouble();
+    return values;
+}
+
+QList<double> editorInitialValues()
+{
+    return initialValues(&Field::editorText);
+}
+
+QList<double> dialogInitialValues()
+{
+    return initialValues(&Field::dialogText);
+}
+
 static QString keyOf(const Field &field)
 {
     return QStringLiteral("Parameter/") + QLatin1String(field.key);
@@ -93,13 +126,41 @@ QStringList readTexts(const QString &path)
     return texts;
 }
 
-QMap<MarkParam, double> markParamsFromTexts(const QStringList &texts)
+QStringList plainTexts(const QList<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << NumberRule::plainNumber(value);
+    return texts;
+}
+
+Stored readValues(const QString &path)
+{
+    Stored stored;
+    if (!QFile::exists(path)) {
+        stored.refused << QCoreApplication::translate("AdvParamFile", "没有保存的默认值：%1").arg(path);
+        return stored;
+    }
+    const QStringList texts = readTexts(path);
+    for (int i = 0; i < FieldCount; ++i) {
+        const NumberRule fieldRule = rule(i);
+        // Written by the dialogs as plain numbers, whatever the language.
+        const NumberRule::Reading reading = fieldRule.read(texts.value(i), QLocale::c());
+        if (reading.accepted())
+            stored.values << reading.value;
+        else
+            stored.refused << fieldRule.refusal(reading);
+    }
+    return stored;
+}
+
+QMap<MarkParam, double> markParams(const QList<double> &values)
 {
     QMap<MarkParam, double> map;
     for (int i = 0; i < FieldCount; ++i) {
         const int number = fields()[i].markParam;
         if (number >= 0)
-            map.insert(MarkParam(number), texts.value(i).toDouble());
+            map.insert(MarkParam(number), values.value(i));
     }
     return map;
 }

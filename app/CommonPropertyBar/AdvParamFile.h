@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileWriter.h"
+#include "NumberRule.h"
 
 #include <QMap>
 #include <QString>
@@ -25,8 +26,9 @@ enum MarkParam {
 
 // The eleven advanced marking parameters kept as personal defaults, and the
 // two "AdvParam.ini" files that hold them: the defaults file in
-// "LayerConfig" and the seed copy beside it. Values are stored as the field
-// texts, never converted, so "" and "12." come back as typed.
+// "LayerConfig" and the seed copy beside it. The file keeps plain numbers
+// ('.' whatever the language); writeTexts and readTexts move the texts
+// unconverted, the dialogs read them through each field's rule.
 namespace AdvParamFile {
 
 struct Field
@@ -43,11 +45,14 @@ constexpr int FieldCount = 11;
 // In layout and file order.
 const std::array<Field, FieldCount> &fields();
 
-// A non-negative decimal with at most two decimals; the digits before the
-// point may be left out.
-QString decimalPattern();
-// A non-negative integer without leading zeros.
-QString integerPattern();
+// What the field at `index` takes: the range and unit the command table
+// gives the laser source's parameter of the same name, so that the screen
+// and the device link's gate agree; at most two decimals where the
+// controller takes any, as the dialogs always kept them. The caption is
+// the field's label.
+NumberRule rule(int index);
+// The current pen: a row of the layer table.
+NumberRule penRule();
 
 QString defaultsFolder();   // <AppLocalData>/LayerConfig
 QString defaultsFilePath(); // <AppLocalData>/LayerConfig/AdvParam.ini
@@ -55,6 +60,9 @@ QString seedFilePath();     // <AppLocalData>/AdvParam.ini
 
 QStringList editorInitialTexts();
 QStringList dialogInitialTexts();
+// The same as numbers.
+QList<double> editorInitialValues();
+QList<double> dialogInitialValues();
 
 // Writes the eleven texts (in field order; missing ones as empty) through the
 // file writer; the result says why when the file could not be written.
@@ -63,8 +71,21 @@ FileWriter::Result writeTexts(const QString &path, const QStringList &texts);
 // The eleven stored texts; an absent key gives an empty text.
 QStringList readTexts(const QString &path);
 
-// The ten numbered values from the eleven field texts; a text that is not a
-// number counts as 0.
-QMap<MarkParam, double> markParamsFromTexts(const QStringList &texts);
+// The eleven values as the file stores them.
+QStringList plainTexts(const QList<double> &values);
+
+// The eleven values of a stored file, each read by its field's rule as the
+// file writes it ('.' decimals). A missing key, a text that is no number or
+// one outside the field's range is not replaced: `refused` names each, and
+// the caller uses none of the values then.
+struct Stored
+{
+    QList<double> values;
+    QStringList refused;
+};
+Stored readValues(const QString &path);
+
+// The ten numbered values of the eleven field values (in field order).
+QMap<MarkParam, double> markParams(const QList<double> &values);
 
 } // namespace AdvParamFile

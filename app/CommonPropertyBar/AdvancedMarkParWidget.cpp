@@ -3,13 +3,13 @@
 #include "CommonPropertyBar/AdvParamFields.h"
 #include "CommonPropertyBar/AdvParamFile.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,8 +40,8 @@ AdvancedMarkParWidget::AdvancedMarkParWidget(QWidget *parent)
                                     "frequencyLineEdit", "PulseWidthLineEdit", "JumpDelayLineEdit",
                                     "HittingTimeLineEdit", "SprayCodeDelayLineEdit", "CornerLightLineEdit",
                                     "OpenLightLineEdit", "CloseLightLineEdit"},
-                                   AdvParamFile::editorInitialTexts());
-    for (QLineEdit *field : std::as_const(m_fields))
+                                   AdvParamFile::editorInitialValues());
+    for (NumberField *field : std::as_const(m_fields))
         field->setMaximumHeight(31);
 
     auto *ok = new QPushButton(tr("确认"), this);
@@ -67,17 +67,25 @@ AdvancedMarkParWidget::AdvancedMarkParWidget(QWidget *parent)
 
 void AdvancedMarkParWidget::on_OKBtn_clicked()
 {
+    // What is still typed is read as Return would read it; a refusal keeps
+    // the editor open and the file as it was.
+    if (!NumberField::commitPending(this) || !NumberField::checkHeld(m_fields))
+        return;
     const QString folder = AdvParamFile::defaultsFolder();
     const QString path = AdvParamFile::defaultsFilePath();
     if (!QDir(folder).exists()) {
         if (!QDir().mkpath(folder)) {
+            // Said on screen, the editor open with what was typed: closing
+            // would pass for a save.
             qCritical().noquote() << tr("创建配置目录失败：") + folder;
-            close();
+            Prompt::message(this, QMessageBox::Warning, tr("保存失败"), tr("创建配置目录失败：") + folder,
+                            QMessageBox::Ok);
             return;
         }
         qDebug().noquote() << tr("已创建配置目录：") + folder;
     }
-    const FileWriter::Result written = AdvParamFile::writeTexts(path, advParamFieldTexts(m_fields));
+    const FileWriter::Result written =
+        AdvParamFile::writeTexts(path, AdvParamFile::plainTexts(advParamFieldValues(m_fields)));
     if (!written) {
         // The dialog stays open with what the operator typed.
         Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);

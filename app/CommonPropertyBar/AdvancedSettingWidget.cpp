@@ -4,6 +4,7 @@
 #include "CommonPropertyBar/AdvParamFile.h"
 #include "CommonPropertyBar/AdvancedMarkParWidget.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,7 +41,8 @@ AdvancedSettingWidget::AdvancedSettingWidget(QWidget *parent)
     auto *layerBox = new QGroupBox(tr("图层"), this);
     layerBox->setObjectName(QStringLiteral("groupBox"));
     layerBox->setMinimumHeight(70);
-    m_penEdit = new QLineEdit(QStringLiteral("1"), layerBox);
+    m_penEdit = new NumberField(AdvParamFile::penRule(), layerBox);
+    m_penEdit->setValue(1);
     m_penEdit->setObjectName(QStringLiteral("CurrentPenLineEdit"));
     m_penEdit->setMinimumSize(60, 28);
     m_penEdit->setMaximumHeight(28);
@@ -66,8 +67,8 @@ AdvancedSettingWidget::AdvancedSettingWidget(QWidget *parent)
                                     "PulseWidthLineEdit", "JumpDelayLineEdit", "HittingTimeLineEdit",
                                     "SprayCodeDelayLineEdit", "CornerLightLineEdit", "OpenLightLineEdit",
                                     "CloseLightLineEdit"},
-                                   AdvParamFile::dialogInitialTexts());
-    for (QLineEdit *field : std::as_const(m_fields)) {
+                                   AdvParamFile::dialogInitialValues());
+    for (NumberField *field : std::as_const(m_fields)) {
         field->setMinimumSize(81, 28);
         field->setMaximumHeight(28);
     }
@@ -98,8 +99,6 @@ AdvancedSettingWidget::AdvancedSettingWidget(QWidget *parent)
                 {PulseWidthParam, 200}, {JumpDelayParam, 180}, {DotDelayParam, 120}, {MarkDelayParam, 0},
                 {LaserOnDelayParam, 30}, {LaserOffDelayParam, 140}};
 
-    m_penEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(AdvParamFile::integerPattern()), this));
-
     CreateDefaultParamFile();
 }
 
@@ -107,18 +106,24 @@ void AdvancedSettingWidget::updateLineEdit(QList<double> list, double row)
 {
     if (list.size() < 8)
         return; // a short list would read past its end
-    const auto text = [](double value) { return QString::number(value, 'g', 6); };
-    m_penEdit->setText(text(row));
+    m_penEdit->setValue(row);
     // Field indexes in file order: 0 mark speed, 2 power, 3 frequency,
     // 4 pulse width, 9 laser-on, 10 laser-off, 7 mark delay, 8 corner delay.
     const int targets[8] = {0, 2, 3, 4, 9, 10, 7, 8};
     for (int i = 0; i < 8; ++i)
-        m_fields[targets[i]]->setText(text(list[i]));
+        m_fields[targets[i]]->setValue(list[i]);
 }
 
 void AdvancedSettingWidget::on_OKBtn_clicked()
 {
-    m_params = AdvParamFile::markParamsFromTexts(advParamFieldTexts(m_fields));
+    // What is still typed is read as Return would read it, and a value set
+    // from outside that lies past its range is named: the dialog then stays
+    // open and hands nothing out.
+    QList<NumberField *> all = m_fields;
+    all.prepend(m_penEdit);
+    if (!NumberField::commitPending(this) || !NumberField::checkHeld(all))
+        return;
+    m_params = AdvParamFile::markParams(advParamFieldValues(m_fields));
     emit sendMarkParam(&m_params);
     setAllMarkParams();
     close();
@@ -131,9 +136,17 @@ void AdvancedSettingWidget::on_CancleBtn_clicked()
 
 void AdvancedSettingWidget::on_recoveryBtn_clicked()
 {
-    const QStringList texts = AdvParamFile::readTexts(AdvParamFile::defaultsFilePath());
+    // All or nothing: a saved value a field would refuse is named, and the
+    // fields keep what they show rather than mixing in a substitute.
+    const AdvParamFile::Stored stored = AdvParamFile::readValues(AdvParamFile::defaultsFilePath());
+    if (!stored.refused.isEmpty()) {
+        Prompt::message(this, QMessageBox::Warning, tr("提示"),
+                        tr("默认值未恢复：") + QLatin1Char('\n') + stored.refused.join(QLatin1Char('\n')),
+                        QMessageBox::Ok);
+        return;
+    }
     for (int i = 0; i < m_fields.size(); ++i)
-        m_fields[i]->setText(texts.value(i));
+        m_fields[i]->setValue(stored.values.value(i));
 }
 
 void AdvancedSettingWidget::on_ModifyBtn_clicked()
@@ -148,7 +161,7 @@ void AdvancedSettingWidget::on_ModifyBtn_clicked()
 void AdvancedSettingWidget::CreateDefaultParamFile()
 {
     const FileWriter::Result written =
-        AdvParamFile::writeTexts(AdvParamFile::seedFilePath(), advParamFieldTexts(m_fields));
+        AdvParamFile::writeTexts(AdvParamFile::seedFilePath(), AdvParamFile::plainTexts(advParamFieldValues(m_fields)));
     if (!written)
         Prompt::message(this, QMessageBox::Warning, tr("保存失败"), written.message(), QMessageBox::Ok);
 }

@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QWidget>
 
-class QLineEdit;
+class NumberField;
 
 // "高级参数设置": the advanced marking parameters of one layer (pen). The
 // layer window keeps one hidden; its construction rewrites the seed copy of
@@ -17,8 +17,8 @@ class AdvancedSettingWidget : public QWidget
 public:
     explicit AdvancedSettingWidget(QWidget *parent = nullptr);
 
-    QLineEdit *penField() const { return m_penEdit; }
-    QList<QLineEdit *> fields() const { return m_fields; }
+    NumberField *penField() const { return m_penEdit; }
+    QList<NumberField *> fields() const { return m_fields; }
 
 signals:
     // The dialog keeps the map; it holds its content until the next OK.
@@ -27,7 +27,8 @@ signals:
 public slots:
     // Pen number and eight fields; list order: mark speed, power, frequency,
     // pulse width, laser-on delay, laser-off delay, mark delay, corner delay.
-    // Jump speed, jump delay and dot delay keep their texts.
+    // Jump speed, jump delay and dot delay keep their values. A value
+    // outside its field's range is shown as it is and named by OK.
     void updateLineEdit(QList<double> list, double row);
 
 private slots:
@@ -40,8 +41,8 @@ private:
     void CreateDefaultParamFile();
     void setAllMarkParams();
 
-    QLineEdit *m_penEdit = nullptr;
-    QList<QLineEdit *> m_fields;
+    NumberField *m_penEdit = nullptr;
+    QList<NumberField *> m_fields;
     QMap<MarkParam, double> m_params;
     int m_laserSource = 1;
 };

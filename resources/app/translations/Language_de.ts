@@ -47,6 +47,14 @@
         <source>关光延时(μs)</source>
         <translation>Laser-Aus-Verzögerung (μs)</translation>
     </message>
+    <message>
+        <source>当前笔号</source>
+        <translation>Aktueller Stift</translation>
+    </message>
+    <message>
+        <source>没有保存的默认值：%1</source>
+        <translation>Keine gespeicherten Standardwerte: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
@@ -112,6 +120,14 @@
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>默认值未恢复：</source>
+        <translation>Standardwerte nicht wiederhergestellt:</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>关光延时(μs)</source>
         <translation>Délai d&apos;extinction (μs)</translation>
     </message>
+    <message>
+        <source>当前笔号</source>
+        <translation>Stylo actuel</translation>
+    </message>
+    <message>
+        <source>没有保存的默认值：%1</source>
+        <translation>Aucune valeur par défaut enregistrée : %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
@@ -112,6 +120,14 @@
     <message>
         <source>保存失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>默认值未恢复：</source>
+        <translation>Valeurs par défaut non restaurées :</translation>
     </message>
 </context>
 <context>

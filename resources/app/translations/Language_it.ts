@@ -47,6 +47,14 @@
         <source>关光延时(μs)</source>
         <translation>Ritardo spegnimento laser (μs)</translation>
     </message>
+    <message>
+        <source>当前笔号</source>
+        <translation>Penna corrente</translation>
+    </message>
+    <message>
+        <source>没有保存的默认值：%1</source>
+        <translation>Nessun valore predefinito salvato: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
@@ -112,6 +120,14 @@
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>默认值未恢复：</source>
+        <translation>Valori predefiniti non ripristinati:</translation>
     </message>
 </context>
 <context>

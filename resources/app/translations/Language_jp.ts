@@ -47,6 +47,14 @@
         <source>关光延时(μs)</source>
         <translation>レーザーオフ遅延 (μs)</translation>
     </message>
+    <message>
+        <source>当前笔号</source>
+        <translation>現在のペン</translation>
+    </message>
+    <message>
+        <source>没有保存的默认值：%1</source>
+        <translation>保存された既定値がありません：%1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
@@ -112,6 +120,14 @@
     <message>
         <source>保存失败</source>
         <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>默认值未恢复：</source>
+        <translation>既定値は復元されていません：</translation>
     </message>
 </context>
 <context>

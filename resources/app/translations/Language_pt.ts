@@ -47,6 +47,14 @@
         <source>关光延时(μs)</source>
         <translation>Atraso de desligamento (μs)</translation>
     </message>
+    <message>
+        <source>当前笔号</source>
+        <translation>Caneta atual</translation>
+    </message>
+    <message>
+        <source>没有保存的默认值：%1</source>
+        <translation>Nenhum valor padrão salvo: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedMarkParWidget</name>
@@ -112,6 +120,14 @@
     <message>
         <source>保存失败</source>
         <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>默认值未恢复：</source>
+        <translation>Valores padrão não restaurados:</translation>
     </message>
 </context>
 <context>

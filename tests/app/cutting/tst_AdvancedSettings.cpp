@@ -1,10 +1,13 @@
 #include "CommonPropertyBar/AdvParamFile.h"
 #include "CommonPropertyBar/AdvancedMarkParWidget.h"
 #include "CommonPropertyBar/AdvancedSettingWidget.h"
+#include "AppTranslation.h"
+#include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include "TestWait.h"
@@ -13,10 +16,10 @@
 
 namespace {
 
-QStringList texts(const QList<QLineEdit *> &fields)
+QStringList texts(const QList<NumberField *> &fields)
 {
     QStringList out;
-    for (const QLineEdit *field : fields)
+    for (const NumberField *field : fields)
         out << field->text();
     return out;
 }
@@ -31,13 +34,15 @@ void click(QWidget *dialog, const char *name)
 } // namespace
 
 // The advanced dialog and the defaults editor over a fresh data folder: the
-// seed copy, the map OK hands out, and defaults saved and restored as typed.
+// seed copy, the map OK hands out, defaults saved and restored, and values
+// refused before anything is handed out or saved.
 class TestAdvancedSettings : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { applyLanguageLocale(0); }
 
     void init()
     {
@@ -111,28 +116,150 @@ private slots:
                  (QStringList{"1000", "5000", "50", "20", "10", "180", "100", "0", "10", "30", "140"}));
     }
 
-    void typedTextsComeBackOnRestore_data()
+    // Saved as plain numbers whatever the language, shown again in it.
+    void typedValuesComeBackOnRestore_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("trailing point") << 0 << "12.";
-        QTest::newRow("empty") << 3 << "";
-        QTest::newRow("plain") << 0 << "800";
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("trailing point") << 0 << 0 << "12." << "12" << "12";
+        QTest::newRow("plain") << 0 << 0 << "800" << "800" << "800";
+        QTest::newRow("french comma") << 4 << 3 << "25,5" << "25.5" << "25,5";
+        QTest::newRow("laser-on ahead") << 0 << 9 << "-20" << "-20" << "-20";
     }
 
-    void typedTextsComeBackOnRestore()
+    void typedValuesComeBackOnRestore()
     {
+        QFETCH(int, language);
         QFETCH(int, field);
         QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        applyLanguageLocale(language);
         AdvancedSettingWidget dialog;
         {
             AdvancedMarkParWidget editor;
             editor.fields()[field]->setText(typed);
+            Prompt::Answers none({});
             click(&editor, "OKBtn");
+            QCOMPARE(none.requests().size(), 0);
         }
-        QVERIFY(dialog.fields()[field]->text() != typed);
+        QCOMPARE(AdvParamFile::readTexts(AdvParamFile::defaultsFilePath()).at(field), stored);
+        QVERIFY(dialog.fields()[field]->text() != shown);
         click(&dialog, "recoveryBtn");
-        QCOMPARE(dialog.fields()[field]->text(), typed);
+        QCOMPARE(dialog.fields()[field]->text(), shown);
+    }
+
+    // A text the field refuses is named on OK; the editor stays open and
+    // the file is not written.
+    void editorRefusesAndSavesNothing_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << 3 << "";
+        QTest::newRow("letters") << 0 << "abc";
+        QTest::newRow("speed zero") << 0 << "0";
+        QTest::newRow("power past 100") << 2 << "101";
+        QTest::newRow("three places") << 5 << "1.234";
+        QTest::newRow("negative off delay") << 10 << "-1";
+    }
+
+    void editorRefusesAndSavesNothing()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QWidget parent;
+        auto *editor = new AdvancedMarkParWidget(&parent);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        editor->fields()[field]->setText(typed);
+        QPointer<AdvancedMarkParWidget> alive(editor);
+        Prompt::Answers boxes({QMessageBox::Ok});
+        click(editor, "OKBtn");
+        QCOMPARE(boxes.requests().size(), 1);
+        const QString said = boxes.requests().first().text;
+        QVERIFY2(said.contains(AdvParamFile::rule(field).caption), qPrintable(said));
+        QVERIFY2(said.contains(AdvParamFile::rule(field).rangeText()), qPrintable(said));
+        QVERIFY(!QFile::exists(AdvParamFile::defaultsFilePath()));
+        QVERIFY(alive && alive->isVisible());
+    }
+
+    // OK hands nothing out while a field holds what it would refuse: typed
+    // text, or a value the layer window set past its range.
+    void okRefusesBeforeHandingOut_data()
+    {
+        QTest::addColumn<int>("field"); // -1: the pen
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("set"); // when nothing is typed
+        QTest::newRow("typed letters") << 0 << "x" << 0.0;
+        QTest::newRow("typed empty") << 7 << "" << 0.0;
+        QTest::newRow("typed corner delay past") << 8 << "1000000" << 0.0;
+        QTest::newRow("typed pen past the rows") << -1 << "300" << 0.0;
+        QTest::newRow("set power past 100") << 2 << QString() << 150.0;
+        QTest::newRow("set pulse width fraction") << 4 << QString() << 2.5;
+    }
+
+    void okRefusesBeforeHandingOut()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(double, set);
+        AdvancedSettingWidget dialog;
+        NumberField *target = field < 0 ? dialog.penField() : dialog.fields()[field];
+        if (typed.isNull()) {
+            // As the layer window fills it: eight values and the pen.
+            QList<double> list{1200, 60, 30, 2, 100, 200, 5, 15};
+            list[field == 2 ? 1 : 3] = set;
+            dialog.updateLineEdit(list, 3);
+        } else {
+            target->setText(typed);
+        }
+        int emitted = 0;
+        connect(&dialog, &AdvancedSettingWidget::sendMarkParam, this, [&emitted] { ++emitted; });
+        Prompt::Answers boxes({QMessageBox::Ok});
+        click(&dialog, "OKBtn");
+        QCOMPARE(emitted, 0);
+        QCOMPARE(boxes.requests().size(), 1);
+        QVERIFY2(boxes.requests().first().text.contains(target->rule().caption),
+                 qPrintable(boxes.requests().first().text));
+    }
+
+    // A saved value a field would refuse is named and nothing is restored;
+    // so is a missing file.
+    void restoreNamesRefusedValues_data()
+    {
+        QTest::addColumn<int>("field"); // -1: no file
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("out of range") << 2 << "150";
+        QTest::newRow("letters") << 0 << "fast";
+        QTest::newRow("empty") << 10 << "";
+        QTest::newRow("no file") << -1 << "";
+    }
+
+    void restoreNamesRefusedValues()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, stored);
+        if (field >= 0) {
+            QDir().mkpath(AdvParamFile::defaultsFolder());
+            QStringList saved(AdvParamFile::FieldCount, QStringLiteral("800"));
+            saved[2] = QStringLiteral("80");
+            saved[4] = QStringLiteral("80");
+            saved[field] = stored;
+            QVERIFY(AdvParamFile::writeTexts(AdvParamFile::defaultsFilePath(), saved));
+        }
+        AdvancedSettingWidget dialog;
+        const QStringList before = texts(dialog.fields());
+        Prompt::Answers boxes({QMessageBox::Ok});
+        click(&dialog, "recoveryBtn");
+        QCOMPARE(boxes.requests().size(), 1);
+        const QString said = boxes.requests().first().text;
+        QVERIFY2(said.contains(field < 0 ? AdvParamFile::defaultsFilePath() : AdvParamFile::rule(field).caption),
+                 qPrintable(said));
+        QCOMPARE(texts(dialog.fields()), before);
     }
 
     void editorCloseWritesNothing()
