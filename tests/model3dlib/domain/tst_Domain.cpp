@@ -812,13 +812,21 @@ private slots:
         keepPicture(dialog->grab().toImage(), "snapshot-dialog");
         dialog->accept();
         // An emptied name or size writes nothing rather than ".PNG" or an
-        // empty picture.
+        // empty picture, and says why.
+        BoxLog log;
+        dialog->show();
         dialog->findChild<QLineEdit *>("fileNameLe")->clear();
         dialog->accept();
         dialog->findChild<QLineEdit *>("fileNameLe")->setText(QStringLiteral("unsized"));
         dialog->findChild<QLineEdit *>("resWidthLe")->clear();
         dialog->accept();
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
         QDir::setCurrent(previous);
+        QCOMPARE(log.boxes.size(), 2);
+        QVERIFY2(log.boxes.at(0).contains(QStringLiteral("文件名")), qPrintable(log.boxes.at(0)));
+        QVERIFY2(log.boxes.at(1).contains(QStringLiteral("分辨率 宽：未填写数值（允许范围 1 … 16384 px）")),
+                 qPrintable(log.boxes.at(1)));
 
         QCOMPARE(QImage(folder.filePath("host.png")).size(), QSize(64, 48));
         QVERIFY(!QFile::exists(folder.filePath("negative.png")));
