@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Die Modelldatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>Das Bild %1 konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

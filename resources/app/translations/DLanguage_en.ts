@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Could not open the model file %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>The picture %1 could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>No se pudo abrir el archivo de modelo %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>No se pudo guardar la imagen %1.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

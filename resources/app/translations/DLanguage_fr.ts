@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Impossible d&apos;ouvrir le fichier de modèle %1 : %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

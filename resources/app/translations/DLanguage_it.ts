@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Impossibile aprire il file del modello %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>Impossibile salvare l&apos;immagine %1.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>モデルファイル %1 を開けませんでした：%2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>画像 %1 を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Não foi possível abrir o arquivo de modelo %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>Não foi possível salvar a imagem %1.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>

@@ -821,9 +821,13 @@ private slots:
         dialog->findChild<QLineEdit *>("resWidthLe")->clear();
         dialog->accept();
         QVERIFY(dialog->isVisible());
-        dialog->reject();
+        // A picture that cannot be written is named, not left unsaid.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("blocked.PNG")));
+        dialog->findChild<QLineEdit *>("fileNameLe")->setText(QStringLiteral("blocked"));
+        dialog->accept();
         QDir::setCurrent(previous);
-        QCOMPARE(log.boxes.size(), 2);
+        QCOMPARE(log.boxes.size(), 3);
+        QVERIFY2(log.boxes.at(2).contains(QStringLiteral("blocked.PNG")), qPrintable(log.boxes.at(2)));
         QVERIFY2(log.boxes.at(0).contains(QStringLiteral("文件名")), qPrintable(log.boxes.at(0)));
         QVERIFY2(log.boxes.at(1).contains(QStringLiteral("分辨率 宽：未填写数值（允许范围 1 … 16384 px）")),
                  qPrintable(log.boxes.at(1)));
