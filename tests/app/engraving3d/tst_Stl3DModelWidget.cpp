@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include "TestWait.h"
 
@@ -321,6 +322,23 @@ private slots:
 
         QCOMPARE(child<QLineEdit>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
         QCOMPARE(sizes(page), expected);
+    }
+
+    // The crystal boxes only draw the frame round the model in the view (no
+    // job reads them), so they stay spin boxes; they read the program's
+    // language: a French comma is a decimal comma.
+    void crystalBoxesReadTheLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        stl3DModelWidget page;
+        open(page, EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2));
+        QVERIFY(page.modelLoaded());
+        auto *x = child<QDoubleSpinBox>(&page, "doubleSpinBox_CrystalXSize");
+        QCOMPARE(x->text(), QStringLiteral("10,000"));
+        typeInto(x, QStringLiteral("12,5"));
+        QCOMPARE(x->value(), 12.5);
+        QCOMPARE(page.domain()->getCrystalSize(), QVector3D(12.5f, 5, 2));
     }
 
     // An accepted value moves the slider to its whole part and stays in the
