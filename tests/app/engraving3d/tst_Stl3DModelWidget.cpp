@@ -10,14 +10,17 @@
 #include "window/Domain.h"
 #include "window/ModelPrompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -322,6 +325,37 @@ private slots:
 
         QCOMPARE(child<QLineEdit>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
         QCOMPARE(sizes(page), expected);
+    }
+
+    // The embedded view's menu is hidden, and with it the shortcuts of its
+    // slicing and snapshot dialogs: neither is offered on this page, the
+    // extraction takes the page's own values.
+    void viewOffersNoSlicingOrSnapshotDialog()
+    {
+        stl3DModelWidget page;
+        page.show();
+        open(page, EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2));
+        QVERIFY(page.modelLoaded());
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QAction *slicing = page.domain()->findChild<QAction *>("actionContoursExtraction");
+        QAction *snapshot = page.domain()->findChild<QAction *>("actionSaveAs");
+        QVERIFY(slicing && snapshot && slicing->isEnabled() && snapshot->isEnabled());
+        QVERIFY(page.domain()->menuBar()->isHidden());
+        QWidget *view = page.domain()->centralWidget();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QApplication::processEvents();
+        for (QDialog *dialog : page.domain()->findChildren<QDialog *>())
+            QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
+        // Triggered directly, the same action does open its dialog.
+        slicing->trigger();
+        QDialog *opened = nullptr;
+        for (QDialog *dialog : page.domain()->findChildren<QDialog *>())
+            opened = dialog->isVisible() ? dialog : opened;
+        QVERIFY(opened);
+        opened->close();
     }
 
     // The crystal boxes only draw the frame round the model in the view (no
