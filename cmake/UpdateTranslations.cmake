@@ -9,8 +9,8 @@
 # loader asks for, so Spanish and French differ between the families. The
 # file writer (app/FileWriter) is compiled into every deliverable, so its
 # texts are in every family; the number field (app/NumberField) is compiled
-# into the program and the camera library, so its texts are in both of
-# theirs.
+# into the program, the camera library and the 3D library, so its texts are
+# in each of theirs.
 # Existing translations are kept; texts no longer in the sources are dropped
 # and no line numbers are written, so a refresh gives a clean diff.
 
@@ -23,7 +23,7 @@ endforeach()
 set(_families
   "Language|app|de,en,es,fr,it,jp,pt"
   "vLanguage|visionlib,app/FileWriter,app/NumberField|de,en,fra,it,jp,pt,spa"
-  "DLanguage|corelib,model3dlib,orderclient,correctionlib,app/FileWriter|de,en,es,fr,it,jp,pt")
+  "DLanguage|corelib,model3dlib,orderclient,correctionlib,app/FileWriter,app/NumberField|de,en,es,fr,it,jp,pt")
 
 foreach(_family ${_families})
   string(REPLACE "|" ";" _parts "${_family}")

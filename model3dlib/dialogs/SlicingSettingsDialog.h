@@ -6,15 +6,17 @@
 #include <QDialog>
 #include <QVector3D>
 
-class QLineEdit;
-class QRegularExpressionValidator;
+class NumberField;
 
 namespace Ui {
 class SlicingSettingsDialog;
 }
 
-// The settings of a contour extraction. OK checks the fields against their
-// ranges, marks every bad one and emits the settings only when all are good.
+// The settings of a contour extraction. Every value is a number field read
+// in the program's language; OK commits what was typed, and a field out of
+// its range, an empty one or a normal of zero length is named in a box and
+// nothing is emitted. Only then are the settings emitted and the dialog
+// closed.
 class SOLVANE_EXPORT SlicingSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -27,7 +29,11 @@ public:
     // Shows the normalised vector with two decimals.
     void setPlaneNormal(const QVector3D &normal);
 
-    // Each field's text as a float; 0 when it is not a number.
+    // The smallest and largest uniform scale.
+    static constexpr double minimumScale = 0.001;
+    static constexpr double maximumScale = 500.0;
+
+    // Each field's value in force as a float; 0 before one is set.
     float getNormX() const;
     float getNormY() const;
     float getNormZ() const;
@@ -44,7 +50,7 @@ private slots:
     void on_settingConfirmed_rejected();
 
 private:
+    QList<NumberField *> fields() const;
+
     Ui::SlicingSettingsDialog *ui;
-    QRegularExpressionValidator *m_signedValidator = nullptr;
-    QRegularExpressionValidator *m_unsignedValidator = nullptr;
 };

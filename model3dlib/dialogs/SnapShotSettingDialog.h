@@ -15,8 +15,10 @@ namespace Ui {
 class SnapShotSettingDialog;
 }
 
-// How the view is saved as an image: file name, resolution and format. The
-// dialog only collects the values; its owner reads them when it is accepted.
+// How the view is saved as an image: file name, resolution and format. OK
+// accepts the dialog only with a name and both sizes in their range (a
+// refusal is named in a box); its owner reads the values when it is
+// accepted.
 class SOLVANE_EXPORT SnapShotSettingDialog : public QDialog
 {
     Q_OBJECT
@@ -28,7 +30,10 @@ public:
     ~SnapShotSettingDialog() override;
 
     QString getFileName() const;
-    // The field as a base-10 number; -1 when it is none or not above 0.
+    // The largest width or height, pixels.
+    static constexpr int largestSide = 16384;
+
+    // The size in force; -1 when there is none.
     qint64 getResWidth() const;
     qint64 getResHeight() const;
     // The canonical text of the chosen format: "PNG", "JPG" or "TIFF".
@@ -40,12 +45,14 @@ public:
     std::string getStringFromFormat(ImageFormat format) const;
     std::vector<std::string> getSupportedFormats() const;
 
+public slots:
+    void accept() override;
+
 private:
     void initUI();
 
     Ui::SnapShotSettingDialog *ui;
     QRegularExpressionValidator *m_nameValidator = nullptr;
-    QRegularExpressionValidator *m_sizeValidator = nullptr;
     std::unordered_map<int, std::string> m_formatTexts;
     std::unordered_map<std::string, ImageFormat> m_textFormats;
 };

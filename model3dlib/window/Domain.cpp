@@ -282,7 +282,9 @@ void Domain::initConnections()
         // empty picture.
         if (name.isEmpty() || width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
             return;
-        d->displayer->saveFramebufferToImage(name + QLatin1Char('.') + format, format, int(width), int(height));
+        const QString file = name + QLatin1Char('.') + format;
+        if (!d->displayer->saveFramebufferToImage(file, format, int(width), int(height)))
+            ModelPrompt::box(this, QMessageBox::Warning, tr("错误"), tr("图片 %1 未能保存。").arg(file));
     });
     connect(d->previewSelector.get(), &PreviewDirectionSelector::updateCameraView, view, [view] { view->update(); });
     connect(d->transformDialog.get(), &ModelRTSTranformationDialog::rotateChanged, view, &ModelDisplayer::rotateModel);

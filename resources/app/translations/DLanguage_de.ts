@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Die Modelldatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>Das Bild %1 konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: Geben Sie zwei Werte als „Minimum-Maximum“ ein, z. B. %2 (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: das Minimum %2 ist größer als das Maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: kein Wert eingegeben (zulässiger Bereich %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: „%2“ ist keine Zahl (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: „%2“ ist nicht eindeutig: Verwenden Sie „%3“ als Dezimaltrennzeichen und keine Tausendertrennzeichen (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: „%2“ muss eine ganze Zahl sein (zulässiger Bereich %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: „%2“ darf höchstens %3 Nachkommastellen haben (zulässiger Bereich %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: „%2“ liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: der aktuelle Wert %2 liegt außerhalb des zulässigen Bereichs %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: Der aktuelle Wert %2 ist keine ganze Zahl; markiert werden kann nur in Schritten von %3 (zulässiger Bereich %4)</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>Slice-Normale X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>Slice-Normale Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: fasst benachbarte dünne Schichten zusammen, um weniger Schichten zu markieren; nur texturierte Modelle (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1, %2 und %3 dürfen nicht alle 0 sein: Die Schnittebene braucht eine Richtung.</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     Format</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>Bitte einen Dateinamen eingeben: Das Bild wird unter diesem Namen gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Could not open the model file %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>The picture %1 could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: enter two values as “minimum-maximum”, for example %2 (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: the minimum %2 is greater than the maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no value entered (allowed range %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: “%2” is not a number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: “%2” is ambiguous: use “%3” as the decimal separator and no thousands separators (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: “%2” must be a whole number (allowed range %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: “%2” may have at most %3 decimal places (allowed range %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: “%2” is outside the allowed range %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: the current value %2 is outside the allowed range %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: the current value %2 is not a whole number; it can only be marked in steps of %3 (allowed range %4)</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>Slice normal X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>Slice normal Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: merges neighbouring sparse layers to mark fewer layers; textured models (obj, glb) only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1, %2 and %3 cannot all be 0: the slicing plane needs a direction.</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     Format</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>Enter a file name: the picture is saved under it.</translation>
     </message>
 </context>
 <context>

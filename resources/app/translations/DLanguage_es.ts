@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>No se pudo abrir el archivo de modelo %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>No se pudo guardar la imagen %1.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: introduzca dos valores como «mínimo-máximo», por ejemplo %2 (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: el mínimo %2 es mayor que el máximo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: no se ha introducido ningún valor (rango permitido %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» no es un número (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» es ambiguo: use «%3» como separador decimal y ningún separador de miles (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» debe ser un número entero (rango permitido %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» admite como máximo %3 decimales (rango permitido %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» está fuera del rango permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: el valor actual %2 está fuera del rango permitido %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: el valor actual %2 no es un número entero; solo se puede marcar en pasos de %3 (rango permitido %4)</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>Normal de corte X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>Normal de corte Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: une capas dispersas vecinas para marcar menos capas; solo modelos con textura (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1, %2 y %3 no pueden ser todos 0: el plano de corte necesita una dirección.</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     Formato</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>Introduzca un nombre de archivo: la imagen se guarda con ese nombre.</translation>
     </message>
 </context>
 <context>

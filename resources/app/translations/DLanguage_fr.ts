@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Impossible d&apos;ouvrir le fichier de modèle %1 : %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1 : saisissez deux valeurs sous la forme « minimum-maximum », par exemple %2 (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1 : le minimum %2 est supérieur au maximum %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1 : aucune valeur saisie (plage autorisée %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1 : « %2 » n’est pas un nombre (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1 : « %2 » est ambigu : utilisez « %3 » comme séparateur décimal, sans séparateur de milliers (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1 : « %2 » doit être un nombre entier (plage autorisée %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1 : « %2 » ne peut pas avoir plus de %3 décimales (plage autorisée %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1 : « %2 » est en dehors de la plage autorisée %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1 : la valeur actuelle %2 est en dehors de la plage autorisée %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1 : la valeur actuelle %2 n&apos;est pas un nombre entier ; le marquage ne se fait que par pas de %3 (plage autorisée %4)</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>Normale de tranche X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>Normale de tranche Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 : fusionne les couches creuses voisines pour marquer moins de couches ; modèles texturés (obj, glb) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1, %2 et %3 ne peuvent pas être tous à 0 : le plan de découpe a besoin d&apos;une direction.</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     Format</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>Saisissez un nom de fichier : l&apos;image est enregistrée sous ce nom.</translation>
     </message>
 </context>
 <context>

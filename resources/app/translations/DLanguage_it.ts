@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>Impossibile aprire il file del modello %1: %2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>Impossibile salvare l&apos;immagine %1.</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1: inserire due valori nella forma «minimo-massimo», per esempio %2 (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1: il minimo %2 è maggiore del massimo %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1: nessun valore inserito (intervallo consentito %2)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1: «%2» non è un numero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1: «%2» è ambiguo: usare «%3» come separatore decimale, senza separatori delle migliaia (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1: «%2» deve essere un numero intero (intervallo consentito %3)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1: «%2» può avere al massimo %3 decimali (intervallo consentito %4)</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1: «%2» è fuori dall’intervallo consentito %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1: il valore attuale %2 è fuori dall’intervallo consentito %3</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1: il valore attuale %2 non è un numero intero; si può marcare solo a passi di %3 (intervallo consentito %4)</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>Normale sezione X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>Normale sezione Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01: unisce strati sparsi adiacenti per marcare meno strati; solo modelli con texture (obj, glb)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1, %2 e %3 non possono essere tutti 0: il piano di taglio ha bisogno di una direzione.</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     Formato</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>larghezza</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>altezza</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>Inserire un nome di file: l&apos;immagine viene salvata con quel nome.</translation>
     </message>
 </context>
 <context>

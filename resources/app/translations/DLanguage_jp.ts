@@ -341,6 +341,10 @@
         <source>无法打开模型文件 %1：%2</source>
         <translation>モデルファイル %1 を開けませんでした：%2</translation>
     </message>
+    <message>
+        <source>图片 %1 未能保存。</source>
+        <translation>画像 %1 を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DrawView</name>
@@ -832,6 +836,56 @@
     </message>
 </context>
 <context>
+    <name>NumberField</name>
+    <message>
+        <source>%1：请输入“最小-最大”两个数值，例如 %2（允许范围 %3）</source>
+        <translation>%1：「最小-最大」の形で 2 つの値を入力してください。例：%2（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：最小值 %2 大于最大值 %3</source>
+        <translation>%1：最小値 %2 が最大値 %3 より大きくなっています</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>%1：未填写数值（允许范围 %2）</source>
+        <translation>%1：値が入力されていません（許容範囲 %2）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（允许范围 %3）</source>
+        <translation>%1：「%2」は数値ではありません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”的写法不明确：请用“%3”作小数点，不要使用千位分隔符（允许范围 %4）</source>
+        <translation>%1：「%2」の書き方はあいまいです。小数点には「%3」を使い、桁区切りは使わないでください（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”必须是整数（允许范围 %3）</source>
+        <translation>%1：「%2」は整数でなければなりません（許容範囲 %3）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”最多只能有 %3 位小数（允许范围 %4）</source>
+        <translation>%1：「%2」の小数は %3 桁までです（許容範囲 %4）</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不在允许范围 %3 内</source>
+        <translation>%1：「%2」は許容範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不在允许范围 %3 内</source>
+        <translation>%1：現在の値 %2 は許容範囲 %3 の外です</translation>
+    </message>
+    <message>
+        <source>%1：当前的值 %2 不是整数，只能按 %3 的步长标刻（允许范围 %4）</source>
+        <translation>%1：現在の値 %2 は整数ではありません。%3 刻みでしかマーキングできません（許容範囲 %4）</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileReader</name>
     <message>
         <source>文件不存在</source>
@@ -1151,10 +1205,6 @@
         <translation>スライス法線X</translation>
     </message>
     <message>
-        <source>0.1~0.0001</source>
-        <translation>0.1~0.0001</translation>
-    </message>
-    <message>
         <source>切片法向量Y</source>
         <translation>スライス法線Y</translation>
     </message>
@@ -1186,6 +1236,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01：隣接する疎なレイヤーを統合してマーキング層数を減らします。テクスチャ付きモデル (obj、glb) のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3 不能全为 0：切片平面需要一个方向。</source>
+        <translation>%1、%2、%3 をすべて 0 にすることはできません：スライス平面には方向が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
@@ -1208,6 +1266,22 @@
     <message>
         <source>     保存格式</source>
         <translation>     保存形式</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>请输入文件名：图片以它为名保存。</source>
+        <translation>ファイル名を入力してください：画像はその名前で保存されます。</translation>
     </message>
 </context>
 <context>

@@ -10,20 +10,24 @@
 #include "window/Domain.h"
 #include "window/ModelPrompt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include "TestWait.h"
 
@@ -321,6 +325,54 @@ private slots:
 
         QCOMPARE(child<QLineEdit>(&page, "doubleSpinBox_ScaleModel")->text(), scale);
         QCOMPARE(sizes(page), expected);
+    }
+
+    // The embedded view's menu is hidden, and with it the shortcuts of its
+    // slicing and snapshot dialogs: neither is offered on this page, the
+    // extraction takes the page's own values.
+    void viewOffersNoSlicingOrSnapshotDialog()
+    {
+        stl3DModelWidget page;
+        page.show();
+        open(page, EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2));
+        QVERIFY(page.modelLoaded());
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QAction *slicing = page.domain()->findChild<QAction *>("actionContoursExtraction");
+        QAction *snapshot = page.domain()->findChild<QAction *>("actionSaveAs");
+        QVERIFY(slicing && snapshot && slicing->isEnabled() && snapshot->isEnabled());
+        QVERIFY(page.domain()->menuBar()->isHidden());
+        QWidget *view = page.domain()->centralWidget();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QApplication::processEvents();
+        for (QDialog *dialog : page.domain()->findChildren<QDialog *>())
+            QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
+        // Triggered directly, the same action does open its dialog.
+        slicing->trigger();
+        QDialog *opened = nullptr;
+        for (QDialog *dialog : page.domain()->findChildren<QDialog *>())
+            opened = dialog->isVisible() ? dialog : opened;
+        QVERIFY(opened);
+        opened->close();
+    }
+
+    // The crystal boxes only draw the frame round the model in the view (no
+    // job reads them), so they stay spin boxes; they read the program's
+    // language: a French comma is a decimal comma.
+    void crystalBoxesReadTheLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        stl3DModelWidget page;
+        open(page, EngravingModels::writeBox(path(QStringLiteral("box.stl")), 10, 5, 2));
+        QVERIFY(page.modelLoaded());
+        auto *x = child<QDoubleSpinBox>(&page, "doubleSpinBox_CrystalXSize");
+        QCOMPARE(x->text(), QStringLiteral("10,000"));
+        typeInto(x, QStringLiteral("12,5"));
+        QCOMPARE(x->value(), 12.5);
+        QCOMPARE(page.domain()->getCrystalSize(), QVector3D(12.5f, 5, 2));
     }
 
     // An accepted value moves the slider to its whole part and stays in the

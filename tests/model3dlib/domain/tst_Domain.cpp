@@ -812,13 +812,25 @@ private slots:
         keepPicture(dialog->grab().toImage(), "snapshot-dialog");
         dialog->accept();
         // An emptied name or size writes nothing rather than ".PNG" or an
-        // empty picture.
+        // empty picture, and says why.
+        BoxLog log;
+        dialog->show();
         dialog->findChild<QLineEdit *>("fileNameLe")->clear();
         dialog->accept();
         dialog->findChild<QLineEdit *>("fileNameLe")->setText(QStringLiteral("unsized"));
         dialog->findChild<QLineEdit *>("resWidthLe")->clear();
         dialog->accept();
+        QVERIFY(dialog->isVisible());
+        // A picture that cannot be written is named, not left unsaid.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("blocked.PNG")));
+        dialog->findChild<QLineEdit *>("fileNameLe")->setText(QStringLiteral("blocked"));
+        dialog->accept();
         QDir::setCurrent(previous);
+        QCOMPARE(log.boxes.size(), 3);
+        QVERIFY2(log.boxes.at(2).contains(QStringLiteral("blocked.PNG")), qPrintable(log.boxes.at(2)));
+        QVERIFY2(log.boxes.at(0).contains(QStringLiteral("文件名")), qPrintable(log.boxes.at(0)));
+        QVERIFY2(log.boxes.at(1).contains(QStringLiteral("分辨率 宽：未填写数值（允许范围 1 … 16384 px）")),
+                 qPrintable(log.boxes.at(1)));
 
         QCOMPARE(QImage(folder.filePath("host.png")).size(), QSize(64, 48));
         QVERIFY(!QFile::exists(folder.filePath("negative.png")));
