@@ -177,6 +177,11 @@ private slots:
         resetDataRoot();
         m_view->scene()->clear();
     }
+    // A case that failed while typing in French leaves no locale behind.
+    void cleanup()
+    {
+        applyLanguageLocale(0);
+    }
     void cleanupTestCase()
     {
         m_view.reset();
@@ -1024,6 +1029,46 @@ private slots:
         QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
         QCOMPARE(panel.treeModel()->rowCount(), 0);
         QVERIFY(!panel.isDirty());
+    }
+
+    // OK reads a thickness still being typed: refused, nothing is added
+    // and the form stays; the same form then takes a French comma.
+    void newEntryTakesOnlyAnAcceptedThickness()
+    {
+        const QString path = writeLibrary("a.cot", {"N/2.00 mm/E"});
+        setHistory({path}, "a");
+        const QByteArray before = readBytes(path);
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        panel.on_CreateFromLayerBtn_clicked();
+        edit(panel, "lineEdit_MaterialName")->setText("M");
+        edit(panel, "lineEdit_Describe")->setText("D");
+        auto *field = panel.findChild<NumberField *>("doubleSpinBox_Thickness");
+        applyLanguageLocale(4);
+        auto typeAndConfirm = [&](const QString &typed) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            Prompt::Answers boxes({int(QMessageBox::Ok)});
+            panel.on_OKBtn_clicked();
+            return boxes.requests();
+        };
+        const QList<Prompt::Request> refused = typeAndConfirm("150");
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().text.contains(field->rule().caption), qPrintable(refused.first().text));
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"N", "  2.00 mm", "    E"}));
+        QCOMPARE(readBytes(path), before);
+
+        QVERIFY(typeAndConfirm("15,5").isEmpty());
+        applyLanguageLocale(0);
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"N", "  2.00 mm", "    E", "M", "  15.50 mm", "    D"}));
+        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(path);
+        QCOMPARE(file.size(), 2);
+        QCOMPARE(file[1].thickness, QStringLiteral("15.50 mm"));
     }
 
     void editingOpensTheLevel2Text_data()
