@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSettings>
 #include <QDateTime>
@@ -63,7 +62,6 @@ int materialParSourceWidth(const QTableWidget *table, int designWidth)
     // Cell padding and the grid line.
     return qMax(designWidth, widest + 16);
 }
-const char *const NumberPattern = "^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$";
 
 // Row colours 1..15; the other rows stay black.
 const QColor DefaultRowColors[] = {
@@ -138,9 +136,6 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
     // Its own material library window; only this one hands entries over.
     m_materialDepot = new MaterialDepotWidget(this);
     connect(m_materialDepot, &MaterialDepotWidget::allocateParams, this, &MaterialParWidget::onAllocateParams);
-
-    auto *validatorA = new QRegularExpressionValidator(QRegularExpression(QLatin1String(NumberPattern)), this);
-    m_serialEdit->setValidator(validatorA);
 
     {
         const QSignalBlocker block(m_source);
@@ -584,6 +579,12 @@ void MaterialParWidget::setDefaultParameters()
     showPassesAndPowerCells();
 }
 
+void MaterialParWidget::showSerialNumber(int number)
+{
+    m_serialNumber = number;
+    m_serialEdit->setText(QString::number(number));
+}
+
 void MaterialParWidget::selectSource(int id)
 {
     const int index = m_source->findData(id);
@@ -594,7 +595,7 @@ void MaterialParWidget::selectSource(int id)
 
 void MaterialParWidget::showParameters(const LayerParameters &p)
 {
-    m_serialEdit->setText(QString::number(p.serialNumber, 'g', 6));
+    showSerialNumber(p.serialNumber);
     m_passes->setValue(p.numberMachining);
     m_speed->setValue(p.codingSpeed);
     m_axisSpeed->setValue(p.axisSpeed);
@@ -630,7 +631,7 @@ void MaterialParWidget::showParameters(const LayerParameters &p)
 LayerParameters MaterialParWidget::editedParameters() const
 {
     LayerParameters p;
-    p.serialNumber = int(m_serialEdit->text().toDouble());
+    p.serialNumber = m_serialNumber;
     p.numberMachining = m_passes->value();
     p.codingSpeed = m_speed->value();
     p.axisSpeed = m_axisSpeed->value();
@@ -683,7 +684,7 @@ void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
     m_colorCombo->syncColorFromTable();
     m_currentFileName = rowName(m_currentRow);
     m_nameEdit->setText(m_currentFileName);
-    m_serialEdit->setText(QString::number(m_currentRow));
+    showSerialNumber(m_currentRow);
     m_table->setCurrentItem(item);
 }
 
@@ -721,7 +722,7 @@ void MaterialParWidget::showLayerRow(int row)
     qDebug() << "当前光源：" << source;
     selectSource(source);
     m_currentSource = source;
-    m_serialEdit->setText(QString::number(row));
+    showSerialNumber(row);
     m_nameEdit->setText(name);
     m_currentFileName = name;
 }

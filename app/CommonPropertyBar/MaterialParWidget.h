@@ -118,6 +118,7 @@ private:
     void selectSource(int id);
     void showParameters(const LayerParameters &parameters);
     LayerParameters editedParameters() const;
+    void showSerialNumber(int number);
     void showNameAgain(const QString &name);
     void pairFillChecks(QCheckBox *clicked, QCheckBox *other);
     QLineEdit *makeReadOnlyEdit(QComboBox *combo);
@@ -127,7 +128,10 @@ private:
 
     QTableWidget *m_table = nullptr;
     QStackedWidget *m_stack = nullptr;
+    // The layer's number, shown and never typed: the program sets it from
+    // the row or the file, and the file takes it back from here.
     QLineEdit *m_serialEdit = nullptr;
+    int m_serialNumber = 0;
     QLabel *m_passesLabel = nullptr;
     NumberField *m_passes = nullptr;
     NumberField *m_speed = nullptr;

@@ -76,6 +76,7 @@ void PluseFreqSetDialog::setData(const PulseFreqRow &row)
 {
     if (m_mode != Modify)
         return;
+    m_number = row.number;
     ui->label_number->setText(QString::number(row.number));
     ui->lineEdit_pluse->setValue(row.pulseWidth);
     // A frequency the table holds as text ("连续模式") is no number to edit:
@@ -95,7 +96,7 @@ void PluseFreqSetDialog::setData(const PulseFreqRow &row)
 PulseFreqRow PluseFreqSetDialog::getData() const
 {
     PulseFreqRow row;
-    row.number = m_mode == Modify ? ui->label_number->text().toInt() : -1;
+    row.number = m_mode == Modify ? m_number : -1;
     row.pulseWidth = int(ui->lineEdit_pluse->value());
     row.currentFreq = NumberRule::plainNumber(ui->lineEdit_curFreq->value());
     row.maxFreq = NumberRule::plainNumber(ui->lineEdit_maxFreq->value());

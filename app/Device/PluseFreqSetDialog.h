@@ -42,4 +42,6 @@ private:
 
     Ui::PluseFreqSetDialog *ui;
     int m_mode;
+    // The modified row's number, as setData gave it.
+    int m_number = -1;
 };

@@ -277,29 +277,21 @@ void PluseFrequencyMap::on_ModifyBtn_clicked()
         PluseFreqSetDialog::showTip(this, tr("请先选中要修改的行"));
         return;
     }
+    // The table shows the rows held, one for one: the row is taken from
+    // them rather than read back from the cells' texts.
     const int r = selected.first().row();
-    if (!m_model->item(r, 0) || !m_model->item(r, 1))
+    if (r < 0 || r >= m_dataList.size())
         return;
-    PulseFreqRow shown;
-    shown.number = m_model->item(r, 0)->text().toInt();
-    shown.pulseWidth = m_model->item(r, 1)->text().toInt();
-    shown.currentFreq = m_model->item(r, 2) ? m_model->item(r, 2)->text() : QString();
-    shown.maxFreq = m_model->item(r, 3) ? m_model->item(r, 3)->text() : QString();
+    const PulseFreqRow shown = m_dataList.at(r);
     PluseFreqSetDialog dialog(PluseFreqSetDialog::Modify, this);
     dialog.setData(shown);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || r >= m_dataList.size())
         return;
     const PulseFreqRow edited = dialog.getData();
-    PulseFreqRow row = shown;
-    if (r < m_dataList.size()) {
-        m_dataList[r].pulseWidth = edited.pulseWidth;
-        m_dataList[r].currentFreq = edited.currentFreq;
-        m_dataList[r].maxFreq = edited.maxFreq;
-        row = m_dataList.at(r);
-    }
-    row.pulseWidth = edited.pulseWidth;
-    row.currentFreq = edited.currentFreq;
-    row.maxFreq = edited.maxFreq;
+    m_dataList[r].pulseWidth = edited.pulseWidth;
+    m_dataList[r].currentFreq = edited.currentFreq;
+    m_dataList[r].maxFreq = edited.maxFreq;
+    const PulseFreqRow row = m_dataList.at(r);
 
     ComNetwork *network = link();
     if (network && network->isTelnetConnected()) {

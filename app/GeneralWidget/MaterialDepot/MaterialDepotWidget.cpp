@@ -6,13 +6,13 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryHistory.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "facade/Quarvel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,14 +51,6 @@ QScrollBar::up-arrow:vertical { image: url(:/image/upArrow_gray.png); width: 24p
 QScrollBar::down-arrow:vertical { image: url(:/image/downArrow_gray.png); width: 24px; height: 15px; }
 QScrollBar::up-arrow:vertical:hover { image: url(:/image/upArrow_black.png); }
 QScrollBar::down-arrow:vertical:hover { image: url(:/image/downArrow_black.png); }
-QDoubleSpinBox { border: 1px solid #c6c6c6; border-radius: 2px; outline: none; }
-QDoubleSpinBox:focus { border: 1px solid #158cc5; }
-QDoubleSpinBox::up-button { width: 15px; height: 9px; padding-top: 2px; }
-QDoubleSpinBox::down-button { width: 15px; height: 11px; padding-bottom: 2px; }
-QDoubleSpinBox[upIcon="normal"]::up-arrow { image: url(:/image/upArrow_black.png); }
-QDoubleSpinBox[upIcon="disabled"]::up-arrow { image: url(:/image/upArrow_gray.png); }
-QDoubleSpinBox[downIcon="normal"]::down-arrow { image: url(:/image/downArrow_black.png); }
-QDoubleSpinBox[downIcon="disabled"]::down-arrow { image: url(:/image/downArrow_gray.png); }
 QPushButton { background-color: white; color: black; border: 1px solid #c7c7c7; border-radius: 2px; }
 QPushButton:hover { background-color: #158cc5; color: white; border: none; }
 QPushButton:pressed { background-color: #106c96; color: white; }
@@ -89,7 +81,6 @@ MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)
     setImportButtonVisible(false);
     ObjectParameterImportBtn->hide();
 
-    initSpinBoxButtonIcons();
     updateControlStates();
     initLibraryMenu();
     initTreeView();
@@ -234,11 +225,9 @@ QWidget *MaterialDepotWidget::buildEntryPage()
     checkBox_NoThickness->setObjectName(QStringLiteral("checkBox_NoThickness"));
     checkBox_NoThickness->setMinimumHeight(25);
     grid->addWidget(checkBox_NoThickness, 3, 0, 1, 2);
-    doubleSpinBox_Thickness = new QDoubleSpinBox(page);
+    doubleSpinBox_Thickness = new NumberField(NumberRule::closed(tr("厚度"), QStringLiteral("mm"), 0.0, 99.99, 2), page);
     doubleSpinBox_Thickness->setObjectName(QStringLiteral("doubleSpinBox_Thickness"));
-    doubleSpinBox_Thickness->setRange(0.0, 99.99);
-    doubleSpinBox_Thickness->setDecimals(2);
-    doubleSpinBox_Thickness->setSingleStep(1.0);
+    doubleSpinBox_Thickness->setValue(0.0);
     doubleSpinBox_Thickness->setMinimumHeight(25);
     grid->addWidget(doubleSpinBox_Thickness, 4, 0, 1, 2);
     grid->addWidget(label("label_5", tr("毫米")), 4, 2);
@@ -259,40 +248,6 @@ QWidget *MaterialDepotWidget::buildEntryPage()
     grid->addWidget(ok, 10, 0, 1, 3);
     grid->addWidget(cancel, 11, 0, 1, 3);
     return page;
-}
-
-void MaterialDepotWidget::initSpinBoxButtonIcons()
-{
-    int counter = 0;
-    for (QDoubleSpinBox *box : findChildren<QDoubleSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("doubleSpinBox_%1").arg(counter++));
-        updateDoubleSpinBoxBtnIcon(box);
-        connect(box, &QDoubleSpinBox::valueChanged, this, [box]() { updateDoubleSpinBoxBtnIcon(box); });
-    }
-}
-
-void MaterialDepotWidget::updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box)
-{
-    if (!box)
-        return;
-    const bool enabled = box->isEnabled();
-    const QString up = QLatin1String(!enabled || box->value() >= box->maximum() ? "disabled" : "normal");
-    const QString down = QLatin1String(!enabled || box->value() <= box->minimum() ? "disabled" : "normal");
-    bool changed = false;
-    if (box->property("upIcon").toString() != up) {
-        box->setProperty("upIcon", up);
-        changed = true;
-    }
-    if (box->property("downIcon").toString() != down) {
-        box->setProperty("downIcon", down);
-        changed = true;
-    }
-    if (changed) {
-        box->style()->unpolish(box);
-        box->style()->polish(box);
-        box->update();
-    }
 }
 
 void MaterialDepotWidget::initTreeView()

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QItemSelection;
 class QLabel;
 class QLineEdit;
@@ -24,6 +23,7 @@ class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
+class NumberField;
 class Quarvel;
 
 // The material library panel: one ".cot" library shown as a tree of
@@ -63,7 +63,6 @@ public:
     void setImportButtonVisible(bool visible);
     void setObjectImportButtonVisible(bool visible);
 
-    static void updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box);
     // Gives a question box's buttons their texts and a minimum size.
     static std::function<void(QMessageBox &)> buttonTexts(
         QList<std::pair<QMessageBox::StandardButton, QString>> texts, QSize minimum = QSize(70, 25));
@@ -112,7 +111,6 @@ private:
     void buildForm();
     QWidget *buildButtonPage();
     QWidget *buildEntryPage();
-    void initSpinBoxButtonIcons();
     void initLibraryMenu();
     void initTreeView();
     void setEntryButtonsEnabled(bool enabled);
@@ -157,7 +155,8 @@ private:
     QPushButton *deleteBtn = nullptr;
     QLineEdit *lineEdit_MaterialName = nullptr;
     QCheckBox *checkBox_NoThickness = nullptr;
-    QDoubleSpinBox *doubleSpinBox_Thickness = nullptr;
+    // A thickness the library files as "%1 mm" with two decimals.
+    NumberField *doubleSpinBox_Thickness = nullptr;
     QLabel *label_6 = nullptr;
     QLineEdit *lineEdit_Title = nullptr;
     QLineEdit *lineEdit_Describe = nullptr;

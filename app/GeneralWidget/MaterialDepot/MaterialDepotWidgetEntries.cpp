@@ -8,12 +8,12 @@
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibraryFile.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "ObjectRegistry.h"
 
 #include <QCheckBox>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,11 +112,13 @@ void MaterialDepotWidget::on_editSpecificationBtn_clicked()
         return;
     const QString level2 = item->parent()->text();
     lineEdit_MaterialName->setText(item->parent()->parent()->text());
-    if (MaterialEntryRules::isThicknessText(level2)) {
+    // A thickness is shown as the file holds it, also outside the field's
+    // range: OK names it rather than filing the entry under another one. A
+    // text ending in " mm" that holds no number is a title, kept as it is.
+    double thickness = 0;
+    if (MaterialEntryRules::parseThickness(level2, &thickness)) {
         checkBox_NoThickness->setChecked(false);
-        double thickness = 0;
-        if (MaterialEntryRules::parseThickness(level2, &thickness))
-            doubleSpinBox_Thickness->setValue(thickness);
+        doubleSpinBox_Thickness->setValue(thickness);
     } else {
         checkBox_NoThickness->setChecked(true);
         lineEdit_Title->setText(level2);
@@ -142,7 +144,6 @@ void MaterialDepotWidget::on_checkBox_NoThickness_stateChanged(int state)
     doubleSpinBox_Thickness->setEnabled(!noThickness);
     label_6->setEnabled(noThickness);
     lineEdit_Title->setEnabled(noThickness);
-    updateDoubleSpinBoxBtnIcon(doubleSpinBox_Thickness);
 }
 
 void MaterialDepotWidget::on_OKBtn_clicked()
@@ -162,6 +163,10 @@ void MaterialDepotWidget::on_OKBtn_clicked()
             return;
         }
     } else {
+        // A refused typed text or held value has been named in a box; the
+        // tree and the file stay as they were.
+        if (!doubleSpinBox_Thickness->commit() || !NumberField::checkHeld({doubleSpinBox_Thickness}))
+            return;
         level2 = MaterialEntryRules::thicknessText(doubleSpinBox_Thickness->value());
     }
     const QString description = lineEdit_Describe->text().trimmed();

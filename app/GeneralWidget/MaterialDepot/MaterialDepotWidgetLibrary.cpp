@@ -8,6 +8,7 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibraryHistory.h"
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>

@@ -195,6 +195,7 @@ bool parseThickness(const QString &text, double *number)
         return false;
     bool ok = false;
     const double value = text.left(text.size() - mmSuffix.size()).toDouble(&ok);
+    ok = ok && std::isfinite(value);
     if (ok && number)
         *number = value;
     return ok;

@@ -22,7 +22,8 @@ QVariantMap layerDescriptionParams(const LayerParameters &layer);
 // "1.50 mm": two decimals, fixed notation.
 QString thicknessText(double thickness);
 // True when the text is a thickness ("2 MM" counts); number set only when
-// the part before " mm" reads as one.
+// the part before " mm" reads as a finite number, as the file writes it
+// ('.' whatever the language).
 bool isThicknessText(const QString &text);
 bool parseThickness(const QString &text, double *number);
 // Takes a canvas object's marking and fill parameters into a description's

@@ -1,3 +1,4 @@
+#include "AppTranslation.h"
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ConfigSettings.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -89,6 +89,12 @@ QString writeLibrary(const QString &fileName, const QStringList &lines, const QV
     return path;
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void setHistory(const QStringList &paths, const QString &last = QString())
 {
     MaterialLibraryHistory::saveLibraryPaths(paths);
@@ -116,7 +122,7 @@ void addEntry(MaterialDepotWidget &w, const QString &material, double thickness,
 {
     w.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(false);
     edit(w, "lineEdit_MaterialName")->setText(material);
-    w.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->setValue(thickness);
+    w.findChild<NumberField *>("doubleSpinBox_Thickness")->setValue(thickness);
     edit(w, "lineEdit_Describe")->setText(description);
     w.on_OKBtn_clicked();
 }
@@ -170,6 +176,11 @@ private slots:
     {
         resetDataRoot();
         m_view->scene()->clear();
+    }
+    // A case that failed while typing in French leaves no locale behind.
+    void cleanup()
+    {
+        applyLanguageLocale(0);
     }
     void cleanupTestCase()
     {
@@ -699,20 +710,86 @@ private slots:
         QCOMPARE(enabled(), 0);
     }
 
-    void thicknessArrows()
+    void thicknessFollowsTheSwitch()
     {
         MaterialDepotWidget panel;
-        auto *box = panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness");
-        auto arrows = [box]() {
-            return box->property("upIcon").toString() + QLatin1Char('/') + box->property("downIcon").toString();
-        };
-        QCOMPARE(arrows(), QStringLiteral("normal/disabled"));
-        box->setValue(150);
-        QCOMPARE(box->value(), 99.99);
-        QCOMPARE(arrows(), QStringLiteral("disabled/normal"));
+        auto *field = panel.findChild<NumberField *>("doubleSpinBox_Thickness");
+        QVERIFY(field->isEnabled());
+        QVERIFY(!edit(panel, "lineEdit_Title")->isEnabled());
+        QCOMPARE(field->text(), QStringLiteral("0.00"));
         panel.findChild<QCheckBox *>("checkBox_NoThickness")->setChecked(true);
-        QCOMPARE(arrows(), QStringLiteral("disabled/disabled"));
+        QVERIFY(!field->isEnabled());
         QVERIFY(edit(panel, "lineEdit_Title")->isEnabled());
+    }
+
+    // The thickness typed into the form of an entry of a linked library, in
+    // Chinese or in French (decimal comma): accepted, the file names the
+    // entry by it with two decimals and '.'; refused, a box names the field
+    // and its range and the file keeps every byte.
+    void typedThicknessReachesTheFileOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<int>("language"); // 0 Chinese, 4 French
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: refused
+        QTest::newRow("Chinese") << 0 << "12.5" << "12.50 mm";
+        QTest::newRow("French comma") << 4 << "12,5" << "12.50 mm";
+        QTest::newRow("French low end") << 4 << "0" << "0.00 mm";
+        QTest::newRow("Chinese high end") << 0 << "99.99" << "99.99 mm";
+        QTest::newRow("French high end") << 4 << "99,99" << "99.99 mm";
+        QTest::newRow("past the high end") << 0 << "100" << "";
+        QTest::newRow("below the low end") << 4 << "-0,01" << "";
+        QTest::newRow("a third decimal") << 4 << "2,505" << "";
+        QTest::newRow("Chinese comma") << 0 << "12,5" << "";
+        QTest::newRow("empty") << 0 << "" << "";
+        QTest::newRow("letters") << 4 << "abc" << "";
+        QTest::newRow("exponent") << 0 << "1e1" << "";
+    }
+    void typedThicknessReachesTheFileOnlyWhenAccepted()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const QString path = writeLibrary("a.cot", {"M/1.00 mm/D"}, {{"Speed", 5}});
+        setHistory({path}, "a");
+        const QByteArray before = readBytes(path);
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        selectItem(panel, itemAt(panel, 0, 0, 0));
+        panel.on_editSpecificationBtn_clicked();
+        auto *field = panel.findChild<NumberField *>("doubleSpinBox_Thickness");
+        QVERIFY(field->isVisible() && field->isEnabled());
+        QCOMPARE(field->value(), 1.0);
+
+        applyLanguageLocale(language);
+        Prompt::Answers boxes({int(QMessageBox::Ok), int(QMessageBox::Ok)});
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        // Shown as typed, character for character, until committed.
+        QCOMPARE(field->text(), typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::mouseClick(button(panel, "OKBtn"), Qt::LeftButton);
+        const NumberRule rule = field->rule();
+        const QString range = rule.rangeText();
+        applyLanguageLocale(0);
+
+        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(path);
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file[0].params.value("Speed").toInt(), 5);
+        if (saved.isEmpty()) {
+            QCOMPARE(boxes.requests().size(), 1);
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(rule.caption) && said.contains(range), qPrintable(said));
+            QCOMPARE(field->value(), 1.0);
+            QCOMPARE(readBytes(path), before);
+            return;
+        }
+        QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
+        QCOMPARE(file[0].thickness, saved);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  " + saved, "    D"}));
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
     }
 
     // --- entries -------------------------------------------------------------------------
@@ -954,15 +1031,61 @@ private slots:
         QVERIFY(!panel.isDirty());
     }
 
+    // OK reads a thickness still being typed: refused, nothing is added
+    // and the form stays; the same form then takes a French comma.
+    void newEntryTakesOnlyAnAcceptedThickness()
+    {
+        const QString path = writeLibrary("a.cot", {"N/2.00 mm/E"});
+        setHistory({path}, "a");
+        const QByteArray before = readBytes(path);
+        MaterialDepotWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        panel.on_CreateFromLayerBtn_clicked();
+        edit(panel, "lineEdit_MaterialName")->setText("M");
+        edit(panel, "lineEdit_Describe")->setText("D");
+        auto *field = panel.findChild<NumberField *>("doubleSpinBox_Thickness");
+        applyLanguageLocale(4);
+        auto typeAndConfirm = [&](const QString &typed) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, typed);
+            Prompt::Answers boxes({int(QMessageBox::Ok)});
+            panel.on_OKBtn_clicked();
+            return boxes.requests();
+        };
+        const QList<Prompt::Request> refused = typeAndConfirm("150");
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().text.contains(field->rule().caption), qPrintable(refused.first().text));
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"N", "  2.00 mm", "    E"}));
+        QCOMPARE(readBytes(path), before);
+
+        QVERIFY(typeAndConfirm("15,5").isEmpty());
+        applyLanguageLocale(0);
+        QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 0);
+        QCOMPARE(outline(*panel.treeModel()), QStringList({"N", "  2.00 mm", "    E", "M", "  15.50 mm", "    D"}));
+        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(path);
+        QCOMPARE(file.size(), 2);
+        QCOMPARE(file[1].thickness, QStringLiteral("15.50 mm"));
+    }
+
     void editingOpensTheLevel2Text_data()
     {
         QTest::addColumn<QString>("level2");
         QTest::addColumn<bool>("titleMode");
         QTest::addColumn<double>("thickness");
-        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("saved"); // empty: OK refused, the entry stays
         QTest::newRow("upper case unit") << "2 MM" << false << 2.0 << "2.00 mm";
-        QTest::newRow("beyond the range") << "150 mm" << false << 99.99 << "99.99 mm";
-        QTest::newRow("not a number") << "abc mm" << false << 3.0 << "3.00 mm";
+        QTest::newRow("at the top") << "99.99 mm" << false << 99.99 << "99.99 mm";
+        // Shown as the file holds it and named on OK, not filed under 99.99.
+        QTest::newRow("beyond the range") << "150 mm" << false << 150.0 << "";
+        QTest::newRow("below the range") << "-1 mm" << false << -1.0 << "";
+        // No number before " mm": a title, filed where it was, not under the
+        // thickness the form held before.
+        QTest::newRow("not a number") << "abc mm" << true << 3.0 << "abc mm";
+        QTest::newRow("not finite") << "nan mm" << true << 3.0 << "nan mm";
         QTest::newRow("title") << "Foil" << true << 3.0 << "Foil";
     }
     void editingOpensTheLevel2Text()
@@ -971,17 +1094,34 @@ private slots:
         QFETCH(bool, titleMode);
         QFETCH(double, thickness);
         QFETCH(QString, saved);
-        setHistory({writeLibrary("a.cot", {"M/" + level2 + "/D"}, {{"Speed", 5}})}, "a");
+        const QString path = writeLibrary("a.cot", {"M/" + level2 + "/D"}, {{"Speed", 5}});
+        setHistory({path}, "a");
+        const QByteArray before = readBytes(path);
         MaterialDepotWidget panel;
-        panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->setValue(3);
+        auto *field = panel.findChild<NumberField *>("doubleSpinBox_Thickness");
+        field->setValue(3);
         selectItem(panel, itemAt(panel, 0, 0, 0));
         panel.on_editSpecificationBtn_clicked();
         QCOMPARE(panel.findChild<QCheckBox *>("checkBox_NoThickness")->isChecked(), titleMode);
-        QCOMPARE(panel.findChild<QDoubleSpinBox *>("doubleSpinBox_Thickness")->value(), thickness);
+        QCOMPARE(field->value(), thickness);
+        if (titleMode)
+            QCOMPARE(edit(panel, "lineEdit_Title")->text(), level2);
         QCOMPARE(edit(panel, "lineEdit_Describe")->text(), QStringLiteral("D"));
+        Prompt::Answers boxes({int(QMessageBox::Ok)});
         panel.on_OKBtn_clicked();
+        if (saved.isEmpty()) {
+            QCOMPARE(boxes.requests().size(), 1);
+            const QString said = boxes.requests().first().text;
+            QVERIFY2(said.contains(field->rule().caption) && said.contains(field->rule().rangeText()),
+                     qPrintable(said));
+            QCOMPARE(panel.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+            QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  " + level2, "    D"}));
+            QCOMPARE(readBytes(path), before);
+            return;
+        }
+        QVERIFY2(boxes.requests().isEmpty(), qPrintable(boxes.requests().value(0).text));
         QCOMPARE(outline(*panel.treeModel()), QStringList({"M", "  " + saved, "    D"}));
-        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(libraryPath("a.cot"));
+        const QList<LibraryEntry> file = MaterialLibraryFile::readLibraryEntries(path);
         QCOMPARE(file.size(), 1);
         QCOMPARE(file[0].thickness, saved);
         QCOMPARE(file[0].params.value("Speed").toInt(), 5);
