@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <tuple>
 #include "TestWait.h"
 #include <QToolButton>
@@ -261,6 +262,79 @@ private slots:
             QCOMPARE(QFileInfo(opened).fileName(), name);
             QCOMPARE(readAll(opened), bytes);
         }
+    }
+
+    // A picture copied in one project and pasted after another was opened
+    // (or the same one again) is packed with the next save, and the saved
+    // project opens with both pictures.
+    void pictureCopiedBeforeOpenIsSaved_data()
+    {
+        QTest::addColumn<bool>("sameProject");
+        QTest::newRow("another project opened") << false;
+        QTest::newRow("the same project opened again") << true;
+    }
+    void pictureCopiedBeforeOpenIsSaved()
+    {
+        QFETCH(bool, sameProject);
+        QTemporaryDir dir;
+        const QByteArray circle = pictureBytes(true);
+        const QByteArray bar = pictureBytes(false);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        // Both projects hold a picture of the same file name.
+        const auto project = [&](const QString &name, const QByteArray &bytes) {
+            const QString picture = dir.filePath(name + QStringLiteral("/pic.png"));
+            writeBytes(picture, bytes);
+            {
+                Prompt::Answers answers({picture});
+                QTest::mouseClick(w.window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+            }
+            const QString path = dir.filePath(name + QStringLiteral(".pvkx"));
+            Prompt::Answers answers({path});
+            QTest::mouseClick(w.tool(ShortcutToolbar::SaveAs), Qt::LeftButton);
+            return path;
+        };
+        const QString other = sameProject ? QString() : project(QStringLiteral("b"), bar);
+        if (!sameProject) {
+            Prompt::Answers none({});
+            QTest::mouseClick(w.tool(ShortcutToolbar::New), Qt::LeftButton);
+        }
+        const QString first = project(QStringLiteral("a"), circle);
+        QCOMPARE(w.facade()->getGraphicsItems().size(), 1);
+        w.facade()->getGraphicsItems().first()->setSelected(true);
+        QTest::mouseClick(w.tool(ShortcutToolbar::Copy), Qt::LeftButton);
+        {
+            Prompt::Answers answers({sameProject ? first : other});
+            QTest::mouseClick(w.tool(ShortcutToolbar::Open), Qt::LeftButton);
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QTest::mouseClick(w.tool(ShortcutToolbar::Paste), Qt::LeftButton);
+        QCOMPARE(w.facade()->getGraphicsItems().size(), 2);
+
+        const QString saved = dir.filePath(QStringLiteral("c.pvkx"));
+        {
+            Prompt::Answers answers({saved});
+            QTest::mouseClick(w.tool(ShortcutToolbar::SaveAs), Qt::LeftButton);
+            // The file dialog, and no message.
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QList<QByteArray> packed = packageEntries(saved).values();
+        packed.removeIf([](const QByteArray &entry) { return entry.startsWith("<?xml"); });
+        std::sort(packed.begin(), packed.end());
+        QList<QByteArray> both{circle, sameProject ? circle : bar};
+        std::sort(both.begin(), both.end());
+        QCOMPARE(packed, both);
+
+        {
+            Prompt::Answers answers({saved});
+            QTest::mouseClick(w.tool(ShortcutToolbar::Open), Qt::LeftButton);
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QList<QByteArray> shown;
+        for (QGraphicsItem *item : w.facade()->getGraphicsItems())
+            shown << readAll(static_cast<GraphicsItem *>(item)->filePath());
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, both);
     }
 
     // Save As gives the file the project's extension; Open reads a project
