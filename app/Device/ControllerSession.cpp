@@ -806,6 +806,13 @@ void ControllerSession::onLinkStateChanged()
         m_shownLinkText = text;
         emit statusMessage(text);
     }
+    // Not every failed command channel raises a socket error: a connect
+    // left unanswered until the wait ran out, or a serial port that would
+    // not open again, fails it all the same (after Connect was pressed
+    // again during a job, say). The job it carried ends as with a loss.
+    if ((phase == LinkState::Phase::Failed || phase == LinkState::Phase::Lost)
+        && state.failedLink() == LinkState::Link::Command)
+        checkRunningJob(!state.usb());
 }
 
 void ControllerSession::onExchangeTimeout()

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 DrawView::DrawView(QGraphicsScene *scene)
     : QGraphicsView(scene, nullptr),
@@ -406,8 +407,9 @@ bool DrawView::openFile(const QString &path)
     scene()->setSceneRect(0, 0, frame.width, frame.height);
     scene()->update();
     Original();
-    // The previous project's folder goes now that nothing points into it.
-    m_package = reader.takePackage();
+    // The previous project's folder stays: the clipboard may hold a copy
+    // of one of its items, naming a file there.
+    m_earlierPackages.push_back(std::exchange(m_package, reader.takePackage()));
     setCurrentProject(path);
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class PackedSources;
 class ProjectPackage;
@@ -135,6 +136,10 @@ private:
     void updateModifiedMark();
 
     std::unique_ptr<ProjectPackage> m_package;
+    // Folders of the projects opened before this one: a picture copied
+    // there may still be pasted here, and its shape reads and packs the
+    // file it names. They go with the view.
+    std::vector<std::unique_ptr<ProjectPackage>> m_earlierPackages;
     // Open while the view paints: the items' selection frames, drawn last.
     SelectionFrameBatch *m_frames = nullptr;
     qsizetype m_lastFrameCount = 0;

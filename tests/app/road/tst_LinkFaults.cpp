@@ -481,6 +481,107 @@ private slots:
         QCOMPARE(refusals.size(), 2);
         QVERIFY2(refusals.first().startsWith(line + QLatin1Char('\n')), qPrintable(refusals.first()));
     }
+
+    // The operator connects again on the panel while a job runs. The link
+    // is made anew and the controller's state read on it decides: a job
+    // it no longer runs ends, one it still runs is followed on, and when
+    // the command channel does not come back (no answer within the connect
+    // wait) the job is told as lost with the link: its clock stops, its
+    // dialog goes, and a box says so. After the job's end the same click
+    // tells nothing.
+    void connectAgainDuringJob_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("controller"); // what the controller does next
+        QTest::newRow("network, controller idle") << false << "idle";
+        QTest::newRow("USB, controller idle") << true << "idle";
+        QTest::newRow("network, controller still running") << false << "running";
+        QTest::newRow("network, command port unanswered") << false << "unanswered";
+        QTest::newRow("network, job finished before") << false << "finished";
+    }
+    void connectAgainDuringJob()
+    {
+        QFETCH(bool, usb);
+        QFETCH(QString, controller);
+        constexpr int ConnectWaitMs = 1500;
+        LinkFaults::setLinkWait("Link/ConnectTimeoutMs", ConnectWaitMs);
+        RoadWindow w;
+        QVERIFY(usb ? w.connectUsb(QStringLiteral("VK-B")) : w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        // A controller that reports its run as it takes the start.
+        simulator().setReply("$SM", statusLine("Run") + "ok\r\n");
+        const auto restore = qScopeGuard([] {
+            simulator().removeReply("$SM");
+            simulator().clearFaults();
+            simulator().setStatus(QStringLiteral("Idle"), 0, 0, 3.25, 0, QStringLiteral("0"));
+        });
+        auto *markTimer = w.window.connectPanel()->findChild<QTimer *>(QStringLiteral("markTimer"));
+        auto *clock = w.tip()->findChild<QLabel *>(QStringLiteral("label_Timing_Time"));
+        QVERIFY(markTimer && clock);
+        {
+            Prompt::Answers none({});
+            QVERIFY(w.press(Qt::Key_F2));
+            QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+            QVERIFY(none.requests().isEmpty());
+        }
+        QTRY_VERIFY(markTimer->isActive());
+        QVERIFY(w.tip()->isVisible());
+        if (controller == QLatin1String("finished")) {
+            QVERIFY(w.reply("<Finish|WPos:0.000,0.000,0.000|FM:0|Er:0>\r\n"));
+            QTRY_VERIFY(!markTimer->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tip()->isVisible(), 5000);
+        }
+        if (controller == QLatin1String("running"))
+            simulator().setStatus(QStringLiteral("Run"), 0, 0, 3.25, 0, QStringLiteral("0"));
+        if (controller == QLatin1String("unanswered"))
+            simulator().setTelnetUnanswered(true);
+
+        ConnectDevicesWidget *panel = w.window.connectPanel();
+        auto *method = panel->findChild<QComboBox *>(QStringLiteral("ConnectionMethodCB"));
+        auto *devices = panel->findChild<QComboBox *>(QStringLiteral("DevicesComboBox"));
+        method->setFocus();
+        while (method->currentIndex() != (usb ? 0 : 1))
+            QTest::keyClick(method, usb ? Qt::Key_Up : Qt::Key_Down);
+        if (!usb)
+            QTRY_VERIFY_WITH_TIMEOUT(devices->count() > 0, 5000);
+        auto *connectButton = panel->findChild<QPushButton *>(QStringLiteral("ConnectBtn"));
+        if (controller == QLatin1String("unanswered")) {
+            const QString told = realBoxText(QStringLiteral("connect-again-unanswered"), [connectButton] {
+                QTest::mouseClick(connectButton, Qt::LeftButton);
+            });
+            const QString line = QStringLiteral("指令端口（TCP %1）连接失败：连接超时，请检查后重新连接")
+                                     .arg(simulator().telnetPort());
+            QCOMPARE(LinkFaults::connectionLine(w)->text(), line);
+            QVERIFY(!markTimer->isActive());
+            QVERIFY(!w.tip()->isVisible());
+            QCOMPARE(told, QStringLiteral("设备连接已断开，如需停止加工请按急停键\n当前任务可能未完成，请检查工件。\n")
+                               + line);
+            QCOMPARE(LinkFaults::controllerStateLine(w)->text(), QStringLiteral("状态：未知（未连接）"));
+        } else {
+            Prompt::Answers none({});
+            QTest::mouseClick(connectButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(w.link()->linkState().phase() == LinkState::Phase::Ready, 10000);
+            // The controller's state, read on the new link, has come in.
+            QTRY_VERIFY(simulator().commandLines().count("?") > 0);
+            if (controller == QLatin1String("running")) {
+                QTRY_COMPARE(LinkFaults::controllerStateLine(w)->text(), QStringLiteral("状态：加工中"));
+                QVERIFY(markTimer->isActive());
+                QVERIFY(w.tip()->isVisible());
+                // Its end, told on the new link, ends the clock.
+                QVERIFY(w.reply("<Finish|WPos:0.000,0.000,3.250|FM:0|Er:0>\r\n"));
+            }
+            QTRY_VERIFY(!markTimer->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(!w.tip()->isVisible(), 5000);
+            QVERIFY(none.requests().isEmpty());
+        }
+        QVERIFY(!markTimer->isActive());
+        QVERIFY(!w.tip()->isVisible());
+        // The clock shows what it showed when the run ended.
+        const QString stopped = clock->text();
+        QSignalSpy ticks(markTimer, &QTimer::timeout);
+        QVERIFY(!ticks.wait(500));
+        QCOMPARE(clock->text(), stopped);
+    }
 };
 
 VELTRANE_TEST(TestLinkFaults)

@@ -8,6 +8,7 @@
 #include "TolvicWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "canvas/items/GraphicsItem.h"
 #include "facade/Quarvel.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <tuple>
 #include "TestWait.h"
 #include <QToolButton>
 
@@ -171,6 +174,167 @@ private slots:
         // Saved again, the project packs the same picture.
         QTest::mouseClick(w.tool(ShortcutToolbar::Save), Qt::LeftButton);
         QCOMPARE(packageEntries(project).value(QStringLiteral("pic.png")), circle);
+    }
+
+    // A project saved, New, the picture placed again and saved as another
+    // project: the second package holds the bytes placed the second time,
+    // named by its document, and nothing else of the first project; each
+    // package opens with its own picture. New keeps the closed project's
+    // copies (a picture copied before New pastes after it), so a picture
+    // edited in between is kept, and packed, under a name of its own.
+    void newProjectPacksThePictureAgain_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("pasted"); // else placed again from its file
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("same picture") << false << false << "pic.png";
+        QTest::newRow("picture edited between the projects") << true << false << "pic-1.png";
+        QTest::newRow("picture copied before New, pasted after") << false << true << "pic.png";
+    }
+    void newProjectPacksThePictureAgain()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, pasted);
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("pic.png"));
+        const QByteArray circle = pictureBytes(true);
+        const QByteArray second = edited ? pictureBytes(false) : circle;
+        writeBytes(picture, circle);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const auto place = [&w, &picture] {
+            Prompt::Answers answers({picture});
+            QTest::mouseClick(w.window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+            return answers.requests().size() == 1 && w.facade()->getGraphicsItems().size() == 1;
+        };
+        const auto saveAs = [&w](const QString &project) {
+            Prompt::Answers answers({project});
+            QTest::mouseClick(w.tool(ShortcutToolbar::SaveAs), Qt::LeftButton);
+            // The file dialog, and no message.
+            return texts(answers);
+        };
+        QVERIFY(place());
+        const QString first = dir.filePath(QStringLiteral("a.pvkx"));
+        QCOMPARE(saveAs(first).size(), 1);
+        if (pasted) {
+            w.facade()->getGraphicsItems().first()->setSelected(true);
+            QTest::mouseClick(w.tool(ShortcutToolbar::Copy), Qt::LeftButton);
+        }
+
+        {
+            // Saved, New asks nothing.
+            Prompt::Answers none({});
+            QTest::mouseClick(w.tool(ShortcutToolbar::New), Qt::LeftButton);
+            QCOMPARE(texts(none), QStringList());
+        }
+        QVERIFY(w.facade()->getGraphicsItems().isEmpty());
+        writeBytes(picture, second);
+        if (pasted) {
+            QTest::mouseClick(w.tool(ShortcutToolbar::Paste), Qt::LeftButton);
+            QCOMPARE(w.facade()->getGraphicsItems().size(), 1);
+        } else {
+            QVERIFY(place());
+        }
+        const QString other = dir.filePath(QStringLiteral("b.pvkx"));
+        QCOMPARE(saveAs(other).size(), 1);
+
+        const QMap<QString, QByteArray> firstEntries = packageEntries(first);
+        QCOMPARE(firstEntries.keys(), (QStringList{QStringLiteral("a.prj"), QStringLiteral("pic.png")}));
+        QCOMPARE(firstEntries.value(QStringLiteral("pic.png")), circle);
+        const QMap<QString, QByteArray> otherEntries = packageEntries(other);
+        QCOMPARE(otherEntries.keys(), (QStringList{QStringLiteral("b.prj"), entry}));
+        QCOMPARE(otherEntries.value(entry), second);
+        QVERIFY2(otherEntries.value(QStringLiteral("b.prj")).contains(QStringLiteral("/%1\"").arg(entry).toUtf8()),
+                 otherEntries.value(QStringLiteral("b.prj")).constData());
+
+        // Each project opens with the picture it was saved with.
+        for (const auto &[project, name, bytes] :
+             {std::tuple(first, QStringLiteral("pic.png"), circle), std::tuple(other, entry, second)}) {
+            {
+                Prompt::Answers answers({project});
+                QTest::mouseClick(w.tool(ShortcutToolbar::Open), Qt::LeftButton);
+                QCOMPARE(texts(answers).size(), 1);
+            }
+            const QList<QGraphicsItem *> items = w.facade()->getGraphicsItems();
+            QCOMPARE(items.size(), 1);
+            const QString opened = static_cast<GraphicsItem *>(items.first())->filePath();
+            QCOMPARE(QFileInfo(opened).fileName(), name);
+            QCOMPARE(readAll(opened), bytes);
+        }
+    }
+
+    // A picture copied in one project and pasted after another was opened
+    // (or the same one again) is packed with the next save, and the saved
+    // project opens with both pictures.
+    void pictureCopiedBeforeOpenIsSaved_data()
+    {
+        QTest::addColumn<bool>("sameProject");
+        QTest::newRow("another project opened") << false;
+        QTest::newRow("the same project opened again") << true;
+    }
+    void pictureCopiedBeforeOpenIsSaved()
+    {
+        QFETCH(bool, sameProject);
+        QTemporaryDir dir;
+        const QByteArray circle = pictureBytes(true);
+        const QByteArray bar = pictureBytes(false);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        // Both projects hold a picture of the same file name.
+        const auto project = [&](const QString &name, const QByteArray &bytes) {
+            const QString picture = dir.filePath(name + QStringLiteral("/pic.png"));
+            writeBytes(picture, bytes);
+            {
+                Prompt::Answers answers({picture});
+                QTest::mouseClick(w.window.drawToolBar()->button(QStringLiteral("图片")), Qt::LeftButton);
+            }
+            const QString path = dir.filePath(name + QStringLiteral(".pvkx"));
+            Prompt::Answers answers({path});
+            QTest::mouseClick(w.tool(ShortcutToolbar::SaveAs), Qt::LeftButton);
+            return path;
+        };
+        const QString other = sameProject ? QString() : project(QStringLiteral("b"), bar);
+        if (!sameProject) {
+            Prompt::Answers none({});
+            QTest::mouseClick(w.tool(ShortcutToolbar::New), Qt::LeftButton);
+        }
+        const QString first = project(QStringLiteral("a"), circle);
+        QCOMPARE(w.facade()->getGraphicsItems().size(), 1);
+        w.facade()->getGraphicsItems().first()->setSelected(true);
+        QTest::mouseClick(w.tool(ShortcutToolbar::Copy), Qt::LeftButton);
+        {
+            Prompt::Answers answers({sameProject ? first : other});
+            QTest::mouseClick(w.tool(ShortcutToolbar::Open), Qt::LeftButton);
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QTest::mouseClick(w.tool(ShortcutToolbar::Paste), Qt::LeftButton);
+        QCOMPARE(w.facade()->getGraphicsItems().size(), 2);
+
+        const QString saved = dir.filePath(QStringLiteral("c.pvkx"));
+        {
+            Prompt::Answers answers({saved});
+            QTest::mouseClick(w.tool(ShortcutToolbar::SaveAs), Qt::LeftButton);
+            // The file dialog, and no message.
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QList<QByteArray> packed = packageEntries(saved).values();
+        packed.removeIf([](const QByteArray &entry) { return entry.startsWith("<?xml"); });
+        std::sort(packed.begin(), packed.end());
+        QList<QByteArray> both{circle, sameProject ? circle : bar};
+        std::sort(both.begin(), both.end());
+        QCOMPARE(packed, both);
+
+        {
+            Prompt::Answers answers({saved});
+            QTest::mouseClick(w.tool(ShortcutToolbar::Open), Qt::LeftButton);
+            QCOMPARE(texts(answers).size(), 1);
+        }
+        QList<QByteArray> shown;
+        for (QGraphicsItem *item : w.facade()->getGraphicsItems())
+            shown << readAll(static_cast<GraphicsItem *>(item)->filePath());
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, both);
     }
 
     // Save As gives the file the project's extension; Open reads a project

@@ -2,6 +2,7 @@
 
 #include "MarkWordDecoder.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +17,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -91,6 +96,7 @@ ControllerSimulator::ControllerSimulator(QObject *parent)
 
 ControllerSimulator::~ControllerSimulator()
 {
+    setTelnetUnanswered(false);
     closeSerial();
 }
 
@@ -314,6 +320,37 @@ void ControllerSimulator::setTelnetRefused(bool refused)
         m_telnetServer->listen(QHostAddress::LocalHost, m_telnetListenPort);
 }
 
+void ControllerSimulator::setTelnetUnanswered(bool unanswered)
+{
+    if (!m_telnetServer || unanswered == (m_heldListener >= 0))
+        return;
+    if (!unanswered) {
+        ::close(m_heldFiller);
+        ::close(m_heldListener);
+        m_heldFiller = m_heldListener = -1;
+        m_telnetServer->listen(QHostAddress::LocalHost, m_telnetListenPort);
+        return;
+    }
+    m_telnetServer->close();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_telnetListenPort);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int reuse = 1;
+    m_heldListener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ::setsockopt(m_heldListener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    // A queue of no connections holds one: the filler takes it, and the
+    // system drops every later connection request unanswered.
+    if (::bind(m_heldListener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::listen(m_heldListener, 0) != 0) {
+        qWarning() << "simulator: cannot hold the command port" << strerror(errno);
+        return;
+    }
+    m_heldFiller = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (::connect(m_heldFiller, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        qWarning() << "simulator: cannot fill the command port's queue" << strerror(errno);
+}
+
 void ControllerSimulator::setDataRefused(bool refused)
 {
     if (!m_dataServer)
@@ -451,6 +488,7 @@ void ControllerSimulator::clearFaults()
     m_dumpFault = DumpFault::None;
     m_dumpLines = 0;
     m_dropAfter.clear();
+    setTelnetUnanswered(false);
     setTelnetRefused(false);
     setDataRefused(false);
     resume();

@@ -136,6 +136,10 @@ public:
     // connections (nothing listens there); connections already open stay.
     void setTelnetRefused(bool refused);
     void setDataRefused(bool refused);
+    // Until clearFaults(): a new connection to the command port is neither
+    // accepted nor refused (the port's queue is held full), so it waits
+    // until the program gives up on it.
+    void setTelnetUnanswered(bool unanswered);
     // Until clearFaults(): once `command` (a line, or its part before "=")
     // has been answered, the command channel and then the data channel
     // close, as when the controller is unplugged while it works.
@@ -242,6 +246,10 @@ private:
     int m_dumpLines = 0;
     QByteArray m_dropAfter;
     quint16 m_telnetListenPort = 0;
+    // The full queue of an unanswered command port: its listening socket
+    // and the one connection that fills it; -1 when not held.
+    int m_heldListener = -1;
+    int m_heldFiller = -1;
     quint16 m_dataListenPort = 0;
 
     // The file being received.
