@@ -1,6 +1,7 @@
 #include "TopCommonWindows/ImportProgress.h"
 
 #include "GenerationFeedback.h"
+#include "WorkPool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,7 +67,7 @@ bool ImportProgress::run(QWidget *parent, const QString &title, const QString &l
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([feedback, read] { read(*feedback); }));
+    watcher.setFuture(QtConcurrent::run(workPool(), [feedback, read] { read(*feedback); }));
 
     QProgressDialog box(label, tr("取消"), 0, 100, parent);
     box.setWindowTitle(title);

@@ -1,6 +1,7 @@
 #include "geometry/FillPolygonDry.h"
 
 #include "GenerationFeedback.h"
+#include "WorkPool.h"
 #include "UnitHelpers.h"
 
 #include <QCoreApplication>
@@ -303,7 +304,7 @@ bool appendRangeHearing(QList<QPointF> &out, const QPointF *begin, const QPointF
     return true;
 }
 
-// Runs work(0) .. work(count - 1) on the global pool and returns when all
+// Runs work(0) .. work(count - 1) on the work pool and returns when all
 // are done. The waits run a task that no pool thread has started yet on the
 // waiting thread, so nesting them inside pool tasks cannot starve a full
 // pool.
@@ -315,7 +316,7 @@ void runParallel(int count, Work work)
             work(0);
         return;
     }
-    QThreadPool *pool = QThreadPool::globalInstance();
+    QThreadPool *pool = workPool();
     QList<QFuture<void>> tasks;
     tasks.reserve(count - 1);
     for (int c = 1; c < count; ++c)

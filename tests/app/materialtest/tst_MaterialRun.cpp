@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
@@ -32,6 +33,8 @@
 
 #include <memory>
 
+#include "PoolHold.h"
+#include "WorkPool.h"
 #include "TestRegistry.h"
 
 Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
@@ -734,8 +737,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<bool>("cancel");
-        // 100 cells of 30 mm at 0.001 mm: three million lines, seconds of
-        // work that the box's pause never hides.
+        // 100 cells of 30 mm at 0.001 mm: three million lines, made behind
+        // a held pool, so that the box is certain to show before them.
         QTest::newRow("Preview, Cancel") << "PreviewBtn" << "0.001" << true;
         QTest::newRow("Border, Cancel") << "BorderBtn" << "0.001" << true;
         QTest::newRow("Start, Cancel") << "StartBtn" << "0.001" << true;
@@ -770,24 +773,35 @@ private slots:
 
         QSignalSpy marks(&page, &MaterialMatrixProcessWidget::SendMarkSignal);
         QSignalSpy frames(&page, &MaterialMatrixProcessWidget::SendFrameSignal);
+        // The hatches wait for the pool until the box is seen: how fast the
+        // machine makes them no longer decides whether it shows. A cancel
+        // is then heard before they start.
+        PoolHold hold(workPool());
+        QVERIFY(hold.holding());
         bool shown = false;
+        QString label;
+        const QDeadlineTimer giveUp(20000);
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, this, [&] {
             QProgressDialog *box = progressBox();
-            if (!box || shown)
+            if (shown || (!box && !giveUp.hasExpired()))
                 return;
-            shown = true;
-            QCOMPARE(box->labelText(), QStringLiteral("正在生成填充…"));
-            if (cancel)
-                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            if (box) {
+                shown = true;
+                label = box->labelText();
+                if (cancel)
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+            hold.release();
         });
         watch.start();
         Prompt::Answers answers(QList<QVariant>{});
         // The click returns once the hatches are made, or cancelled.
         QTest::mouseClick(childNamed<QPushButton>(&page, qPrintable(button)), Qt::LeftButton);
         watch.stop();
-        QVERIFY(shown || !cancel);
+        QVERIFY(shown);
+        QCOMPARE(label, QStringLiteral("正在生成填充…"));
         QVERIFY(!progressBox());
         QCOMPARE(answers.requests().size(), 0);
         QList<MarerialCutPreviewWindow *> windows =

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "PoolHold.h"
+#include "WorkPool.h"
 #include "TestRegistry.h"
 
 namespace {
@@ -45,12 +48,9 @@ struct SwitchesGuard
     }
 };
 
-// A hatch on writeManySquares' drawing that outlasts the progress box's
-// pause, to its end.
+// A fine hatch on writeManySquares' drawing, made to its end.
 #define BigFillSpacing "0.005"
 
-// A drawing of 2,500 squares of 0.3 mm, 0.5 mm apart: a fine hatch on it
-// takes a second.
 // The progress box on screen, whichever window it is over.
 QProgressDialog *progressBox()
 {
@@ -61,6 +61,7 @@ QProgressDialog *progressBox()
     return nullptr;
 }
 
+// A drawing of 2,500 squares of 0.3 mm, 0.5 mm apart.
 bool writeManySquares(const QString &path)
 {
     QFile file(path);
@@ -425,12 +426,9 @@ private slots:
                 w.facade()->addTextToScene(QStringLiteral("Veltrane fills every letter 0123456789"));
             QGraphicsItem *placed = added.isEmpty() ? nullptr : added.first().first().value<QGraphicsItem *>();
             if (placed && what == QLatin1String("text")) {
-                // Letters of some centimetres: a fine hatch takes seconds.
-                // A cancel needs the box up, so its letters are larger: on
-                // a quiet machine the workers finish the smaller ones
-                // within the box's pause.
+                // Letters of some centimetres, each filled on its own.
                 s_textParam *param = w.facade()->getTextParam(placed);
-                param->size = how == QLatin1String("end") ? 3000 : 12000;
+                param->size = 3000;
                 w.facade()->setTextParam(placed, param);
             }
             return placed;
@@ -459,31 +457,37 @@ private slots:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, spacing);
 
+        // The fill waits for the pool until the box is seen: how fast the
+        // machine makes it no longer decides whether the box shows. A cancel
+        // is then heard before it starts.
+        PoolHold hold(workPool());
+        QVERIFY(hold.holding());
         bool shown = false;
         QString label;
+        const QDeadlineTimer giveUp(20000);
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, this, [&] {
             QProgressDialog *box = progressBox();
-            if (!box || shown)
+            if (shown || (!box && !giveUp.hasExpired()))
                 return;
-            shown = true;
-            label = box->labelText();
-            if (how == QLatin1String("button"))
-                QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
-            else if (how == QLatin1String("escape"))
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (box) {
+                shown = true;
+                label = box->labelText();
+                if (how == QLatin1String("button"))
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                else if (how == QLatin1String("escape"))
+                    QTest::keyClick(box, Qt::Key_Escape);
+            }
+            hold.release();
         });
         watch.start();
         Prompt::Answers answers(QList<QVariant>{});
         // The click returns once the fill is made and written, or cancelled.
         QTest::mouseClick(in<QPushButton>(fill(w), "OKBtn"), Qt::LeftButton);
         watch.stop();
-        // A cancel needs the box; a fill run to its end shows it only when
-        // it outlasts the box's pause, which a fast machine may not reach.
-        QVERIFY(shown || how == QLatin1String("end"));
-        if (shown)
-            QCOMPARE(label, QStringLiteral("正在生成填充…"));
+        QVERIFY(shown);
+        QCOMPARE(label, QStringLiteral("正在生成填充…"));
         QVERIFY(!progressBox());
         QCOMPARE(answers.requests().size(), 0);
         QCOMPARE(w.undoStack()->count(), undoSteps);

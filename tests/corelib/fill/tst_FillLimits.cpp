@@ -1,12 +1,16 @@
 #include "FillTestSupport.h"
 
 #include "GenerationFeedback.h"
+#include "WorkPool.h"
 #include "geometry/ContourOffset.h"
 #include "geometry/FillPolygonDry.h"
 
 #include <QFuture>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
 #include "TestWait.h"
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -181,6 +185,32 @@ private slots:
         QVERIFY(points.isEmpty());
         QVERIFY(feedback.isCanceled());
         QVERIFY(!feedback.failed());
+    }
+
+    // A long hatch is split over the work pool and leaves Qt's global pool
+    // idle: the raster engine paints large areas on that one and waits for
+    // them on the user-interface thread, which then froze, the progress
+    // box over the fill with it, until the hatch was done.
+    void longHatchLeavesQtsPoolToPainting()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("A hatch is split only over two processors or more");
+        const SegmentLimit limit(1000000000);
+        GenerationFeedback feedback;
+        QList<QPointF> points;
+        QFuture<void> fill = QtConcurrent::run(workPool(), [&] {
+            QList<QPolygonF> outlines;
+            FillPolygonDry::scanFill({closedSquare(0, 0, 100, 100000)}, 0.001f, 0.0, 0, 0.0, false, points,
+                                     outlines, &feedback);
+        });
+        const auto stop = qScopeGuard([&] {
+            feedback.cancel();
+            fill.waitForFinished();
+        });
+        // The hatch's own thread and at least one part beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(workPool()->activeThreadCount() >= 2, 20000);
+        QVERIFY(!fill.isFinished());
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     }
 };
 
