@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -200,6 +201,16 @@ void ControllerReplies::applyStatusLines(const QString &reply)
             }
         }
     }
+}
+
+bool ControllerReplies::reportsState(const QString &reply)
+{
+    const QStringList lines = reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return std::any_of(lines.cbegin(), lines.cend(), [](const QString &part) {
+        const QString line = part.trimmed();
+        return (line.startsWith(QLatin1Char('<')) && line.endsWith(QLatin1Char('>')))
+            || line.contains(QLatin1String("Finish"));
+    });
 }
 
 QString ControllerReplies::statusText(const QString &status, const QString &errorCode)

@@ -45,6 +45,9 @@ public:
     // Status lines "<State|WPos:x,y,z|FM:n|Er:e>" into DeviceStatusMap and
     // CommonApi::GlobaDevParam; other lines and key notices change nothing.
     static void applyStatusLines(const QString &reply);
+    // The reply reports the controller's state: a status line, a key
+    // notice or a job's "Finish". Answers to commands ("ok") report none.
+    static bool reportsState(const QString &reply);
 
     // The controller-state line for a status word; a null string leaves the
     // line as it is.

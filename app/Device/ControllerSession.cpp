@@ -467,6 +467,11 @@ void ControllerSession::processTelnetString(const QString &reply)
         emit sendMPreviewInterrupt();
     }
 
+    // The state known may still be the one the last job ended on ("Idle"):
+    // a reply that reports none, as the "ok"s to a new job's commands, says
+    // nothing of the job the tip is for and leaves the tip up.
+    if (!ControllerReplies::reportsState(reply))
+        return;
     if (MarkingFlags::staticPreview || SystemSwitches::continuousMarking) {
         qInfo() << "staticPreview静态预览：" << MarkingFlags::staticPreview;
         qInfo() << "continuousMarking连续标刻：" << SystemSwitches::continuousMarking;

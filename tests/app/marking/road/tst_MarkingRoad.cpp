@@ -306,6 +306,35 @@ private slots:
         QTRY_VERIFY(!w.tip()->isVisible());
     }
 
+    // The "Idle" the last job ended on is still the state known as the next
+    // job starts. The answers to the job's commands, several "ok"s in one
+    // read on a busy machine, report no state: the tip stays up until the
+    // controller reports this job's end, so nothing is started over a job
+    // still running and its "Finish" cannot fall into the next one.
+    void tipWaitsForTheJobsOwnEnd_data()
+    {
+        QTest::addColumn<QByteArray>("answers");
+        QTest::newRow("two ok") << QByteArray("ok\r\nok\r\n");
+        QTest::newRow("ok and sync") << QByteArray("ok\r\nok\r\nok\r\nsync\r\n");
+    }
+    void tipWaitsForTheJobsOwnEnd()
+    {
+        QFETCH(QByteArray, answers);
+        RoadWindow w;
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B")));
+        w.addRect(QRectF(-500, -500, 1000, 1000));
+        QVERIFY(w.reply(statusLine("Idle")));
+        QVERIFY(w.press(Qt::Key_F2));
+        QTRY_VERIFY_WITH_TIMEOUT(simulator().commandLines().contains("$SM"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.tip()->isVisible(), 10000);
+        QVERIFY(w.reply(answers));
+        QVERIFY2(w.tip()->isVisible(), "the tip closed on answers that report no state");
+        QVERIFY(w.reply(statusLine("Run")));
+        QVERIFY(w.reply("Finish\r\n"));
+        QVERIFY(w.reply(statusLine("Idle")));
+        QTRY_VERIFY(!w.tip()->isVisible());
+    }
+
     void staticBoardGrabMarkingOverUsb()
     {
         RoadWindow w;
