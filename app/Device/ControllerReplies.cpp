@@ -23,6 +23,12 @@ QString macTail(const QString &mac)
     plain.remove(QLatin1Char(':'));
     return plain.right(6);
 }
+
+// A status line, "<state|field|...>", trimmed.
+bool isStatusLine(const QString &line)
+{
+    return line.startsWith(QLatin1Char('<')) && line.endsWith(QLatin1Char('>'));
+}
 } // namespace
 
 dev_info ControllerReplies::deviceFromJson(const QJsonObject &object)
@@ -160,7 +166,7 @@ void ControllerReplies::applyStatusLines(const QString &reply)
             qDebug() << "line为空";
             continue;
         }
-        if (!line.startsWith(QLatin1Char('<')) || !line.endsWith(QLatin1Char('>')))
+        if (!isStatusLine(line))
             continue;
         const QStringList fields = line.mid(1, line.size() - 2).split(QLatin1Char('|'));
         const QString state = fields.first().trimmed();
@@ -208,8 +214,7 @@ bool ControllerReplies::reportsState(const QString &reply)
     const QStringList lines = reply.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return std::any_of(lines.cbegin(), lines.cend(), [](const QString &part) {
         const QString line = part.trimmed();
-        return (line.startsWith(QLatin1Char('<')) && line.endsWith(QLatin1Char('>')))
-            || line.contains(QLatin1String("Finish"));
+        return isStatusLine(line) || line.contains(QLatin1String("Finish"));
     });
 }
 
