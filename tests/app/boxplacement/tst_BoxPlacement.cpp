@@ -293,9 +293,18 @@ private:
         QTest::mouseClick(m_window->drawToolBar()->button(DrawToolBar::tr("3DMark")), Qt::LeftButton);
         QWidget *page = m_window->engravingPage();
         // Maximised by the window manager, which takes its time, and known
-        // so to the program a moment later.
+        // so to the program a moment later. Shown a second time, Qt may keep
+        // the frame margins of the framed page a few pixels too tall; the
+        // boxes centred over it are then off by half that, within Slack.
+        const auto closeTo = [](const QRect &a, const QRect &b) {
+            return std::abs(a.left() - b.left()) <= Slack && std::abs(a.top() - b.top()) <= Slack
+                && std::abs(a.right() - b.right()) <= Slack && std::abs(a.bottom() - b.bottom()) <= Slack;
+        };
         const bool maximised = TestWait::until(
-            [page] { return frameOnScreen(page) == screenArea() && page->frameGeometry() == screenArea(); },
+            [&] {
+                return frameOnScreen(page) == screenArea() && page->isMaximized()
+                    && closeTo(page->frameGeometry(), screenArea());
+            },
             WindowManagerMs);
         if (!maximised)
             qWarning("engraving page: shown %d, state %d, frame on screen %s, frame known %s, screen area %s",
