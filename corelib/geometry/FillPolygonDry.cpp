@@ -610,6 +610,8 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
         const double expected = expectedLines(y, double(bandEnd), double(lineDistance));
         if (!withinSegmentLimit(expected, m_feedback))
             return;
+        // Grown line by line, a fine hatch's list was copied over and over.
+        lines.reserve(size_t(expected));
         while (double(bandEnd) >= y) {
             if (stopWhileScanning(m_feedback, qsizetype(lines.size()), expected))
                 return;

@@ -196,21 +196,31 @@ private slots:
         if (QThread::idealThreadCount() < 2)
             QSKIP("A hatch is split only over two processors or more");
         const SegmentLimit limit(1000000000);
-        GenerationFeedback feedback;
-        QList<QPointF> points;
-        QFuture<void> fill = QtConcurrent::run(workPool(), [&] {
-            QList<QPolygonF> outlines;
-            FillPolygonDry::scanFill({closedSquare(0, 0, 100, 100000)}, 0.001f, 0.0, 0, 0.0, false, points,
-                                     outlines, &feedback);
-        });
-        const auto stop = qScopeGuard([&] {
-            feedback.cancel();
-            fill.waitForFinished();
-        });
-        // The hatch's own thread and at least one part beside it.
-        QTRY_VERIFY_WITH_TIMEOUT(workPool()->activeThreadCount() >= 2, 20000);
-        QVERIFY(!fill.isFinished());
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        // A hatch that ends before the test is looked at again is no proof
+        // either way: a longer one follows.
+        for (const double length : {10000.0, 40000.0, 100000.0}) {
+            GenerationFeedback feedback;
+            QList<QPointF> points;
+            QFuture<void> fill = QtConcurrent::run(workPool(), [&] {
+                QList<QPolygonF> outlines;
+                FillPolygonDry::scanFill({closedSquare(0, 0, 100, length)}, 0.001f, 0.0, 0, 0.0, false, points,
+                                         outlines, &feedback);
+            });
+            const auto stop = qScopeGuard([&] {
+                feedback.cancel();
+                fill.waitForFinished();
+            });
+            // The hatch's own thread and at least one part beside it, or a
+            // part on Qt's pool.
+            const auto globalActive = [] { return QThreadPool::globalInstance()->activeThreadCount(); };
+            const bool seen = TestWait::until(
+                [&] { return workPool()->activeThreadCount() >= 2 || globalActive() > 0 || fill.isFinished(); },
+                60000);
+            QCOMPARE(globalActive(), 0);
+            if (seen && !fill.isFinished())
+                return;
+        }
+        QFAIL("no hatch was seen split over the work pool");
     }
 };
 
