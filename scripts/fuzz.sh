@@ -8,6 +8,9 @@
 #   scripts/fuzz.sh list                      names the targets
 #
 # FUZZ_SEED, when set, fixes libFuzzer's seed so a run repeats.
+# FUZZ_MAX_RUNS, when set, also ends a timed run after that many executions
+# per worker: with a seed, a faster machine then tries no input that a
+# slower one reaching the count did not.
 # Runs use FUZZ_JOBS parallel workers (default 3, at most 3) and work on a
 # copy of the seed corpus under build-fuzz/work/<target>/, so the seeds in
 # the repository stay small. FUZZ_TARGETS_AT_ONCE targets (default 1) run
@@ -68,8 +71,12 @@ run_target() {
   # options, one a line, in <target>.options; they override the ones above.
   local options="$ROOT/tests/fuzz/$target/$target.options"
   [ -f "$options" ] && set -- $(grep -v '^#' "$options") "$@"
-  # A seed makes a run repeat the same inputs in the same order.
-  [ -n "${FUZZ_SEED:-}" ] && set -- -seed="$FUZZ_SEED" "$@"
+  # A seed makes a run repeat libFuzzer's choices; Qt's hashes then keep
+  # their order too, so fewer inputs differ from one run to the next.
+  if [ -n "${FUZZ_SEED:-}" ]; then
+    set -- -seed="$FUZZ_SEED" "$@"
+    export QT_HASH_SEED=0
+  fi
   echo "== $target"
   local status=0
   (cd "$work" && "$program" -jobs="$JOBS" -workers="$JOBS" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
@@ -99,6 +106,7 @@ case ${1:-} in
       limit=-runs=$(( ($3 + JOBS - 1) / JOBS ))
     else
       limit=-max_total_time=$3
+      [ -n "${FUZZ_MAX_RUNS:-}" ] && limit="$limit -runs=$FUZZ_MAX_RUNS"
     fi
     list=$(selected "$2")
     # Side by side, each target writes its report to a file of its own and
@@ -108,7 +116,7 @@ case ${1:-} in
       rm -f "$BUILD/work/$target.status"
       while (( $(jobs -rp | wc -l) >= AT_ONCE )); do wait -n || true; done
       ( status=0
-        run_target "$target" "$limit" >"$BUILD/work/$target.report" 2>&1 || status=$?
+        run_target "$target" $limit >"$BUILD/work/$target.report" 2>&1 || status=$?
         echo $status >"$BUILD/work/$target.status" ) &
     done
     wait
