@@ -57,6 +57,13 @@ QString rectText(const QRect &r)
     return QStringLiteral("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Each edge of a within Slack of b's.
+bool closeTo(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= Slack && std::abs(a.top() - b.top()) <= Slack
+        && std::abs(a.right() - b.right()) <= Slack && std::abs(a.bottom() - b.bottom()) <= Slack;
+}
+
 bool framed(QWidget *window)
 {
     QWindow *handle = window ? window->windowHandle() : nullptr;
@@ -244,7 +251,13 @@ private:
         const QPoint corner = screenArea().topLeft() + QPoint(20, 20);
         const QPoint kept = ScreenFit::fitted(QRect(corner, frameOnScreen(window).size()), screenArea()).topLeft();
         window->move(corner);
-        const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
+        // Qt places a window's frame from what it knows of the frame's
+        // size, which may lag behind the window manager's: the window then
+        // stands up to a title bar away from the corner, which is as far
+        // aside for the boxes, measured against where it really stands.
+        const auto near = [](const QPoint &a, const QPoint &b) {
+            return std::abs(a.x() - b.x()) <= 32 && std::abs(a.y() - b.y()) <= 32;
+        };
         if (!TestWait::until(
                 [&] {
                     const QPoint at = frameOnScreen(window).topLeft();
@@ -296,10 +309,6 @@ private:
         // so to the program a moment later. Shown a second time, Qt may keep
         // the frame margins of the framed page a few pixels too tall; the
         // boxes centred over it are then off by half that, within Slack.
-        const auto closeTo = [](const QRect &a, const QRect &b) {
-            return std::abs(a.left() - b.left()) <= Slack && std::abs(a.top() - b.top()) <= Slack
-                && std::abs(a.right() - b.right()) <= Slack && std::abs(a.bottom() - b.bottom()) <= Slack;
-        };
         const bool maximised = TestWait::until(
             [&] {
                 return frameOnScreen(page) == screenArea() && page->isMaximized()
