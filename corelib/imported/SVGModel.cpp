@@ -1,110 +1,20 @@
 #include "imported/SVGModel.h"
 
-#include "imported/PathRecordingDevice.h"
 #include "GenerationFeedback.h"
+#include "imported/PathRecordingDevice.h"
+#include "imported/SvgFlattener.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
 
 namespace {
 
-// Qt Svg draws groups recursively: deeper documents would run out of stack.
-constexpr int maxDepth = 256;
 constexpr float thinningDistance = 0.01f;
 constexpr int samplesPerSegment = 31;
-
-bool isSvg(QStringView name)
-{
-    return name.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-}
-
-QStringList viewBoxNumbers(QStringView text)
-{
-    return text.toString().split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-}
-
-// The scale a nested svg element gets: its width and height over its view
-// box; a size in any unit other than pixels reads as 0.
-QString nestedScale(const QXmlStreamAttributes &attributes)
-{
-    const QString viewBox = attributes.value(QStringLiteral("viewBox")).toString();
-    const QString width = attributes.value(QStringLiteral("width")).toString().remove(QStringLiteral("px"));
-    const QString height = attributes.value(QStringLiteral("height")).toString().remove(QStringLiteral("px"));
-    double sx = 1;
-    double sy = 1;
-    const QStringList box = viewBoxNumbers(viewBox);
-    if (!viewBox.isEmpty() && !width.isEmpty() && !height.isEmpty() && box.size() >= 4) {
-        const double boxWidth = box.at(2).toDouble();
-        const double boxHeight = box.at(3).toDouble();
-        if (boxWidth > 0 && boxHeight > 0) {
-            sx = width.trimmed().toDouble() / boxWidth;
-            sy = height.trimmed().toDouble() / boxHeight;
-        }
-    }
-    return QStringLiteral("scale(%1,%2)").arg(QString::number(sx, 'g', 6), QString::number(sy, 'g', 6));
-}
-
-// A length of the outer svg element in pixels at 96 per inch; 0 when it is
-// missing or relative.
-double pixels(QStringView text)
-{
-    static const QRegularExpression length(QStringLiteral("^\\s*([-+0-9.eE]+)\\s*([a-z%]*)\\s*$"));
-    const QRegularExpressionMatch m = length.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const double value = m.captured(1).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return 0;
-    const QString unit = m.captured(2);
-    if (unit.isEmpty() || unit == QLatin1String("px"))
-        return value;
-    if (unit == QLatin1String("pt"))
-        return value * 96 / 72;
-    if (unit == QLatin1String("pc"))
-        return value * 16;
-    if (unit == QLatin1String("in"))
-        return value * 96;
-    if (unit == QLatin1String("mm"))
-        return value * 96 / 25.4;
-    if (unit == QLatin1String("cm"))
-        return value * 96 / 2.54;
-    return 0;
-}
-
-// Where Qt Svg has to paint the document so that its user units come out
-// in pixels at 96 per inch: Qt Svg takes physical units at 90 per inch, so
-// its own idea of the document size is not used when the outer element
-// has a view box. Without one, user units are pixels as they stand.
-QRectF targetRect(const QString &document, const QSvgRenderer &renderer)
-{
-    QXmlStreamReader xml(document);
-    while (xml.readNextStartElement()) {
-        if (!isSvg(xml.name()))
-            break;
-        const QXmlStreamAttributes a = xml.attributes();
-        const QStringList box = viewBoxNumbers(a.value(QStringLiteral("viewBox")));
-        if (box.size() < 4)
-            break;
-        const QRectF viewBox = renderer.viewBoxF();
-        double width = pixels(a.value(QStringLiteral("width")));
-        double height = pixels(a.value(QStringLiteral("height")));
-        if (width <= 0)
-            width = viewBox.width();
-        if (height <= 0)
-            height = viewBox.height();
-        return QRectF(0, 0, width, height);
-    }
-    return renderer.viewBoxF();
-}
 
 // The cubic control points of one sub-path: start, then three per segment.
 QList<QPointF> cubicPoints(const QPainterPath &path, int &element)
@@ -163,94 +73,6 @@ bool isFinite(const QPolygonF &polygon)
                        [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
 }
 
-// The document copied with nested svg elements turned into scaled groups;
-// withoutText also leaves out text, which Qt Svg would paint as glyph
-// outlines but which is no drawing to mark. error, when given, says why the
-// copy stopped short of the document's end. feedback is polled per token
-// and hears the progress up to 20 percent; cancelled, the copy is empty.
-// elements, when given, counts the elements copied.
-QString copyDocument(const QString &document, bool withoutText, QString *error = nullptr,
-                     GenerationFeedback *feedback = nullptr, qsizetype *elements = nullptr)
-{
-    QXmlStreamReader reader(document);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    bool seenSvg = false;
-    int depth = 0;
-    int textDepth = 0; // depth of the text element being left out, if any
-    qint64 tokens = 0;
-    while (!reader.atEnd()) {
-        if (feedback && ++tokens % FeedbackPollInterval == 0) {
-            if (feedback->stopped())
-                return {};
-            feedback->setProgress(int(20 * reader.characterOffset() / qMax<qsizetype>(1, document.size())));
-        }
-        reader.readNext();
-        if (reader.hasError())
-            break;
-        switch (reader.tokenType()) {
-        case QXmlStreamReader::StartElement: {
-            if (++depth > maxDepth) {
-                reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(maxDepth));
-                if (error)
-                    *error = SVGModel::tr("元素嵌套超过 %1 层").arg(maxDepth);
-                break;
-            }
-            if (textDepth > 0)
-                break;
-            if (withoutText && reader.name().compare(QLatin1String("text"), Qt::CaseInsensitive) == 0) {
-                textDepth = depth;
-                break;
-            }
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (isSvg(reader.name()) && seenSvg) {
-                writer.writeStartElement(QStringLiteral("g"));
-                writer.writeAttribute(QStringLiteral("transform"), nestedScale(attributes));
-                for (const QXmlStreamAttribute &a : attributes) {
-                    const QStringView name = a.name();
-                    if (name != QLatin1String("viewBox") && name != QLatin1String("width") && name != QLatin1String("height"))
-                        writer.writeAttribute(name.toString(), a.value().toString());
-                }
-                break;
-            }
-            seenSvg = seenSvg || isSvg(reader.name());
-            if (elements)
-                ++*elements;
-            writer.writeStartElement(reader.name().toString());
-            for (const QXmlStreamAttribute &a : attributes)
-                writer.writeAttribute(a.name().toString(), a.value().toString());
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (textDepth == 0)
-                writer.writeEndElement();
-            else if (textDepth == depth)
-                textDepth = 0;
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (textDepth == 0)
-                writer.writeCharacters(reader.text().toString());
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        qWarning().noquote() << "flattenNestedSVGs XML error:" << reader.errorString();
-        if (error && error->isEmpty())
-            *error = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                ? SVGModel::tr("文件不完整（第 %1 行后中断）").arg(reader.lineNumber())
-                : SVGModel::tr("第 %1 行有 XML 错误").arg(reader.lineNumber());
-    } else if (error && !seenSvg) {
-        *error = SVGModel::tr("不是 SVG 图形文件");
-    }
-    // Closing what is open lets the parser use everything read before an error.
-    writer.writeEndDocument();
-    return QString::fromUtf8(buffer.data());
-}
-
 } // namespace
 
 SVGModel::SVGModel(QObject *parent) : QObject(parent) {}
@@ -259,6 +81,7 @@ bool SVGModel::loadFile(const QString &filePath, GenerationFeedback *feedback)
 {
     m_paths.clear();
     m_error.clear();
+    m_leftOut = ImportLeftOut();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning().noquote() << "Failed to open SVG file:" << filePath;
@@ -282,6 +105,7 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
 {
     m_paths.clear();
     m_error.clear();
+    m_leftOut = ImportLeftOut();
     // Qt Svg's own parsing cannot be stopped, nor its painting, which
     // the recording device only makes cheap once cancelled: a cancel is
     // heard within the copy of the document, after the parsing, within and
@@ -291,12 +115,15 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
             feedback->setProgress(percent);
         return !stopRequested(feedback);
     };
-    qsizetype elements = 0;
-    const QString document = copyDocument(QString::fromUtf8(data), true, &m_error, feedback, &elements);
+    const SvgFlattener::Copy copy = SvgFlattener::flatten(QString::fromUtf8(data), true, feedback);
     if (!stage(20))
         return false;
+    m_error = copy.error;
+    m_leftOut = ImportLeftOut();
+    m_leftOut.unread[ImportLeftOut::Text] = copy.texts;
+    m_leftOut.unread[ImportLeftOut::Image] = copy.images;
     QSvgRenderer renderer;
-    if (!renderer.load(document.toUtf8())) {
+    if (!renderer.load(copy.document.toUtf8())) {
         if (m_error.isEmpty())
             m_error = tr("不是 SVG 图形文件");
         return false;
@@ -304,9 +131,11 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
     if (!stage(40))
         return false;
     // Qt Svg paints most shapes twice, their fill and their stroke.
-    PathRecordingDevice device(feedback, 2 * elements);
+    PathRecordingDevice device(feedback, 2 * copy.elements);
     QPainter painter(&device);
-    renderer.render(&painter, targetRect(document, renderer));
+    // The copy's outer element is a box of one unit around content already
+    // placed in the document's user units: drawn onto one unit, at scale 1.
+    renderer.render(&painter, QRectF(0, 0, 1, 1));
     painter.end();
     if (!stage(60))
         return false;
@@ -344,5 +173,5 @@ QList<QPolygonF> SVGModel::getPolygons(GenerationFeedback *feedback) const
 
 QString flattenNestedSVGs(const QString &document)
 {
-    return copyDocument(document, false);
+    return SvgFlattener::flatten(document, false).document;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuarvelGlobal.h"
+#include "imported/ImportLeftOut.h"
 
 #include <QList>
 #include <QObject>
@@ -9,9 +10,11 @@
 #include <QString>
 
 // Turns an SVG file into polygons in pixels at 96 per inch, Y down, after the
-// outer svg element's width, height and view box and every transform. Qt Svg
-// parses and paints the document into a recording device; nested svg
-// elements, which Qt Svg drops, are first turned into scaled groups.
+// outer svg element's width, height, view box and preserveAspectRatio and
+// every transform. Qt Svg parses and paints the document into a recording
+// device, after SvgFlattener has put into its plain form what Qt Svg would
+// read otherwise than the format means (nested svg elements, units,
+// percentages, radii).
 class GenerationFeedback;
 
 class QUARVEL_EXPORT SVGModel : public QObject
@@ -36,6 +39,8 @@ public:
     // says why the document was not read whole. In the operator's language;
     // empty after a whole document.
     QString lastError() const { return m_error; }
+    // The texts and pictures the last load left out, which give no outline.
+    ImportLeftOut leftOut() const { return m_leftOut; }
     // Every painted sub-path sampled as cubic segments (31 points each, a
     // straight segment being a cubic with its control points at the thirds)
     // and thinned at 0.01 pixel; a closed path ends on its start. feedback
@@ -45,9 +50,11 @@ public:
 private:
     QList<QPainterPath> m_paths;
     QString m_error;
+    ImportLeftOut m_leftOut;
 };
 
-// Rewrites every svg element after the document's first into a group scaled
-// by its width and height over its view box. Reading stops at the first XML
-// error, keeping what came before, with every open element closed.
+// The document in the plain form SvgFlattener makes of it, texts kept: every
+// svg element after the document's first a group placed by its viewport and
+// view box. Reading stops at the first XML error, keeping what came before,
+// with every open element closed.
 QUARVEL_EXPORT QString flattenNestedSVGs(const QString &document);

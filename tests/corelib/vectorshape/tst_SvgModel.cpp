@@ -5,8 +5,11 @@
 
 #include <QPainter>
 
+#include <QLineF>
 #include <QRegularExpression>
+
 #include "TestWait.h"
+#include <cmath>
 
 #include "TestRegistry.h"
 #include "VectorShapeFixtures.h"
@@ -16,6 +19,16 @@ namespace {
 QByteArray svg(const QByteArray &body, const QByteArray &outer = "width=\"200\" height=\"200\" viewBox=\"0 0 200 200\"")
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + outer + ">" + body + "</svg>";
+}
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) < 1e-3 && qAbs(a.y() - b.y()) < 1e-3;
+}
+
+bool near(const QRectF &a, const QRectF &b)
+{
+    return near(a.topLeft(), b.topLeft()) && near(a.bottomRight(), b.bottomRight());
 }
 
 } // namespace
@@ -36,39 +49,278 @@ class TestSvgModel : public QObject
     }
 
 private slots:
-    void nestedSvgBecomesScaledGroup_data()
+    // A nested svg element is a viewport of its own: placed at its x and y
+    // (lengths of the viewport around it), sized by its width and height
+    // (the whole of that viewport when missing), after its own transform;
+    // its view box fits that viewport as its preserveAspectRatio says.
+    void nestedSvgIsPlacedAsItsViewport_data()
     {
-        QTest::addColumn<QString>("nested");
-        QTest::addColumn<QString>("transform");
-        QTest::newRow("pixels") << "<svg x=\"3\" width=\"50px\" height=\"25\" viewBox=\"0 0 100 100\"/>"
-                                << "scale(0.5,0.25)";
-        QTest::newRow("other unit reads as 0") << "<svg width=\"10mm\" height=\"50\" viewBox=\"0 0 100 100\"/>"
-                                               << "scale(0,0.5)";
-        QTest::newRow("no view box") << "<svg width=\"10\" height=\"50\"/>" << "scale(1,1)";
-        QTest::newRow("empty view box") << "<svg width=\"10\" height=\"50\" viewBox=\"0 0 0 100\"/>"
-                                        << "scale(1,1)";
-        QTest::newRow("third significant digits") << "<svg width=\"1\" height=\"2\" viewBox=\"0 0 3 3\"/>"
-                                                  << "scale(0.333333,0.666667)";
+        QTest::addColumn<QByteArray>("nested"); // opening tag, around the path M0 0 L100 100
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::newRow("stretched, in pixels")
+            << QByteArray("<svg x=\"3\" width=\"50px\" height=\"25\" viewBox=\"0 0 100 100\" "
+                          "preserveAspectRatio=\"none\">")
+            << QPointF(3, 0) << QPointF(53, 25);
+        // meet: scale 0.25, centred in the 50 wide viewport.
+        QTest::newRow("aligned alike by default")
+            << QByteArray("<svg x=\"3\" width=\"50\" height=\"25\" viewBox=\"0 0 100 100\">") << QPointF(15.5, 0)
+            << QPointF(40.5, 25);
+        QTest::newRow("millimetres") << QByteArray("<svg width=\"10mm\" height=\"50\" viewBox=\"0 0 100 100\" "
+                                                   "preserveAspectRatio=\"none\">")
+                                     << QPointF(0, 0) << QPointF(37.7953, 50);
+        QTest::newRow("percentages of the outer viewport")
+            << QByteArray("<svg x=\"10%\" y=\"5%\" width=\"50%\" height=\"25%\" viewBox=\"0 0 100 100\" "
+                          "preserveAspectRatio=\"none\">")
+            << QPointF(20, 10) << QPointF(120, 60);
+        QTest::newRow("no view box: moved only")
+            << QByteArray("<svg x=\"3\" y=\"4\" width=\"10\" height=\"50\">") << QPointF(3, 4) << QPointF(103, 104);
+        QTest::newRow("view box of no width: moved only")
+            << QByteArray("<svg x=\"3\" width=\"10\" height=\"50\" viewBox=\"0 0 0 100\">") << QPointF(3, 0)
+            << QPointF(103, 100);
+        QTest::newRow("no size: the outer viewport's")
+            << QByteArray("<svg viewBox=\"0 0 50 50\">") << QPointF(0, 0) << QPointF(400, 400);
+        // The own transform applies to the viewport, outside its scale.
+        QTest::newRow("transform of its own")
+            << QByteArray("<svg x=\"5\" width=\"50\" height=\"50\" viewBox=\"0 0 100 100\" "
+                          "transform=\"translate(10 20) scale(2)\">")
+            << QPointF(20, 20) << QPointF(120, 120);
     }
-
-    void nestedSvgBecomesScaledGroup()
+    void nestedSvgIsPlacedAsItsViewport()
     {
-        QFETCH(QString, nested);
-        QFETCH(QString, transform);
-        const QString flat = flattenNestedSVGs(QStringLiteral("<svg viewBox=\"0 0 9 9\">%1</svg>").arg(nested));
-        QVERIFY2(flat.startsWith(QStringLiteral("<svg viewBox=\"0 0 9 9\"><g transform=\"%1\"").arg(transform)),
-                 qPrintable(flat));
-        QVERIFY2(!flat.contains(QLatin1String("width")), qPrintable(flat));
-    }
-
-    void nestedContentAtItsScaleNotShifted()
-    {
-        const QList<QPolygonF> polygons = polygonsOf(
-            svg("<svg x=\"30\" y=\"40\" width=\"50\" height=\"50\" viewBox=\"0 0 100 100\">"
-                "<path d=\"M0 0 L100 0\" stroke=\"black\"/></svg>"));
+        QFETCH(QByteArray, nested);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        const QList<QPolygonF> polygons = polygonsOf(svg(nested + "<path d=\"M0 0 L100 100\"/></svg>"));
         QCOMPARE(polygons.size(), 1);
-        QCOMPARE(polygons.constFirst().constFirst(), QPointF(0, 0));
-        QCOMPARE(polygons.constFirst().constLast(), QPointF(50, 0));
+        QVERIFY2(near(polygons.constFirst().constFirst(), from) && near(polygons.constFirst().constLast(), to),
+                 qPrintable(QStringLiteral("%1,%2 to %3,%4")
+                                .arg(polygons.constFirst().constFirst().x())
+                                .arg(polygons.constFirst().constFirst().y())
+                                .arg(polygons.constFirst().constLast().x())
+                                .arg(polygons.constFirst().constLast().y())));
+    }
+
+    // A nested viewport of no size shows nothing.
+    void nestedSvgOfNoSizeShowsNothing()
+    {
+        const QList<QPolygonF> polygons =
+            polygonsOf(svg("<svg width=\"0\" height=\"50\"><path d=\"M0 0 L100 100\"/></svg><path d=\"M0 0 L5 0\"/>"));
+        QCOMPARE(polygons.size(), 1);
+        QCOMPARE(polygons.constFirst().constLast(), QPointF(5, 0));
+    }
+
+    // The outer element's viewport of 200 x 100 over a view box of 100 x
+    // 100, filled by a rectangle as large as the view box: meet scales by
+    // 1 and aligns in x, slice scales by 2 and aligns in y, none stretches.
+    void outerViewBoxFitsAsPreserveAspectRatioSays_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QRectF>("drawn");
+        const QList<QPair<QByteArray, double>> meetX{{"xMin", 0}, {"xMid", 50}, {"xMax", 100}};
+        const QList<QPair<QByteArray, double>> sliceY{{"YMin", 0}, {"YMid", -50}, {"YMax", -100}};
+        for (const auto &x : meetX) {
+            for (const QByteArray y : {"YMin", "YMid", "YMax"}) {
+                QTest::addRow("%s meet", (x.first + y).constData())
+                    << x.first + y + " meet" << QRectF(x.second, 0, 100, 100);
+            }
+        }
+        for (const QByteArray x : {"xMin", "xMid", "xMax"}) {
+            for (const auto &y : sliceY) {
+                QTest::addRow("%s slice", (x + y.first).constData())
+                    << x + y.first + " slice" << QRectF(0, y.second, 200, 200);
+            }
+        }
+        QTest::newRow("none") << QByteArray("none") << QRectF(0, 0, 200, 100);
+        QTest::newRow("none slice") << QByteArray("none slice") << QRectF(0, 0, 200, 100);
+        QTest::newRow("missing: xMidYMid meet") << QByteArray() << QRectF(50, 0, 100, 100);
+        QTest::newRow("in error: xMidYMid meet") << QByteArray("xmidymid") << QRectF(50, 0, 100, 100);
+        QTest::newRow("after defer") << QByteArray("defer xMaxYMin") << QRectF(100, 0, 100, 100);
+    }
+    void outerViewBoxFitsAsPreserveAspectRatioSays()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QRectF, drawn);
+        const QByteArray outer = "width=\"200\" height=\"100\" viewBox=\"-50 -50 100 100\""
+            + (value.isNull() ? QByteArray() : " preserveAspectRatio=\"" + value + '"');
+        const QList<QPolygonF> polygons =
+            polygonsOf(svg("<rect x=\"-50\" y=\"-50\" width=\"100\" height=\"100\"/>", outer));
+        QCOMPARE(polygons.size(), 1);
+        const QRectF bounds = polygons.constFirst().boundingRect();
+        QVERIFY2(near(bounds.topLeft(), drawn.topLeft()) && near(bounds.bottomRight(), drawn.bottomRight()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
+                                .arg(bounds.height())));
+    }
+
+    // The outer element's size: one side missing follows the view box's
+    // proportions, both missing or in percent give the view box's size.
+    void outerSizeWhereItIsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("outer");
+        QTest::addColumn<QSizeF>("drawn"); // of the view box
+        QTest::newRow("width only") << QByteArray("width=\"200\" viewBox=\"0 0 100 50\"") << QSizeF(200, 100);
+        QTest::newRow("height only") << QByteArray("height=\"25\" viewBox=\"0 0 100 50\"") << QSizeF(50, 25);
+        QTest::newRow("neither") << QByteArray("viewBox=\"0 0 100 50\"") << QSizeF(100, 50);
+        QTest::newRow("in percent") << QByteArray("width=\"100%\" height=\"100%\" viewBox=\"0 0 100 50\"")
+                                    << QSizeF(100, 50);
+        QTest::newRow("in em") << QByteArray("width=\"10em\" height=\"5em\" viewBox=\"0 0 100 50\"") << QSizeF(160, 80);
+    }
+    void outerSizeWhereItIsMissing()
+    {
+        QFETCH(QByteArray, outer);
+        QFETCH(QSizeF, drawn);
+        const QList<QPolygonF> polygons = polygonsOf(svg("<rect width=\"100\" height=\"50\"/>", outer));
+        QCOMPARE(polygons.size(), 1);
+        const QRectF bounds = polygons.constFirst().boundingRect();
+        QVERIFY2(near(bounds.topLeft(), QPointF(0, 0))
+                     && near(bounds.bottomRight(), QPointF(drawn.width(), drawn.height())),
+                 qPrintable(QStringLiteral("%1x%2").arg(bounds.width()).arg(bounds.height())));
+    }
+
+    // Lengths of shapes in user units where they stand, and the shapes of
+    // no size left out rather than drawn as a line or a point.
+    void shapeLengths_data()
+    {
+        QTest::addColumn<QByteArray>("shape");
+        QTest::addColumn<QRectF>("drawn"); // empty: nothing drawn
+        QTest::newRow("millimetres") << QByteArray("<rect x=\"5mm\" width=\"44mm\" height=\"10\"/>")
+                                     << QRectF(18.8976, 0, 166.2992, 10);
+        QTest::newRow("inch, centimetre")
+            << QByteArray("<rect width=\"1in\" height=\"2.54cm\"/>") << QRectF(0, 0, 96, 96);
+        QTest::newRow("point, pica") << QByteArray("<rect width=\"72pt\" height=\"6pc\"/>") << QRectF(0, 0, 96, 96);
+        QTest::newRow("quarter millimetre, upper case")
+            << QByteArray("<rect width=\"101.6Q\" height=\"25.4MM\"/>") << QRectF(0, 0, 96, 96);
+        QTest::newRow("em and ex of 16") << QByteArray("<rect width=\"2em\" height=\"3ex\"/>") << QRectF(0, 0, 32, 24);
+        QTest::newRow("font size of a group")
+            << QByteArray("<g font-size=\"20\"><rect width=\"2em\" height=\"1ex\"/></g>") << QRectF(0, 0, 40, 10);
+        QTest::newRow("font size in a style, in percent of the parent's")
+            << QByteArray("<g style=\"fill:red; font-size: 10px\"><rect width=\"3em\" height=\"2em\" "
+                          "font-size=\"150%\"/></g>")
+            << QRectF(0, 0, 45, 30);
+        QTest::newRow("font size as a keyword")
+            << QByteArray("<rect width=\"1em\" height=\"1em\" font-size=\"x-large\"/>") << QRectF(0, 0, 24, 24);
+        // Of the 200 x 200 view box: its diagonal over the root of two is 200.
+        QTest::newRow("percentages of a circle")
+            << QByteArray("<circle cx=\"50%\" cy=\"25%\" r=\"10%\"/>") << QRectF(80, 30, 40, 40);
+        QTest::newRow("percentages of a line")
+            << QByteArray("<line x1=\"10%\" y1=\"20%\" x2=\"90%\" y2=\"20%\" stroke=\"black\"/>")
+            << QRectF(20, 40, 160, 0);
+        QTest::newRow("percentages of a use") << QByteArray(
+            "<defs><rect id=\"r\" width=\"10\" height=\"10\"/></defs><use href=\"#r\" x=\"50%\" y=\"1em\"/>")
+                                              << QRectF(100, 16, 10, 10);
+        QTest::newRow("ellipse without ry")
+            << QByteArray("<ellipse cx=\"50\" cy=\"50\" rx=\"20\"/>") << QRectF(30, 30, 40, 40);
+        QTest::newRow("ellipse with a negative ry")
+            << QByteArray("<ellipse cx=\"50\" cy=\"50\" rx=\"20\" ry=\"-5\"/>") << QRectF(30, 30, 40, 40);
+        QTest::newRow("ellipse without radii") << QByteArray("<ellipse cx=\"50\" cy=\"50\"/>") << QRectF();
+        QTest::newRow("ellipse of rx 0") << QByteArray("<ellipse cx=\"50\" cy=\"50\" rx=\"0\" ry=\"5\"/>") << QRectF();
+        QTest::newRow("circle of radius 0") << QByteArray("<circle cx=\"50\" cy=\"50\" r=\"0\"/>") << QRectF();
+        QTest::newRow("rect without height") << QByteArray("<rect width=\"50\"/>") << QRectF();
+        QTest::newRow("rect of negative width") << QByteArray("<rect width=\"-50\" height=\"5\"/>") << QRectF();
+        QTest::newRow("rect of a length in error") << QByteArray("<rect width=\"5furlong\" height=\"5\"/>") << QRectF();
+    }
+    void shapeLengths()
+    {
+        QFETCH(QByteArray, shape);
+        QFETCH(QRectF, drawn);
+        const QList<QPolygonF> polygons = polygonsOf(svg(shape));
+        QCOMPARE(polygons.size(), drawn.isNull() ? 0 : 1);
+        if (drawn.isNull())
+            return;
+        const QRectF bounds = polygons.constFirst().boundingRect();
+        QVERIFY2(near(bounds.topLeft(), drawn.topLeft()) && near(bounds.bottomRight(), drawn.bottomRight()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
+                                .arg(bounds.height())));
+    }
+
+    // Corner radii: a missing or negative one is the other, both are at
+    // most half the side; the outline's length shows the corners.
+    void rectCorners_data()
+    {
+        QTest::addColumn<QByteArray>("radii");
+        QTest::addColumn<double>("rx");
+        QTest::addColumn<double>("ry");
+        QTest::newRow("none") << QByteArray() << 0.0 << 0.0;
+        QTest::newRow("rx only") << QByteArray("rx=\"10\"") << 10.0 << 10.0;
+        QTest::newRow("negative rx") << QByteArray("rx=\"-20\" ry=\"20\"") << 20.0 << 20.0;
+        QTest::newRow("both negative") << QByteArray("rx=\"-2\" ry=\"-2\"") << 0.0 << 0.0;
+        QTest::newRow("beyond half the sides") << QByteArray("rx=\"80\" ry=\"40\"") << 50.0 << 30.0;
+        QTest::newRow("rx 0: square") << QByteArray("rx=\"0\" ry=\"10\"") << 0.0 << 0.0;
+        QTest::newRow("in percent") << QByteArray("rx=\"5%\"") << 10.0 << 10.0;
+    }
+    void rectCorners()
+    {
+        QFETCH(QByteArray, radii);
+        QFETCH(double, rx);
+        QFETCH(double, ry);
+        const QList<QPolygonF> polygons = polygonsOf(svg("<rect width=\"100\" height=\"60\" " + radii + "/>"));
+        QCOMPARE(polygons.size(), 1);
+        const QPolygonF outline = polygons.constFirst();
+        double length = 0;
+        for (qsizetype i = 1; i < outline.size(); ++i)
+            length += QLineF(outline.at(i - 1), outline.at(i)).length();
+        // Four quarter ellipses of half-axes rx and ry (Ramanujan's perimeter).
+        const double ellipse = rx > 0 ? M_PI * (3 * (rx + ry) - std::sqrt((3 * rx + ry) * (rx + 3 * ry))) : 0;
+        const double meant = 2 * (100 + 60) - 4 * (rx + ry) + ellipse;
+        QVERIFY2(qAbs(length - meant) < 0.005 * meant,
+                 qPrintable(QStringLiteral("%1, meant %2").arg(length).arg(meant)));
+        QVERIFY(near(outline.boundingRect(), QRectF(0, 0, 100, 60)));
+    }
+
+    // A link in href wins over one in xlink:href; attributes and elements
+    // of other vocabularies neither clash with the document's own nor draw.
+    void linksAndOtherVocabularies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<QRectF>>("drawn");
+        const QByteArray rects =
+            "<rect id=\"a\" width=\"10\" height=\"10\"/><rect id=\"b\" y=\"50\" width=\"5\" height=\"5\"/>";
+        QTest::newRow("href and xlink:href alike") << rects + "<use href=\"#a\" xlink:href=\"#a\" x=\"20\"/>"
+                                                   << QList<QRectF>{{0, 0, 10, 10}, {0, 50, 5, 5}, {20, 0, 10, 10}};
+        QTest::newRow("href before xlink:href") << rects + "<use xlink:href=\"#b\" href=\"#a\" x=\"20\"/>"
+                                                << QList<QRectF>{{0, 0, 10, 10}, {0, 50, 5, 5}, {20, 0, 10, 10}};
+        QTest::newRow("xlink:href alone") << rects + "<use xlink:href=\"#b\" x=\"20\"/>"
+                                          << QList<QRectF>{{0, 0, 10, 10}, {0, 50, 5, 5}, {20, 50, 5, 5}};
+        QTest::newRow("an editor's attribute of a shape's name")
+            << QByteArray("<circle xmlns:e=\"urn:editor\" e:cx=\"70\" cx=\"10\" cy=\"10\" r=\"5\"/>")
+            << QList<QRectF>{{5, 5, 10, 10}};
+        QTest::newRow("an editor's element of a shape's name")
+            << QByteArray("<e:rect xmlns:e=\"urn:editor\" width=\"9\" height=\"9\"/><rect width=\"4\" height=\"4\"/>")
+            << QList<QRectF>{{0, 0, 4, 4}};
+    }
+    void linksAndOtherVocabularies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<QRectF>, drawn);
+        const QList<QPolygonF> polygons = polygonsOf(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+            "height=\"200\">"
+            + body + "</svg>");
+        QCOMPARE(polygons.size(), drawn.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i)
+            QVERIFY2(near(polygons.at(i).boundingRect(), drawn.at(i)), qPrintable(QString::number(i)));
+    }
+
+    // Texts and pictures give no outline: they are counted as left out,
+    // those in definitions only drawn through a use not.
+    void textsAndPicturesAreCounted()
+    {
+        SVGModel model;
+        QVERIFY(model.loadData(
+            svg("<text>a</text><g><text>b<tspan>c</tspan></text><image width=\"5\" height=\"5\"/></g>"
+                "<defs><text id=\"t\">d</text><image id=\"i\"/></defs><rect width=\"5\" height=\"5\"/>")));
+        QCOMPARE(model.getPolygons().size(), 1);
+        QCOMPARE(model.leftOut().unread.at(ImportLeftOut::Text), 2);
+        QCOMPARE(model.leftOut().unread.at(ImportLeftOut::Image), 1);
+        QCOMPARE(model.leftOut().unreadTotal(), 3);
+        QVERIFY(model.loadData(svg("<rect width=\"5\" height=\"5\"/>")));
+        QCOMPARE(model.leftOut().unreadTotal(), 0);
     }
 
     // Qt Svg alone would put 25.4mm at 90 pixels.
