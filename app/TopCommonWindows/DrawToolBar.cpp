@@ -665,6 +665,8 @@ bool DrawToolBar::addFileToScene(const QString &path, bool remember)
 
     const bool drawing =
         suffix == QLatin1String("dxf") || suffix == QLatin1String("cad") || suffix == QLatin1String("dwg");
+    const bool outlines =
+        suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai");
     const int before = itemCount();
     QString refusal;
     if (drawing) {
@@ -680,7 +682,7 @@ bool DrawToolBar::addFileToScene(const QString &path, bool remember)
             return false;
         m_quarvel->addDxfToScene(path, *read);
         refusal = m_quarvel->importRefusal();
-    } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai")) {
+    } else if (outlines) {
         // Read and built off the user-interface thread as a drawing is;
         // placed here in one step, or not at all when cancelled.
         std::optional<VectorDrawing> read;
@@ -701,28 +703,59 @@ bool DrawToolBar::addFileToScene(const QString &path, bool remember)
     if (remember)
         rememberFolder(path);
     const bool added = itemCount() > before;
-    // Outlines the reader left out, by cause: the operator learns that the
+    // Outlines the reader left out, by cause, and the kinds of content it
+    // does not read: the operator learns, once for the file, that the
     // canvas holds less than the file, or why it holds nothing of it.
-    const ImportLeftOut leftOut = drawing ? m_quarvel->dxfLeftOut() : ImportLeftOut();
+    const ImportLeftOut leftOut = drawing || outlines ? m_quarvel->importLeftOut() : ImportLeftOut();
     QStringList causes;
     if (leftOut.beyondExtent > 0)
         causes << tr("%1 个轮廓超出坐标范围").arg(leftOut.beyondExtent);
     if (leftOut.nonFinite > 0)
         causes << tr("%1 个轮廓含有无效数值").arg(leftOut.nonFinite);
+    const QString unread = unreadText(leftOut);
     if (!added) {
         // The reader's reason where it gave one; the operator sees why the
         // canvas did not change.
-        refuseFile(path, !causes.isEmpty() ? causes.join(tr("；")) : refusal);
-    } else if (!causes.isEmpty()) {
-        qWarning() << "文件部分轮廓未添加:" << path << leftOut.beyondExtent << leftOut.nonFinite;
-        Prompt::message(this, QMessageBox::Warning, tr("提示"),
-                        tr("已添加文件 %1，其中 %2 个轮廓被略去：%3")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(leftOut.total())
-                            .arg(causes.join(tr("；"))),
-                        QMessageBox::Ok);
+        QString reason = !causes.isEmpty() ? causes.join(tr("；")) : refusal;
+        if (!unread.isEmpty())
+            reason += tr("（未读取：%1）").arg(unread);
+        refuseFile(path, reason);
+    } else if (!causes.isEmpty() || !unread.isEmpty()) {
+        qWarning().noquote() << "文件部分内容未添加:" << path << causes.join(QStringLiteral("; "))
+                             << (unread.isEmpty() ? QString() : QStringLiteral("未读取: ") + unread);
+        const QString name = QFileInfo(path).fileName();
+        QString told = causes.isEmpty()
+            ? tr("已添加文件 %1，以下内容未读取：%2").arg(name, unread)
+            : tr("已添加文件 %1，其中 %2 个轮廓被略去：%3").arg(name).arg(leftOut.total()).arg(causes.join(tr("；")));
+        if (!causes.isEmpty() && !unread.isEmpty())
+            told += tr("；以下内容未读取：%1").arg(unread);
+        Prompt::message(this, QMessageBox::Warning, tr("提示"), told, QMessageBox::Ok);
     }
     return added;
+}
+
+QString DrawToolBar::unreadText(const ImportLeftOut &leftOut)
+{
+    QStringList kinds;
+    for (int kind = 0; kind < ImportLeftOut::KindCount; ++kind) {
+        const int count = leftOut.unread.at(size_t(kind));
+        if (count <= 0)
+            continue;
+        switch (ImportLeftOut::Kind(kind)) {
+        case ImportLeftOut::Text: kinds << tr("%1 个文字").arg(count); break;
+        case ImportLeftOut::Image: kinds << tr("%1 个图像").arg(count); break;
+        case ImportLeftOut::Point: kinds << tr("%1 个点").arg(count); break;
+        case ImportLeftOut::Hatch: kinds << tr("%1 个填充图案").arg(count); break;
+        case ImportLeftOut::Ray: kinds << tr("%1 条射线").arg(count); break;
+        case ImportLeftOut::ConstructionLine: kinds << tr("%1 条构造线").arg(count); break;
+        case ImportLeftOut::Trace: kinds << tr("%1 个宽线").arg(count); break;
+        case ImportLeftOut::Face3d: kinds << tr("%1 个三维面").arg(count); break;
+        case ImportLeftOut::Dimension: kinds << tr("%1 个尺寸标注").arg(count); break;
+        case ImportLeftOut::Leader: kinds << tr("%1 条引线").arg(count); break;
+        case ImportLeftOut::KindCount: break;
+        }
+    }
+    return kinds.join(tr("、"));
 }
 
 void DrawToolBar::refuseUnsupportedFiles(const QStringList &paths)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imported/ImportLeftOut.h"
+
 #include "IResizable.h"
 
 #include <QList>
@@ -129,6 +131,9 @@ private:
     // Says that the file added nothing, and why (a general reason when the
     // reader gave none).
     void refuseFile(const QString &path, QString reason);
+    // The kinds of content an import did not read, with how many of each
+    // ("3 个文字、1 个点"); empty when it read every kind.
+    static QString unreadText(const ImportLeftOut &leftOut);
     int widestButton() const;
 
     QPointer<Quarvel> m_quarvel;

@@ -272,6 +272,10 @@ public:
     // addDxfToScene, addShapeToScene or add3DRelief was not placed, in the
     // operator's language; empty when it was.
     QString importRefusal() const { return m_importRefusal; }
+    // What the file last given to addDxfToScene or addShapeToScene held
+    // that the canvas did not take (outlines beyond its coordinates or not
+    // finite, kinds of content that give no outline), placed or not.
+    ImportLeftOut importLeftOut() const { return m_importLeftOut; }
 
     // --- Image items ------------------------------------------------------------
     // The outlines of the dark parts of the image item's file.
@@ -526,6 +530,7 @@ private:
     double m_markTime = 0.0;
     QString m_projectOpenError;
     QString m_importRefusal;
+    ImportLeftOut m_importLeftOut;
     const std::atomic_bool *m_openStopFlag = nullptr;
 
     struct Jobs;

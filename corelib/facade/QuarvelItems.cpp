@@ -216,8 +216,10 @@ void Quarvel::placeFile(int shapeId, const QString &path)
     if (DrawTool *tool = DrawTool::findTool(shapeId))
         tool->setToolData(path.toUtf8());
     placeWithTool(shapeId);
-    if (fileTool)
+    if (fileTool) {
         m_importRefusal = fileTool->refusal;
+        m_importLeftOut = fileTool->leftOut;
+    }
 }
 
 // The checks before a tool reads the file: a file that is not there, or
@@ -225,6 +227,7 @@ void Quarvel::placeFile(int shapeId, const QString &path)
 bool Quarvel::fileTaken(const QString &path, const QStringList &suffixes)
 {
     m_importRefusal.clear();
+    m_importLeftOut = {};
     DrawTool::dropUnfinishedItems();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         m_importRefusal = tr("文件不存在");

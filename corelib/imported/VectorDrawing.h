@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imported/ImportLeftOut.h"
 #include "imported/ReadShape.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ struct VectorDrawing
 {
     // Why the file cannot be placed; empty when it can.
     QString error;
+    // What the file held that gives no outline, left out, placed or not.
+    ImportLeftOut leftOut;
     bool cancelled = false;
     std::shared_ptr<ReadShape> shape;
 };

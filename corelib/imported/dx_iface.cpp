@@ -107,6 +107,7 @@ bool dx_iface::readDrawing(const QString &path, QPainterPath &out, GenerationFee
     m_lastError.clear();
     m_leftOutNonFinite = 0;
     m_leftOutBeyondExtent = 0;
+    m_unread = {};
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString suffix = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
     cData = std::make_unique<dx_ifaceData>();
@@ -255,6 +256,25 @@ bool dx_iface::admit(OutlineFit fit)
     return false;
 }
 
+bool dx_iface::passOver(const DxfEntity &e)
+{
+    ImportLeftOut::Kind kind;
+    switch (e.kind) {
+    case DxfEntity::Point: kind = ImportLeftOut::Point; break;
+    case DxfEntity::Hatch: kind = ImportLeftOut::Hatch; break;
+    case DxfEntity::Ray: kind = ImportLeftOut::Ray; break;
+    case DxfEntity::XLine: kind = ImportLeftOut::ConstructionLine; break;
+    case DxfEntity::Trace: kind = ImportLeftOut::Trace; break;
+    case DxfEntity::Face3d: kind = ImportLeftOut::Face3d; break;
+    case DxfEntity::Dimension: kind = ImportLeftOut::Dimension; break;
+    case DxfEntity::Leader: kind = ImportLeftOut::Leader; break;
+    case DxfEntity::Image: kind = ImportLeftOut::Image; break;
+    default: return false;
+    }
+    ++m_unread[kind];
+    return true;
+}
+
 void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath &out, GenerationFeedback *feedback)
 {
     m_insertedEntities = 0;
@@ -300,6 +320,8 @@ void dx_iface::weldContours(const std::vector<DxfEntity> &entities, QPainterPath
             break;
         }
         default: {
+            if (passOver(e))
+                continue;
             QPainterPath drawn;
             entityToPath(e, drawn);
             if (admit(fitOf(e, drawn)))
@@ -445,6 +467,8 @@ void dx_iface::insertToPath(const DxfEntity &e, QPainterPath &path)
                     lineToPath(child, blockPath);
                 continue;
             }
+            if (passOver(child))
+                continue;
             QPainterPath drawn;
             entityToPath(child, drawn);
             if (admit(fitOf(child, placed.map(drawn))))

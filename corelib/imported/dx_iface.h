@@ -2,6 +2,7 @@
 
 #include "QuarvelGlobal.h"
 #include "imported/DxfEntity.h"
+#include "imported/ImportLeftOut.h"
 
 #include <QPainterPath>
 #include <QSet>
@@ -45,6 +46,10 @@ public:
     // Entities of the latest read left out for reaching beyond the
     // coordinates the canvas can fill and mark (ItemXml::extentLimit).
     int leftOutBeyondExtent() const { return m_leftOutBeyondExtent; }
+    // Entities of the latest read that draw nothing (points, hatches, rays,
+    // construction lines, traces, 3D faces, dimensions, leaders, images),
+    // by kind; those placed through inserts count once per placement.
+    const std::array<int, ImportLeftOut::KindCount> &leftOutUnread() const { return m_unread; }
 
     // Appends the outline of one entity to path.
     void entityToPath(const DxfEntity &e, QPainterPath &path);
@@ -79,6 +84,8 @@ private:
     static OutlineFit fitOf(const QPainterPath &path);
     static OutlineFit fitOf(const DxfEntity &e, const QPainterPath &drawn);
     bool admit(OutlineFit fit);
+    // Counts an entity of a kind that draws nothing, and tells whether it is one.
+    bool passOver(const DxfEntity &e);
     bool fail(const QString &path, const QString &reason);
     void bulgePolylineToPath(const DxfEntity &e, QPainterPath &path, bool light);
 
@@ -86,6 +93,7 @@ private:
     QString m_lastError;
     int m_leftOutNonFinite = 0;
     int m_leftOutBeyondExtent = 0;
+    std::array<int, ImportLeftOut::KindCount> m_unread{};
     // Blocks being drawn, so that a block inserting itself ends.
     QSet<QString> m_blocksInProgress;
     int m_insertDepth = 0;

@@ -42,14 +42,17 @@ QString lowerSuffix(const QString &fileName)
 // Empty when the file cannot be loaded (the reason is logged and, when
 // error is given, kept there). whole: a document the reader could not read
 // to its end (an XML error, elements nested too deep) is refused rather
-// than drawn in part.
+// than drawn in part. leftOut, when given, hears what the document held
+// that gives no outline.
 QPainterPath svgDrawing(const QString &fileName, bool *loaded, bool whole, QString *error = nullptr,
-                        GenerationFeedback *feedback = nullptr)
+                        GenerationFeedback *feedback = nullptr, ImportLeftOut *leftOut = nullptr)
 {
     SVGModel model;
     *loaded = model.loadFile(fileName, feedback);
     if (error)
         *error = model.lastError();
+    if (leftOut)
+        *leftOut = model.leftOut();
     if (!*loaded) {
         if (!stopRequested(feedback))
             qWarning().noquote() << "Failed to load SVG file:" << fileName;
@@ -137,6 +140,7 @@ VectorDrawing GraphicsPLTShape::readDrawing(const QString &path, GenerationFeedb
         return result;
     }
     result.error = shape->readError();
+    result.leftOut = shape->leftOut();
     if (result.error.isEmpty()) {
         if (QCoreApplication *application = QCoreApplication::instance())
             shape->moveToThread(application->thread());
@@ -179,7 +183,7 @@ void GraphicsPLTShape::buildFromFile(const QString &fileName, const QPainterPath
         // Read from the project's own copy, which a save packs.
         m_svgPath = keepCopy ? ProjectPackage::keepSource(fileName) : fileName;
         bool loaded = false;
-        drawing = svgDrawing(m_svgPath, &loaded, true, &m_readError, feedback);
+        drawing = svgDrawing(m_svgPath, &loaded, true, &m_readError, feedback, &m_leftOut);
     } else if (suffix.contains(QLatin1String("ai"))) {
         m_svgPath = keepCopy ? ProjectPackage::keepSource(fileName) : fileName;
         drawing = illustratorDrawing(m_svgPath, true, &m_readError, feedback);

@@ -51,6 +51,9 @@ public:
     // Why the file given at construction gave no outline, in the operator's
     // language; empty when it gave one, or when no file was given.
     QString readError() const { return m_readError; }
+    // What the file given at construction held that gives no outline (an
+    // SVG's texts and pictures), left out.
+    ImportLeftOut leftOut() const { return m_leftOut; }
 
     QString displayName() const override { return tr("vector"); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -79,6 +82,7 @@ private:
     QStringList m_commands;
     QString m_svgPath;
     QString m_readError;
+    ImportLeftOut m_leftOut;
     QList<QPolygonF> m_sourcePolygons;
     bool m_hasOutline = false;
 };

@@ -23,6 +23,7 @@ QGraphicsItem *PLTTool::createItem()
     const std::optional<VectorDrawing> read = std::exchange(m_read, std::nullopt);
     std::unique_ptr<GraphicsPLTShape> shape;
     if (read && m_readPath == path) {
+        leftOut = read->leftOut;
         if (!read->error.isEmpty()) {
             refusal = read->error;
             return nullptr;
@@ -40,6 +41,7 @@ QGraphicsItem *PLTTool::createItem()
     } else {
         shape = std::make_unique<GraphicsPLTShape>(path, true, QPainterPath());
     }
+    leftOut = shape->leftOut();
     // A drawing that gives no outline is not placed as an empty object.
     if (!shape->readError().isEmpty()) {
         refusal = shape->readError();

@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>seine Transformation trägt die Zeichnung über %1 Einheiten hinaus</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>die Zeichnung enthält nichts, was hinzugefügt werden kann</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>its transform carries the drawing beyond %1 units</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>the drawing holds nothing that can be added</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

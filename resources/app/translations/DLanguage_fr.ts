@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>sa transformation porte le dessin au-delà de %1 unités</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>le dessin ne contient rien à ajouter</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

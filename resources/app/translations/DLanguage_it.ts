@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>la sua trasformazione porta il disegno oltre %1 unità</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>il disegno non contiene nulla da aggiungere</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

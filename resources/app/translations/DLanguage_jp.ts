@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>変換により図面が %1 単位の範囲を超えています</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>図面に追加できる図形がありません</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

@@ -611,6 +611,10 @@
         <source>其变换使图纸超出 %1 个单位的范围</source>
         <translation>a transformação leva o desenho além de %1 unidades</translation>
     </message>
+    <message>
+        <source>图纸中没有可添加的图形</source>
+        <translation>o desenho não contém nada que possa ser adicionado</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>

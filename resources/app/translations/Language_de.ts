@@ -2261,6 +2261,58 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>不支持的文件类型</source>
         <translation>dieser Dateityp wird nicht unterstützt</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (nicht gelesen: %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>Datei %1 hinzugefügt; nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>; nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 Text(e)</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 Bild(er)</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 Punkt(e)</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 Schraffur(en)</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 Strahl(en)</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 Konstruktionslinie(n)</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 Band(e)</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 3D-Fläche(n)</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 Bemaßung(en)</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 Führungslinie(n)</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

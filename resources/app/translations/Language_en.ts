@@ -2261,6 +2261,58 @@ Put font files there and restart the software.</translation>
         <source>不支持的文件类型</source>
         <translation>this kind of file is not supported</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (not read: %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>Added the file %1; not read: %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>; not read: %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 text(s)</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 image(s)</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 point(s)</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 hatch(es)</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 ray(s)</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 construction line(s)</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 trace(s)</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 3D face(s)</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 dimension(s)</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 leader(s)</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

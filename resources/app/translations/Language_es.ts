@@ -2261,6 +2261,58 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>不支持的文件类型</source>
         <translation>este tipo de archivo no es compatible</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (no leído: %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>Se añadió el archivo %1; no se leyó: %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>; no se leyó: %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 texto(s)</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 imagen(es)</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 punto(s)</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 sombreado(s)</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 rayo(s)</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 línea(s) auxiliar(es)</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 trazo(s) ancho(s)</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 cara(s) 3D</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 cota(s)</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 directriz(ces)</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2261,6 +2261,58 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>不支持的文件类型</source>
         <translation>ce type de fichier n&apos;est pas pris en charge</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (non lu : %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>Fichier %1 ajouté ; non lu : %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation> ; non lu : %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 texte(s)</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 image(s)</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 point(s)</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 hachure(s)</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 demi-droite(s)</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 ligne(s) de construction</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 trace(s)</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 face(s) 3D</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 cote(s)</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 ligne(s) de repère</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2261,6 +2261,58 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>不支持的文件类型</source>
         <translation>questo tipo di file non è supportato</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (non letto: %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>File %1 aggiunto; non letto: %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>; non letto: %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 testi</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 immagini</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 punti</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 tratteggi</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 semirette</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 linee di costruzione</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 tracce</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 facce 3D</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 quote</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 linee di richiamo</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

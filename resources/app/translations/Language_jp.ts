@@ -2261,6 +2261,58 @@
         <source>不支持的文件类型</source>
         <translation>サポートされていないファイル形式です</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation>（読み込まなかったもの：%1）</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>ファイル %1 を追加しました。次の内容は読み込んでいません：%2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>。次の内容は読み込んでいません：%1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 個のテキスト</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 個の画像</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 個の点</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 個のハッチング</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 本の放射線</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 本の構築線</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 個の太線</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 個の3D面</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 個の寸法</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 本の引出線</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2261,6 +2261,58 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>不支持的文件类型</source>
         <translation>este tipo de arquivo não é suportado</translation>
     </message>
+    <message>
+        <source>（未读取：%1）</source>
+        <translation> (não lido: %1)</translation>
+    </message>
+    <message>
+        <source>已添加文件 %1，以下内容未读取：%2</source>
+        <translation>Arquivo %1 adicionado; não lido: %2</translation>
+    </message>
+    <message>
+        <source>；以下内容未读取：%1</source>
+        <translation>; não lido: %1</translation>
+    </message>
+    <message>
+        <source>%1 个文字</source>
+        <translation>%1 texto(s)</translation>
+    </message>
+    <message>
+        <source>%1 个图像</source>
+        <translation>%1 imagem(ns)</translation>
+    </message>
+    <message>
+        <source>%1 个点</source>
+        <translation>%1 ponto(s)</translation>
+    </message>
+    <message>
+        <source>%1 个填充图案</source>
+        <translation>%1 hachura(s)</translation>
+    </message>
+    <message>
+        <source>%1 条射线</source>
+        <translation>%1 semirreta(s)</translation>
+    </message>
+    <message>
+        <source>%1 条构造线</source>
+        <translation>%1 linha(s) de construção</translation>
+    </message>
+    <message>
+        <source>%1 个宽线</source>
+        <translation>%1 traço(s) largo(s)</translation>
+    </message>
+    <message>
+        <source>%1 个三维面</source>
+        <translation>%1 face(s) 3D</translation>
+    </message>
+    <message>
+        <source>%1 个尺寸标注</source>
+        <translation>%1 cota(s)</translation>
+    </message>
+    <message>
+        <source>%1 条引线</source>
+        <translation>%1 linha(s) de chamada</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>
