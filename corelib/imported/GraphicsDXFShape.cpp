@@ -77,9 +77,6 @@ DxfDrawing GraphicsDXFShape::readDrawing(const QString &path, GenerationFeedback
             result.error = tr("图纸的轮廓全部被略去：%1 个超出坐标范围，%2 个含有无效数值")
                                .arg(result.leftOut.beyondExtent)
                                .arg(result.leftOut.nonFinite);
-    } else if (drawing.isEmpty() && result.leftOut.unreadTotal() > 0) {
-        // Only entities that draw nothing: the caller names them.
-        result.error = tr("图纸中没有可添加的图形");
     }
     // The drawing's y axis points up, the canvas's down.
     result.outline = QTransform::fromScale(1, -1).map(drawing);

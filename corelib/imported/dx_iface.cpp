@@ -272,6 +272,11 @@ bool dx_iface::passOver(const DxfEntity &e)
     default: return false;
     }
     ++m_unread[kind];
+    // Images and leaders are still logged where they are met.
+    if (e.kind == DxfEntity::Image || e.kind == DxfEntity::Leader) {
+        QPainterPath nothing;
+        entityToPath(e, nothing);
+    }
     return true;
 }
 

@@ -33,9 +33,15 @@ QGraphicsItem *DXFTool::createItem()
         shape = std::make_unique<GraphicsDXFShape>(path, true);
     }
     leftOut = shape->leftOut();
-    // A drawing that reads as nothing is not placed as an empty object.
+    // A drawing that reads as nothing is not placed as an empty object;
+    // one of only entities that draw nothing is refused too, and the
+    // caller names them.
     if (!shape->readError().isEmpty()) {
         refusal = shape->readError();
+        return nullptr;
+    }
+    if (shape->outline.isEmpty() && leftOut.unreadTotal() > 0) {
+        refusal = GraphicsDXFShape::tr("图纸中没有可添加的图形");
         return nullptr;
     }
     return shape.release();
