@@ -405,18 +405,30 @@ void MarkRun::characterPath(MarkItemView &item)
     }
 }
 
+void MarkRun::refuse(const QString &reason)
+{
+    m_gen.setError(reason);
+    qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(reason));
+}
+
+void MarkRun::refuseBeyondWords(const MarkItemView &item)
+{
+    if (m_gen.m_beyondWords || (m_contourSetup && m_contourSetup->mapper.beyondWords()))
+        refuse(DataGeneration::beyondWordsReason(item));
+}
+
 void MarkRun::writeItem(MarkItemView &item)
 {
     if (!finiteGeometry(item)) {
-        m_gen.setError(QCoreApplication::translate("DataGeneration", "第%1个对象（形状编号 %2）的坐标不是有限数值")
-                           .arg(m_itemNumber + 1)
-                           .arg(item.shapeId));
-        qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(m_gen.errorString()));
+        refuse(QCoreApplication::translate("DataGeneration", "第%1个对象（形状编号 %2）的坐标不是有限数值")
+                   .arg(m_itemNumber + 1)
+                   .arg(item.shapeId));
         return;
     }
     ++m_itemNumber;
     // Settings and the scale set change from here on.
     m_contourSetup.reset();
+    m_gen.m_beyondWords = false;
     GalvoMapping::setCurrentSource(item.source);
     m_gen.m_markSpeed = item.speed;
     m_gen.m_itemDelay = item.ddelay / 1e6;
@@ -445,6 +457,7 @@ void MarkRun::writeItem(MarkItemView &item)
             m_words << MarkWord::operand(MarkWord::CornerDelay, m_lastCornerDelay);
         closeSegment(parameters);
         imageOrModelWords(item);
+        refuseBeyondWords(item);
         return;
     }
 
@@ -459,6 +472,7 @@ void MarkRun::writeItem(MarkItemView &item)
     } else if (generalPath(item)) {
         closeGeometryAtItemEnd(item.repeat);
     }
+    refuseBeyondWords(item);
 }
 
 void MarkRun::imageOrModelWords(MarkItemView &item)

@@ -152,6 +152,7 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     }
     if (layers > 1)
         m_words << MarkWord::operand(MarkWord::ZStep, (back & MarkWord::WaitCountMask) | MarkWord::WaitKindBit);
+    m_beyondWords = scan.beyondWords;
     estimatedTime += model.extraTime;
     MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
     return true;

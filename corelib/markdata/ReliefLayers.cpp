@@ -144,6 +144,7 @@ ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
         result.time += gen.moveTime(a, b, gen.markSpeed()) + gen.laserOffDelay();
         working = b;
     }
+    result.beyondWords = scan.beyondWords;
     return result;
 }
 
@@ -200,6 +201,7 @@ void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &esti
         }
     }
     pool.waitForDone();
+    m_beyondWords = table.beyondWords;
 
     const int times = qMax(0, img.laminationTimes);
     const qsizetype before = words.size();

@@ -22,6 +22,8 @@ public:
                  int maxGrey, int minGrey);
 
     void run(MarkWordBuffer &words, QJsonArray &segments, double &estimatedTime, ProgressThrottle &progress);
+    // Some point of a layer lies where no point word reaches.
+    bool beyondWords() const { return m_beyondWords; }
 
     // Grey levels per layer for the wanted number of layers.
     static int levelInterval(int maxGrey, int layers);
@@ -45,4 +47,5 @@ private:
     BitmapWords::Scan m_scan;
     int m_maxGrey;
     int m_minGrey;
+    bool m_beyondWords = false;
 };

@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>Der Z-Weg des 3D-Objekts (%1 Schritte) überschreitet den Bereich eines Schrittworts</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>Das Objekt bei X %1 mm, Y %2 mm (%3 × %4 mm) liegt außerhalb der Koordinaten, die die Markierdaten darstellen können</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>Der Vorschaurahmen liegt außerhalb der Koordinaten, die die Markierdaten darstellen können</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>The Z travel of the 3D object (%1 steps) is beyond the range of one step word</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>The object at X %1 mm, Y %2 mm (%3 × %4 mm) lies beyond the coordinates the mark data can hold</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>The preview frame lies beyond the coordinates the mark data can hold</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>El recorrido Z del objeto 3D (%1 pasos) supera el rango de una palabra de paso</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>El objeto en X %1 mm, Y %2 mm (%3 × %4 mm) queda fuera de las coordenadas que pueden representar los datos de marcado</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>El marco de vista previa queda fuera de las coordenadas que pueden representar los datos de marcado</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

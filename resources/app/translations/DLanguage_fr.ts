@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>La course Z de l&apos;objet 3D (%1 pas) dépasse la plage d&apos;un mot de pas</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>L&apos;objet situé à X %1 mm, Y %2 mm (%3 × %4 mm) dépasse les coordonnées que les données de marquage peuvent représenter</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>Le cadre d&apos;aperçu dépasse les coordonnées que les données de marquage peuvent représenter</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

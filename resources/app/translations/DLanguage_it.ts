@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>La corsa Z dell&apos;oggetto 3D (%1 passi) supera l&apos;intervallo di una parola di passo</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>L&apos;oggetto in X %1 mm, Y %2 mm (%3 × %4 mm) è oltre le coordinate che i dati di marcatura possono rappresentare</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>La cornice di anteprima è oltre le coordinate che i dati di marcatura possono rappresentare</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

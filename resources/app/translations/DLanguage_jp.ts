@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>3Dオブジェクトの Z 軸移動量 %1 ステップが1つのステップワードの範囲を超えています</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>X %1 mm、Y %2 mm にあるオブジェクト（%3 × %4 mm）は、マーキングデータで表せる座標範囲を超えています</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>プレビューの枠は、マーキングデータで表せる座標範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

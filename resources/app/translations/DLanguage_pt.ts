@@ -182,6 +182,14 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>O curso Z do objeto 3D (%1 passos) excede o alcance de uma palavra de passo</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>O objeto em X %1 mm, Y %2 mm (%3 × %4 mm) está além das coordenadas que os dados de marcação podem representar</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>A moldura de pré-visualização está além das coordenadas que os dados de marcação podem representar</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
