@@ -91,6 +91,7 @@ struct Case
     double extreme = 0;
     bool alongY = false;
     bool lowest = false;
+    QMap<QString, QString> line; // conveyor settings
     bool frame = false;          // the pointer traces the frame, not the outlines
 };
 
@@ -122,6 +123,7 @@ class TestWordReach : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { MarkTest::writeLineSettings({}); }
 
     void everyWriterHoldsOrRefuses_data()
     {
@@ -250,10 +252,45 @@ private slots:
                  return item;
              },
              GenerationJob::PreviewData, 1, Beyond});
+        // The other counts of a word: a wait and the Z axis' steps.
+        const auto delay = [](int kind, double value) {
+            return [kind, value] {
+                MarkItemView item;
+                item.shapeId = 15;
+                item.pos = QPointF(25000, 25000);
+                item.delayKind = kind;
+                item.delayValue = value;
+                return item;
+            };
+        };
+        row("the longest wait", {delay(0, 1073741), {}, 0, {}});
+        row("a wait a word cannot count", {delay(0, 1073742), {}, 0, QStringLiteral("等待时间 1073742 ms 超出了")});
+        Case conveyor{delay(1, 2097152), {}, 0, QStringLiteral("输送线距离 2097152 mm 超出了")};
+        conveyor.line = {{QStringLiteral("LineSpeed"), QStringLiteral("60")}};
+        row("a conveyor distance a word cannot count", conveyor);
+        const auto relief = [](int stepDeep) {
+            return [stepDeep] {
+                MarkItemView item = pictureAt(32767.5);
+                QList<QList<int>> rows(6, QList<int>(4, 0));
+                rows[2] = rows[3] = QList<int>(4, 100);
+                rows[4] = rows[5] = QList<int>(4, 200);
+                item.image.processed = BitmapTest::greyImage(rows);
+                item.image.lamination = true;
+                item.image.laminationSize = 3;
+                item.image.laminationTimes = 1;
+                item.image.stepDeep = stepDeep;
+                return item;
+            };
+        };
+        row("relief whose way back fills a step word", {relief(0x3FFFFFFF), {}, 0, {}});
+        row("relief whose way back a step word cannot count",
+            {relief(0x40000000), {}, 0, QStringLiteral("的Z轴行程 2147483648 步超出了一个步进字的范围")});
+        row("relief stepping upward", {relief(-5), {}, 0, QStringLiteral("的步进深度 -5 步不能为负数")});
     }
     void everyWriterHoldsOrRefuses()
     {
         QFETCH(Case, c);
+        MarkTest::writeLineSettings(c.line);
         GenerationTestEnvironment::reset(MarkTest::flatDevice());
         GenerationJob job;
         job.kind = c.kind;
