@@ -78,6 +78,16 @@ MarkItemView pictureAt(double centre)
     return item;
 }
 
+// A band 2 mm wide at the canvas centre, as tall as `span` galvo units.
+MarkItemView bandOf(double span)
+{
+    MarkItemView item = squareWithRightEdgeAt(0);
+    item.pos = QPointF(25000, 25000);
+    item.height = span / GalvoPerScene;
+    item.polygons = {QPolygonF(QRectF(-50, -item.height / 2, 100, item.height))};
+    return item;
+}
+
 struct Case
 {
     std::function<MarkItemView()> item;
@@ -221,37 +231,9 @@ private slots:
         row("frame of a picture beyond", pictureFrame);
         // Along the turning axis of a rotary mode the job starts at the
         // field's centre and the words carry it unsigned, to 8388607.
-        row("rotary job past the signed range",
-            {[] {
-                 MarkItemView item = squareWithRightEdgeAt(0);
-                 item.pos = QPointF(25000, 25000);
-                 item.height = 5000000 / GalvoPerScene;
-                 item.polygons = {QPolygonF(QRectF(-50, -item.height / 2, 100, item.height))};
-                 return item;
-             },
-             {},
-             1,
-             {},
-             32767 + 5000000,
-             true});
-        row("rotary job beyond its room",
-            {[] {
-                 MarkItemView item = squareWithRightEdgeAt(0);
-                 item.pos = QPointF(25000, 25000);
-                 item.height = 8400000 / GalvoPerScene;
-                 item.polygons = {QPolygonF(QRectF(-50, -item.height / 2, 100, item.height))};
-                 return item;
-             },
-             GenerationJob::MarkData, 1, Beyond});
-        row("rotary frame beyond its room",
-            {[] {
-                 MarkItemView item = squareWithRightEdgeAt(0);
-                 item.pos = QPointF(25000, 25000);
-                 item.height = 8400000 / GalvoPerScene;
-                 item.polygons = {QPolygonF(QRectF(-50, -item.height / 2, 100, item.height))};
-                 return item;
-             },
-             GenerationJob::PreviewData, 1, Beyond});
+        row("rotary job past the signed range", {[] { return bandOf(5000000); }, {}, 1, {}, 32767 + 5000000, true});
+        row("rotary job beyond its room", {[] { return bandOf(8400000); }, GenerationJob::MarkData, 1, Beyond});
+        row("rotary frame beyond its room", {[] { return bandOf(8400000); }, GenerationJob::PreviewData, 1, Beyond});
         // The other counts of a word: a wait and the Z axis' steps.
         const auto delay = [](int kind, double value) {
             return [kind, value] {
