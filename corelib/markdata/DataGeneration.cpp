@@ -387,8 +387,11 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
     const double markRate = setup.markRate;
     const GalvoMapping::SceneMapper &mapper = setup.mapper;
 
+    // Gathered in a local and told once: the loop stays free of stores.
+    bool held = true;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = mapper.map(polyline[i]);
+        held &= mapper.holds(g);
         currentPoint = g;
         if (fuzzyZero(g.x() - previousPoint.x()) && fuzzyZero(g.y() - previousPoint.y()))
             continue;
@@ -458,6 +461,8 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
         }
         previousPoint = g;
     }
+    if (!held)
+        mapper.noteBeyondWords();
 }
 
 void DataGeneration::computeRotaryExtent(const QList<MarkItemView> &items, bool preview)

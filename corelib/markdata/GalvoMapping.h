@@ -69,9 +69,9 @@ public:
     // the unit and the rotary shift are read once, the arithmetic per point
     // is the same step for step. Valid while none of them changes.
     //
-    // It remembers whether any point it mapped, or was told of, lies where
-    // no point word reaches, so that the run refuses the item rather than
-    // let its words wrap it onto another place of the field.
+    // It also keeps whether any point it gave lies where no point word
+    // reaches, as its user tells it, so that the run refuses the item rather
+    // than let its words wrap it onto another place of the field.
     class SceneMapper
     {
     public:
@@ -82,13 +82,24 @@ public:
             const double sy = m_itemPos.y() + point.y();
             const double ux = m_millimetres ? sx / 50.0 : userUnit(sx);
             const double uy = m_millimetres ? sy / 50.0 : userUnit(sy);
-            const QPointF g = mapFromOrigin(ux, uy, m_origin, 65535.0, m_fieldWidth, m_set, m_options,
-                                            m_options.extraShift, m_rotaryMinX, m_rotaryMinY);
-            note(g);
-            return g;
+            return mapFromOrigin(ux, uy, m_origin, 65535.0, m_fieldWidth, m_set, m_options, m_options.extraShift,
+                                 m_rotaryMinX, m_rotaryMinY);
         }
+        // wordsHold for the points of this mapping, its bounds worked out
+        // once: the contour loop asks it of every point.
+        bool holds(const QPointF &g) const
+        {
+            return g.x() > MarkWord::lowestHeld() && g.x() < m_highestX && g.y() > MarkWord::lowestHeld()
+                && g.y() < m_highestY;
+        }
+        // A point of the item lies beyond the words.
+        void noteBeyondWords() const { m_beyondWords = true; }
         // A galvo point made from mapped ones (a ramp of the rotary axis).
-        void note(const QPointF &g) const { m_beyondWords = m_beyondWords || !wordsHold(g, m_options); }
+        void note(const QPointF &g) const
+        {
+            if (!holds(g))
+                noteBeyondWords();
+        }
         bool beyondWords() const { return m_beyondWords; }
 
     private:
@@ -100,6 +111,8 @@ public:
         double m_rotaryMinX;
         double m_rotaryMinY;
         bool m_millimetres;
+        double m_highestX;
+        double m_highestY;
         mutable bool m_beyondWords = false;
     };
 

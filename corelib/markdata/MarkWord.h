@@ -52,8 +52,14 @@ public:
     // truncated coordinate lies nearer zero and is held as well. NaN is not.
     static bool holds(double v, bool shiftedAxis = false)
     {
-        // The bounds lie half a unit out: the value rounds onto them.
-        return v > CoordinateMin - 0.5 && v < (shiftedAxis ? ShiftedCoordinateMax : CoordinateMax) + 0.5;
+        return v > lowestHeld() && v < highestHeld(shiftedAxis);
+    }
+    // The open bounds of holds: half a unit out, the value rounds onto the
+    // first and the last coordinate.
+    static constexpr double lowestHeld() { return CoordinateMin - 0.5; }
+    static constexpr double highestHeld(bool shiftedAxis)
+    {
+        return (shiftedAxis ? ShiftedCoordinateMax : CoordinateMax) + 0.5;
     }
 
     // Point word: coordinates rounded half away from zero, low 23 bits kept
