@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markdata/MarkWord.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -43,8 +45,8 @@ struct MissingScales
 QList<MissingScales> missingScaleSets(const QVariantMap &params, const QList<int> &markSources, bool preview);
 
 // A point word holds each coordinate in 23 bits, two's complement.
-constexpr double WordCoordinateMin = -4194304.0;
-constexpr double WordCoordinateMax = 4194303.0;
+constexpr double WordCoordinateMin = MarkWord::CoordinateMin;
+constexpr double WordCoordinateMax = MarkWord::CoordinateMax;
 // The galvo field in units.
 constexpr double FieldMax = 65535.0;
 

@@ -21,7 +21,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSlider>
 
@@ -412,10 +411,10 @@ void ObjPrivatePropertyBar::on_pushButton_clicked()
     QGraphicsItem *item = firstSelectedImage();
     if (!item)
         return;
-    const QPainterPath path = m_facade->imageToPolygons(item, VectorThreshold);
-    // Adding announces the new object itself (object list, undo step); a
-    // second announcement would list it twice.
-    if (path.isEmpty() || !m_facade->addScenePathItem(path, true))
+    // The outline lies on the picture as the canvas shows it. Adding
+    // announces the new object itself (object list, undo step); a second
+    // announcement would list it twice.
+    if (!m_facade->addImageOutline(item, VectorThreshold))
         AppMessageBox::information(this, tr("提示"), tr("图片中没有可转换的轮廓"));
 }
 

@@ -280,6 +280,11 @@ public:
     // --- Image items ------------------------------------------------------------
     // The outlines of the dark parts of the image item's file.
     QPainterPath imageToPolygons(QGraphicsItem *item, int threshold);
+    // Those outlines as a new vector object where the picture shows them:
+    // on the edges of the dark pixels, at the picture's size, position,
+    // rotation and mirrors. Selected and announced like an object placed
+    // by a tool; null, with nothing added, when the picture has none.
+    QGraphicsItem *addImageOutline(QGraphicsItem *item, int threshold);
     // A preview of the record on a picture; the picture is left alone.
     QImage imageChange(QImage image, s_imageParam param, int unused);
     // Crops the image among the two items to the other one's outline (undoable).

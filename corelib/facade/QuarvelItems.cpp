@@ -21,6 +21,7 @@
 #include "canvas/tools/PLTTool.h"
 #include "canvas/tools/FileTool.h"
 #include "canvas/tools/PolygonTool.h"
+#include "geometry/PixelOutline.h"
 #include "imported/GraphicsColorImgShape.h"
 #include "imported/GraphicsDXFShape.h"
 #include "imported/GraphicsImgShape.h"
@@ -770,6 +771,24 @@ QPainterPath Quarvel::imageToPolygons(QGraphicsItem *item, int threshold)
 {
     const auto *image = kindOf<GraphicsImgShape>(item);
     return image ? RasterProcessing::imageToContourPath(image->imagePath(), threshold) : QPainterPath();
+}
+
+QGraphicsItem *Quarvel::addImageOutline(QGraphicsItem *item, int threshold)
+{
+    const auto *image = kindOf<GraphicsImgShape>(item);
+    if (!image)
+        return nullptr;
+    const QPainterPath contours = RasterProcessing::imageToContourPath(image->imagePath(), threshold);
+    if (contours.isEmpty())
+        return nullptr;
+    // The tracer gives pixel centres at whole numbers: half a pixel on, they
+    // are file coordinates.
+    const QTransform shown = QTransform::fromTranslate(0.5, 0.5) * image->filePixelTransform() * item->sceneTransform();
+    const QPainterPath outline = shown.map(PixelOutline::onPixelEdges(contours));
+    if (outline.isEmpty())
+        return nullptr;
+    DrawSceneModule::instance();
+    return DrawSceneModule::addScenePathItemInPlace(outline, m_scene != nullptr);
 }
 
 QImage Quarvel::imageChange(QImage image, s_imageParam param, int)

@@ -132,6 +132,21 @@ void GraphicsImgShape::rebuildSourceImage()
     m_displayReduced = true;
 }
 
+QTransform GraphicsImgShape::filePixelTransform() const
+{
+    // The source image is the file with the border around it, the border
+    // as wide on both sides (to the pixel the picture is drawn at).
+    const double w = m_sourceImage.width();
+    const double h = m_sourceImage.height();
+    const int borderX = (m_sourceImage.width() - m_baseImage.width()) / 2;
+    const int borderY = (m_sourceImage.height() - m_baseImage.height()) / 2;
+    // The outline is the source's rectangle about the origin, baked through
+    // the transform and centred again.
+    const QPointF c = m_transform.map(outline).boundingRect().center();
+    return QTransform::fromTranslate(borderX - w / 2.0, borderY - h / 2.0) * m_transform
+        * QTransform::fromTranslate(-c.x(), -c.y());
+}
+
 QImage GraphicsImgShape::refreshDisplayImage()
 {
     m_displayImage = ImageAdjustment::displayImage(m_sourceImage, m_transform, m_param);

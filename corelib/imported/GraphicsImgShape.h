@@ -54,6 +54,12 @@ public:
     // Reads the stored file's copy in the open project's folder.
     bool reloadImage();
 
+    // Where a point of the image file lies on the item as the picture is
+    // shown, for points in the file's pixels with the origin at the corner
+    // of its first pixel: inside the border, through the picture's size,
+    // rotation and mirrors, about the centre of the outline.
+    QTransform filePixelTransform() const;
+
     QImage rawImage() const { return m_rawImage; }
     QImage baseImage() const { return m_baseImage; }
     QImage sourceImage() const { return m_sourceImage; }

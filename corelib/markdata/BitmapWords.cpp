@@ -22,8 +22,11 @@ QPointF BitmapWords::Scan::map(double sceneX, double sceneY) const
     o.keepOrder = keepOrder;
     o.mode = mode;
     o.rotaryAxis = rotaryAxis;
-    return GalvoMapping::mapUserPoint(GenerationEnvironment::toUserUnit(sceneX),
-                                      GenerationEnvironment::toUserUnit(sceneY), galvoRange, fieldWidth, set, o);
+    const QPointF g =
+        GalvoMapping::mapUserPoint(GenerationEnvironment::toUserUnit(sceneX), GenerationEnvironment::toUserUnit(sceneY),
+                                   galvoRange, fieldWidth, set, o);
+    beyondWords = beyondWords || !GalvoMapping::wordsHold(g, o);
+    return g;
 }
 
 // Run encoding: words only where the power changes. A run is named by the
@@ -569,6 +572,7 @@ void BitmapWords::run(QPointF &working, double &estimatedTime)
         const GreyRange range = greyRange(m_grey);
         ReliefLayers relief(m_gen, m_item, m_grey, m_scan, range.maxGrey, range.minGrey);
         relief.run(m_words, m_segments, estimatedTime, progress);
+        m_reliefBeyondWords = relief.beyondWords();
         return;
     }
 

@@ -54,6 +54,10 @@ public:
 
         // Scene point (item position included) to galvo units.
         QPointF map(double sceneX, double sceneY) const;
+
+        // Some point mapped lies where no point word reaches; its words
+        // would wrap it onto another place of the field.
+        mutable bool beyondWords = false;
     };
 
     BitmapWords(DataGeneration &gen, const MarkItemView &item, MarkWordBuffer &words, QJsonArray &segments,
@@ -62,6 +66,8 @@ public:
     // Appends the item's words and segments, adds its time; working is the
     // pen position, read and left at the last word.
     void run(QPointF &working, double &estimatedTime);
+    // Some point of the words written lies where no point word reaches.
+    bool beyondWords() const { return m_scan.beyondWords || m_reliefBeyondWords; }
 
     // 1270 scene units are one inch.
     static double pixelStep(double dpi);
@@ -124,4 +130,5 @@ private:
     double m_percentOfGrey[256];
     double m_wordOfGrey[256]; // power word of each grey value's percent
     double m_zeroPowerWord = 0.0;
+    bool m_reliefBeyondWords = false;
 };

@@ -15,6 +15,7 @@
 #include "ModelLayerWords.h"
 #include "PreviewRun.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cmath>
@@ -88,6 +89,21 @@ void DataGeneration::setError(const QString &error)
 {
     m_error = error;
     m_feedback->fail(error);
+}
+
+QString DataGeneration::naming(const QString &text, const MarkItemView &item)
+{
+    // Items are placed about the integer half of the scene's side.
+    const double centre = double(GenerationEnvironment::sceneRectSize() / 2);
+    const auto mm = [](double sceneUnits) { return QString::number(sceneUnits / 50.0, 'f', 2); };
+    return text.arg(mm(item.pos.x() - centre), mm(item.pos.y() - centre), mm(item.width), mm(item.height));
+}
+
+QString DataGeneration::beyondWordsReason(const MarkItemView &item)
+{
+    return naming(QCoreApplication::translate(
+                      "DataGeneration", "位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围"),
+                  item);
 }
 
 void DataGeneration::loadRunSettings()
@@ -263,40 +279,53 @@ double DataGeneration::axisSpeed(const QPointF &p, const QPointF &q, double spee
     return axis == 1 ? qAbs(dy) * speed / length : qAbs(dx) * speed / length;
 }
 
-QList<quint64> DataGeneration::accelerationWords(const QPointF &g, float targetSpeed, bool direction) const
+QList<quint64> DataGeneration::accelerationWords(const QPointF &g, float targetSpeed, bool direction,
+                                                 const GalvoMapping::SceneMapper &mapper) const
 {
     const GCode::RotaryState &rs = GCode::rotaryState();
     const double w = GenerationEnvironment::workAreaSize();
     const QList<GCode::RampPoint> ramp = GCode::calMotorAccInterpolation(
         w * g.x() / 65535.0, w * g.y() / 65535.0, rs.rampAxis, direction, rs.startSpeed, targetSpeed, rs.acceleration);
     QList<quint64> words;
-    const auto galvo = [w](double mm) { return mm * 65535.0 / w; };
+    const auto galvo = [w, &mapper](const GCode::RampPoint &p) {
+        const QPointF g(p.x * 65535.0 / w, p.y * 65535.0 / w);
+        mapper.note(g);
+        return g;
+    };
     if (ramp.size() >= 2) {
         words.reserve(2 * ramp.size() + 1);
         words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
-        words << MarkWord::point(MarkWord::Jump, galvo(ramp[0].x), galvo(ramp[0].y));
+        const QPointF first = galvo(ramp[0]);
+        words << MarkWord::point(MarkWord::Jump, first.x(), first.y());
         for (qsizetype k = 1; k < ramp.size(); ++k) {
             words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(ramp[k - 1].v));
-            words << MarkWord::point(MarkWord::MarkedMove, galvo(ramp[k].x), galvo(ramp[k].y));
+            const QPointF p = galvo(ramp[k]);
+            words << MarkWord::point(MarkWord::MarkedMove, p.x(), p.y());
         }
     }
     words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
     return words;
 }
 
-QList<quint64> DataGeneration::decelerationWords(const QPointF &g, float speed, bool direction) const
+QList<quint64> DataGeneration::decelerationWords(const QPointF &g, float speed, bool direction,
+                                                 const GalvoMapping::SceneMapper &mapper) const
 {
     const GCode::RotaryState &rs = GCode::rotaryState();
     const double w = GenerationEnvironment::workAreaSize();
     const QList<GCode::RampPoint> ramp = GCode::calMotorDecInterpolation(
         w * g.x() / 65535.0, w * g.y() / 65535.0, rs.rampAxis, direction, speed, rs.startSpeed, rs.acceleration);
     QList<quint64> words;
-    const auto galvo = [w](double mm) { return mm * 65535.0 / w; };
+    const auto galvo = [w, &mapper](const GCode::RampPoint &p) {
+        const QPointF g(p.x * 65535.0 / w, p.y * 65535.0 / w);
+        mapper.note(g);
+        return g;
+    };
     if (ramp.size() >= 2) {
         words.reserve(2 * ramp.size() + 2);
         for (qsizetype k = 1; k < ramp.size(); ++k) {
             words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(ramp[k - 1].v));
-            words << MarkWord::point(MarkWord::MarkedMove, galvo(ramp[k].x), galvo(ramp[k].y));
+            const QPointF p = galvo(ramp[k]);
+            words << MarkWord::point(MarkWord::MarkedMove, p.x(), p.y());
         }
     }
     words << MarkWord::operand(MarkWord::AxisSpeed, speedValue(rs.rampSpeed));
@@ -358,8 +387,11 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
     const double markRate = setup.markRate;
     const GalvoMapping::SceneMapper &mapper = setup.mapper;
 
+    // Gathered in a local and told once: the loop stays free of stores.
+    bool held = true;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF g = mapper.map(polyline[i]);
+        held &= mapper.holds(g);
         currentPoint = g;
         if (fuzzyZero(g.x() - previousPoint.x()) && fuzzyZero(g.y() - previousPoint.y()))
             continue;
@@ -399,7 +431,7 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
             if (i == n - 1) {
                 // The contour ends: bring the axis to rest.
                 if (rs.moving) {
-                    words << decelerationWords(g, rs.subSpeed, rs.direction);
+                    words << decelerationWords(g, rs.subSpeed, rs.direction, mapper);
                     words << MarkWord::wait(settle);
                 }
                 rs.moving = false;
@@ -413,7 +445,7 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
                     toward = along && axisCoord(next) < axisCoord(g);
                 }
                 if (rs.moving && (!along || toward != rs.direction || rs.sharp)) {
-                    words << decelerationWords(g, rs.subSpeed, rs.direction);
+                    words << decelerationWords(g, rs.subSpeed, rs.direction, mapper);
                     words << MarkWord::wait(settle);
                 }
                 rs.subSpeed = float(axisSpeed(g, next, rs.rampSpeed, rs.rampAxis));
@@ -422,13 +454,15 @@ void DataGeneration::contourWords(const ContourSetup &setup, const QPointF *poly
                 qDebug("[%s]Acc sub-speed:%f>%f", "DataGeneration::genContourData", double(rs.rampSpeed),
                        double(rs.subSpeed));
                 if ((rs.moving && along && toward != rs.direction) || (!rs.moving && along) || rs.sharp)
-                    words << accelerationWords(g, rs.subSpeed, toward);
+                    words << accelerationWords(g, rs.subSpeed, toward, mapper);
                 rs.moving = along;
                 rs.direction = toward;
             }
         }
         previousPoint = g;
     }
+    if (!held)
+        mapper.noteBeyondWords();
 }
 
 void DataGeneration::computeRotaryExtent(const QList<MarkItemView> &items, bool preview)
@@ -533,6 +567,8 @@ QPointF DataGeneration::genBitmapWords(QPointF &current, const MarkItemView &ite
     scan.bidirectional = item.fillIndex >= 1;
     BitmapWords bitmap(*this, item, words, segments, scan);
     bitmap.run(working, estimatedTime);
+    if (bitmap.beyondWords())
+        noteBeyondWords();
     current = working;
     return current;
 }
@@ -556,6 +592,8 @@ QPointF DataGeneration::gen3DLayerWords(QPointF &current, const MarkItemView &it
                            ModelLayerWords::Mapping(galvoRange, fieldWidth, keepOrder, mirrorX, mirrorY));
     if (!layers.run(working, estimatedTime))
         setError(layers.errorString());
+    else if (layers.beyondWords())
+        noteBeyondWords();
     current = working;
     return current;
 }

@@ -165,8 +165,12 @@ public:
                         QPointF &currentPoint, QPointF &previousPoint, MarkWordBuffer &words, double &segmentTime,
                         quint32 &lastCornerDelay);
 
-    QList<quint64> accelerationWords(const QPointF &g, float targetSpeed, bool direction) const;
-    QList<quint64> decelerationWords(const QPointF &g, float speed, bool direction) const;
+    // The ramp points of the rotary axis, told to the mapper of the contour
+    // they ramp, which knows whether point words hold them.
+    QList<quint64> accelerationWords(const QPointF &g, float targetSpeed, bool direction,
+                                     const GalvoMapping::SceneMapper &mapper) const;
+    QList<quint64> decelerationWords(const QPointF &g, float speed, bool direction,
+                                     const GalvoMapping::SceneMapper &mapper) const;
     double axisSpeed(const QPointF &p, const QPointF &q, double speed, int axis) const;
 
     // The job's words; the power word of each printed item is written back
@@ -210,6 +214,17 @@ public:
     // Also fails the feedback, which ends the run.
     void setError(const QString &error);
 
+    // A point of the item being written lies where no point word reaches:
+    // written, it would wrap onto another place of the field. The bitmap
+    // and 3D generators tell it here; the run then refuses the item.
+    void noteBeyondWords() { m_beyondWords = true; }
+    // A reason that names an item by where the operator finds it: %1 to %4
+    // of the text become its centre (from the canvas centre) and its size,
+    // in millimetres, as the position bar shows them.
+    static QString naming(const QString &text, const MarkItemView &item);
+    // Why an item is not written because its points lie beyond the words.
+    static QString beyondWordsReason(const MarkItemView &item);
+
 signals:
     void updateProgress(int percent);
 
@@ -238,6 +253,7 @@ private:
     ItemWordsHook m_bitmapWords;
     ItemWordsHook m_layerWords;
     QString m_error;
+    bool m_beyondWords = false;
     std::unique_ptr<GenerationFeedback> m_ownFeedback;
     GenerationFeedback *m_feedback;
 };

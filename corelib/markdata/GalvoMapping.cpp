@@ -117,6 +117,9 @@ GalvoMapping::SceneMapper::SceneMapper(const QPointF &itemPos, double fieldWidth
     // conversion itself keeps the unit's rule in one place.
     , m_millimetres(GenerationEnvironment::toUserUnit(50.0) == 1.0)
 {
+    const bool rotary = options.mode >= 1 && options.mode <= 3;
+    m_highestX = MarkWord::highestHeld(rotary && options.rotaryAxis == 0);
+    m_highestY = MarkWord::highestHeld(rotary && options.rotaryAxis == 1);
 }
 
 double GalvoMapping::userUnit(double sceneUnits)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkWord.h"
 #include "QuarvelGlobal.h"
 
 #include <QList>
@@ -54,9 +55,23 @@ public:
     static double rotaryMinY();
     static void setRotaryMinima(double minX, double minY);
 
+    // Whether point words hold g, a point mapped with these options: each
+    // coordinate in 23 bits, the one a rotary mode shifts with the room the
+    // shift needs.
+    static bool wordsHold(const QPointF &g, const Options &o)
+    {
+        const bool rotary = o.mode >= 1 && o.mode <= 3;
+        return MarkWord::holds(g.x(), rotary && o.rotaryAxis == 0)
+            && MarkWord::holds(g.y(), rotary && o.rotaryAxis == 1);
+    }
+
     // mapScenePoint for many points of one item: the origin, the scale set,
     // the unit and the rotary shift are read once, the arithmetic per point
     // is the same step for step. Valid while none of them changes.
+    //
+    // It also keeps whether any point it gave lies where no point word
+    // reaches, as its user tells it, so that the run refuses the item rather
+    // than let its words wrap it onto another place of the field.
     class SceneMapper
     {
     public:
@@ -70,6 +85,22 @@ public:
             return mapFromOrigin(ux, uy, m_origin, 65535.0, m_fieldWidth, m_set, m_options, m_options.extraShift,
                                  m_rotaryMinX, m_rotaryMinY);
         }
+        // wordsHold for the points of this mapping, its bounds worked out
+        // once: the contour loop asks it of every point.
+        bool holds(const QPointF &g) const
+        {
+            return g.x() > MarkWord::lowestHeld() && g.x() < m_highestX && g.y() > MarkWord::lowestHeld()
+                && g.y() < m_highestY;
+        }
+        // A point of the item lies beyond the words.
+        void noteBeyondWords() const { m_beyondWords = true; }
+        // A galvo point made from mapped ones (a ramp of the rotary axis).
+        void note(const QPointF &g) const
+        {
+            if (!holds(g))
+                noteBeyondWords();
+        }
+        bool beyondWords() const { return m_beyondWords; }
 
     private:
         QPointF m_itemPos;
@@ -80,6 +111,9 @@ public:
         double m_rotaryMinX;
         double m_rotaryMinY;
         bool m_millimetres;
+        double m_highestX;
+        double m_highestY;
+        mutable bool m_beyondWords = false;
     };
 
     // Full mapping from item coordinates (scene units) plus the item position.

@@ -272,6 +272,14 @@ void MarkRun::delayWords(const MarkItemView &item)
         const qint64 units = qint64(v) * 2000;
         count = units > 0 ? quint64(units - 1) : 0;
         m_segmentTime += v / 1000.0;
+        // A longer wait would be cut to its low bits: a short one.
+        if (count > MarkWord::WaitCountMask) {
+            refuse(QCoreApplication::translate("DataGeneration",
+                                               "延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）")
+                       .arg(v, 0, 'f', 0)
+                       .arg(double((MarkWord::WaitCountMask + 1) / 2000), 0, 'f', 0));
+            return;
+        }
     } else if (item.delayKind == 1) {
         double operand;
         if (line.useEncode) {
@@ -288,7 +296,13 @@ void MarkRun::delayWords(const MarkItemView &item)
                      "DataGeneration::genMarkWords", v, line.encoderDiam, line.pulseNumber, line.lineSpeed);
             return;
         }
-        count = quint64(qMin(operand, 4294967295.0));
+        if (operand > double(MarkWord::WaitCountMask)) {
+            refuse(
+                QCoreApplication::translate("DataGeneration", "延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围")
+                    .arg(QString::number(v, 'g', 15)));
+            return;
+        }
+        count = quint64(operand);
     }
     m_words << MarkWord::wait(quint32(count), item.delayKind & 1);
     m_waited = true;
@@ -405,18 +419,30 @@ void MarkRun::characterPath(MarkItemView &item)
     }
 }
 
+void MarkRun::refuse(const QString &reason)
+{
+    m_gen.setError(reason);
+    qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(reason));
+}
+
+void MarkRun::refuseBeyondWords(const MarkItemView &item)
+{
+    if (m_gen.m_beyondWords || (m_contourSetup && m_contourSetup->mapper.beyondWords()))
+        refuse(DataGeneration::beyondWordsReason(item));
+}
+
 void MarkRun::writeItem(MarkItemView &item)
 {
     if (!finiteGeometry(item)) {
-        m_gen.setError(QCoreApplication::translate("DataGeneration", "第%1个对象（形状编号 %2）的坐标不是有限数值")
-                           .arg(m_itemNumber + 1)
-                           .arg(item.shapeId));
-        qWarning("[%s]%s", "DataGeneration::genMarkWords", qPrintable(m_gen.errorString()));
+        refuse(QCoreApplication::translate("DataGeneration", "第%1个对象（形状编号 %2）的坐标不是有限数值")
+                   .arg(m_itemNumber + 1)
+                   .arg(item.shapeId));
         return;
     }
     ++m_itemNumber;
     // Settings and the scale set change from here on.
     m_contourSetup.reset();
+    m_gen.m_beyondWords = false;
     GalvoMapping::setCurrentSource(item.source);
     m_gen.m_markSpeed = item.speed;
     m_gen.m_itemDelay = item.ddelay / 1e6;
@@ -445,13 +471,17 @@ void MarkRun::writeItem(MarkItemView &item)
             m_words << MarkWord::operand(MarkWord::CornerDelay, m_lastCornerDelay);
         closeSegment(parameters);
         imageOrModelWords(item);
+        refuseBeyondWords(item);
         return;
     }
 
     closeSegment(parameters);
     m_geometry = openSegment(item.repeat);
-    if (item.shapeId == DelayId)
+    if (item.shapeId == DelayId) {
         delayWords(item);
+        if (m_gen.stopped())
+            return;
+    }
 
     if (item.shapeId == TextId && item.textType == 1) {
         characterPath(item);
@@ -459,6 +489,7 @@ void MarkRun::writeItem(MarkItemView &item)
     } else if (generalPath(item)) {
         closeGeometryAtItemEnd(item.repeat);
     }
+    refuseBeyondWords(item);
 }
 
 void MarkRun::imageOrModelWords(MarkItemView &item)

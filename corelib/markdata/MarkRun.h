@@ -60,6 +60,10 @@ public:
     QPointF previousPoint() const { return m_previous; }
 
 private:
+    // Fails the run with the reason; nothing of the job is delivered.
+    void refuse(const QString &reason);
+    // Refuses the item when a point of it lies where no point word reaches.
+    void refuseBeyondWords(const MarkItemView &item);
     void itemHeaderWords(const MarkItemView &item);
     void delayWords(const MarkItemView &item);
     void laserWords(MarkItemView &item, double speed, double power, double freq, double pulse);

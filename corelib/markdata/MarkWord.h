@@ -40,6 +40,27 @@ public:
     static constexpr quint64 OperandMask = (quint64(1) << OpcodeShift) - 1;
     static constexpr quint64 WaitCountMask = 0x7FFFFFFFu;
     static constexpr quint64 WaitKindBit = quint64(1) << 31;
+    // The coordinates a point word holds: 23 bits, two's complement. Along
+    // the axis a rotary mode shifts, the field also carries the shifted
+    // coordinate up to 8388607.
+    static constexpr qint32 CoordinateMin = -0x400000;
+    static constexpr qint32 CoordinateMax = 0x3FFFFF;
+    static constexpr qint32 ShiftedCoordinateMax = 0x7FFFFF;
+
+    // Whether a point word holds v as it is written (rounded half away from
+    // zero) rather than wrapping it onto another place of the field; a
+    // truncated coordinate lies nearer zero and is held as well. NaN is not.
+    static bool holds(double v, bool shiftedAxis = false)
+    {
+        return v > lowestHeld() && v < highestHeld(shiftedAxis);
+    }
+    // The open bounds of holds: half a unit out, the value rounds onto the
+    // first and the last coordinate.
+    static constexpr double lowestHeld() { return CoordinateMin - 0.5; }
+    static constexpr double highestHeld(bool shiftedAxis)
+    {
+        return (shiftedAxis ? ShiftedCoordinateMax : CoordinateMax) + 0.5;
+    }
 
     // Point word: coordinates rounded half away from zero, low 23 bits kept
     // (a negative coordinate lands in 23-bit two's complement).

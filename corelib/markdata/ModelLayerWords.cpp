@@ -48,12 +48,15 @@ bool ModelLayerWords::layerSteps(const Mark3DData &model, QList<quint32> &steps,
     if (layers < 2)
         return true;
     if (model.layerValues.isEmpty()) {
-        const quint32 step = countOf(std::trunc(model.stepDeep * model.scale3D * model.refractive));
-        if (quint64(layers - 1) * step > MaxZTravel)
+        // Compared before the count is taken: a step beyond the field would
+        // be cut to fit it, and the axis then moved less than asked.
+        const double pulses = std::trunc(model.stepDeep * model.scale3D * model.refractive);
+        const quint32 step = countOf(pulses);
+        if (double(layers - 1) * pulses > double(MaxZTravel))
             return refuse(
                 QCoreApplication::translate("DataGeneration", "3D对象的Z轴行程（%1 × %2 步）超出了一个步进字的范围")
                     .arg(layers - 1)
-                    .arg(step));
+                    .arg(pulses, 0, 'f', 0));
         for (qsizetype k = 1; k < layers; ++k)
             steps << step;
         back = quint32(layers - 1) * step;
@@ -152,6 +155,7 @@ bool ModelLayerWords::run(QPointF &working, double &estimatedTime)
     }
     if (layers > 1)
         m_words << MarkWord::operand(MarkWord::ZStep, (back & MarkWord::WaitCountMask) | MarkWord::WaitKindBit);
+    m_beyondWords = scan.beyondWords;
     estimatedTime += model.extraTime;
     MarkDataHeader::closeSegment(segment, m_words.size(), m_segments);
     return true;

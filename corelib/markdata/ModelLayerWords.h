@@ -27,6 +27,8 @@ public:
     // its layers; errorString() then says why.
     bool run(QPointF &working, double &estimatedTime);
     QString errorString() const { return m_error; }
+    // Some dot written lies where no point word reaches.
+    bool beyondWords() const { return m_beyondWords; }
 
     // Z steps before the layers after the first, in marking order, and the
     // step back, which is their sum. The slice marked after k steps is its
@@ -45,4 +47,5 @@ private:
     QJsonArray &m_segments;
     Mapping m_mapping;
     QString m_error;
+    bool m_beyondWords = false;
 };

@@ -8,6 +8,7 @@
 #include "MarkDataHeader.h"
 #include "MarkWord.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cmath>
@@ -154,14 +155,29 @@ void PreviewRun::parameterWords(std::initializer_list<int> order)
     }
 }
 
-QPointF PreviewRun::map(const QPointF &p, const QPointF &itemPos) const
+GalvoMapping::Options PreviewRun::mapping() const
 {
     GalvoMapping::Options o;
     o.mirrorX = m_mirrorX;
     o.mirrorY = m_mirrorY;
     o.mode = m_gen.mode();
     o.rotaryAxis = m_gen.rotaryAxis();
-    return GalvoMapping::mapScenePoint(p, itemPos, m_gen.fieldWidth(), o);
+    return o;
+}
+
+QPointF PreviewRun::map(const QPointF &p, const QPointF &itemPos)
+{
+    const GalvoMapping::Options o = mapping();
+    const QPointF g = GalvoMapping::mapScenePoint(p, itemPos, m_gen.fieldWidth(), o);
+    m_beyondWords = m_beyondWords || !GalvoMapping::wordsHold(g, o);
+    return g;
+}
+
+void PreviewRun::refuse(const QString &reason)
+{
+    qWarning("[%s]%s", "DataGeneration::genPreviewWords", qPrintable(reason));
+    m_gen.setError(reason);
+    m_words.clear();
 }
 
 void PreviewRun::emitPoint(const QPointF &g, int j, double jumpValue)
@@ -204,6 +220,7 @@ void PreviewRun::outline(const QList<MarkItemView> &items)
             return;
         if (!item.canvasItem || !item.print)
             continue;
+        m_beyondWords = false;
         QJsonObject segment = openSegment(1);
         if (m_segments)
             parameterWords({MarkWord::OutputChannel, MarkWord::LaserSource, MarkWord::PulsePeriod,
@@ -239,6 +256,10 @@ void PreviewRun::outline(const QList<MarkItemView> &items)
                 }
             }
         }
+        if (m_beyondWords) {
+            refuse(DataGeneration::beyondWordsReason(item));
+            return;
+        }
         closeSegment(segment);
     }
 }
@@ -258,6 +279,7 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
         if (!item.canvasItem || !item.print || item.shapeId == DelayId)
             continue;
         any = true;
+        m_beyondWords = false;
         if (!m_segments)
             parameterWords({MarkWord::OutputChannel, MarkWord::LaserSource, MarkWord::AxisSpeed,
                             MarkWord::PulsePeriod, MarkWord::MarkSpeed});
@@ -288,6 +310,10 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
                 maxX = qMax(maxX, g.x());
                 maxY = qMax(maxY, g.y());
             }
+        }
+        if (m_beyondWords) {
+            refuse(DataGeneration::beyondWordsReason(item));
+            return;
         }
     }
     if (!any) {
@@ -328,6 +354,17 @@ void PreviewRun::frame(const QList<MarkItemView> &items)
         trace << line;
     }
 
+    // The frame lies on the items' own points; the arrow of a rotary mode
+    // reaches a little beyond them.
+    const GalvoMapping::Options o = mapping();
+    for (const QPolygonF &poly : trace) {
+        for (const QPointF &g : poly) {
+            if (!GalvoMapping::wordsHold(g, o)) {
+                refuse(QCoreApplication::translate("DataGeneration", "预览的边框超出了打标数据能表示的坐标范围"));
+                return;
+            }
+        }
+    }
     for (const QPolygonF &poly : trace) {
         for (int j = 0; j < poly.size(); ++j) {
             const QPointF &g = poly.at(j);
@@ -399,7 +436,8 @@ QList<quint64> PreviewRun::generate(const QList<MarkItemView> &items, bool frame
 
     if (!frameOnly && mode == 0) {
         outline(items);
-        closing();
+        if (!m_gen.stopped())
+            closing();
     } else if (!items.isEmpty()) {
         frame(items);
     }

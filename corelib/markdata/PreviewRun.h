@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GalvoMapping.h"
 #include "MarkItemView.h"
 
 #include <QJsonArray>
@@ -38,7 +39,11 @@ private:
     void frame(const QList<MarkItemView> &items);
     QList<QList<QPolygonF>> outlineUnits(const MarkItemView &item) const;
     static QList<QPolygonF> imageOutline(const MarkItemView &item);
-    QPointF map(const QPointF &p, const QPointF &itemPos) const;
+    // Notes a point no point word holds (m_beyondWords).
+    QPointF map(const QPointF &p, const QPointF &itemPos);
+    GalvoMapping::Options mapping() const;
+    // Fails the run with the reason and drops the words written.
+    void refuse(const QString &reason);
     void emitPoint(const QPointF &g, int j, double jumpValue);
     void closing();
     QJsonObject openSegment(double times) const;
@@ -57,4 +62,5 @@ private:
     double m_pointerSpeed = 0.0;
     double m_axisSpeed = 30.0;
     int m_ltoR = 0;
+    bool m_beyondWords = false; // of the item being traced
 };

@@ -7,6 +7,7 @@
 #include "ProgressThrottle.h"
 #include "TaskRunnable.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <QThreadPool>
@@ -144,7 +145,32 @@ ReliefLayerResult ReliefLayers::reliefLayerWords(const ReliefTask &t)
         result.time += gen.moveTime(a, b, gen.markSpeed()) + gen.laserOffDelay();
         working = b;
     }
+    result.beyondWords = scan.beyondWords;
     return result;
+}
+
+QString ReliefLayers::zTravelRefusal(const MarkItemView &item, int layers)
+{
+    const int stepDeep = item.image.stepDeep;
+    if (stepDeep == 0 || layers < 2)
+        return QString();
+    // A step word counts in 31 bits: a negative depth or a longer way back
+    // would be cut to another count and leave the axis off its start.
+    if (stepDeep < 0)
+        return DataGeneration::naming(
+                   QCoreApplication::translate(
+                       "DataGeneration", "位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数"),
+                   item)
+            .arg(stepDeep);
+    const double back = double(layers - 1) * double(qMax(0, item.image.laminationTimes)) * double(stepDeep);
+    if (back <= double(MarkWord::WaitCountMask))
+        return QString();
+    return DataGeneration::naming(
+               QCoreApplication::translate(
+                   "DataGeneration",
+                   "位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围"),
+               item)
+        .arg(back, 0, 'f', 0);
 }
 
 void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &estimatedTime,
@@ -153,6 +179,13 @@ void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &esti
     const MarkImageData &img = m_item.image;
     const int interval = levelInterval(m_maxGrey, img.laminationSize);
     const int levelCount = m_maxGrey - m_minGrey + 1;
+    const int layers = levelCount >= 2 ? (levelCount - 2) / interval + 1 : 0;
+    const QString refusal = zTravelRefusal(m_item, layers);
+    if (!refusal.isEmpty()) {
+        qWarning("[%s]%s", "DataGeneration::genBitmapWords", qPrintable(refusal));
+        m_gen.setError(refusal);
+        return;
+    }
 
     QThreadPool pool;
     // A layer count of 0 would leave the pool without a thread to run on.
@@ -200,6 +233,7 @@ void ReliefLayers::run(MarkWordBuffer &words, QJsonArray &segments, double &esti
         }
     }
     pool.waitForDone();
+    m_beyondWords = table.beyondWords;
 
     const int times = qMax(0, img.laminationTimes);
     const qsizetype before = words.size();

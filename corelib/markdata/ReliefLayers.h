@@ -21,7 +21,14 @@ public:
     ReliefLayers(DataGeneration &gen, const MarkItemView &item, const QImage &grey, const BitmapWords::Scan &scan,
                  int maxGrey, int minGrey);
 
+    // Writes nothing, and fails the run, when the item's Z steps do not fit
+    // a step word (zTravelRefusal).
     void run(MarkWordBuffer &words, QJsonArray &segments, double &estimatedTime, ProgressThrottle &progress);
+    // Some point of a layer lies where no point word reaches.
+    bool beyondWords() const { return m_beyondWords; }
+    // Why a relief of this many layers cannot go out: its step depth is
+    // negative, or the way back exceeds a step word. Empty when it can.
+    static QString zTravelRefusal(const MarkItemView &item, int layers);
 
     // Grey levels per layer for the wanted number of layers.
     static int levelInterval(int maxGrey, int layers);
@@ -45,4 +52,5 @@ private:
     BitmapWords::Scan m_scan;
     int m_maxGrey;
     int m_minGrey;
+    bool m_beyondWords = false;
 };

@@ -41,6 +41,7 @@ struct ReliefLayerResult
     int index = 0;
     double time = 0.0; // seconds
     QList<quint64> words;
+    bool beyondWords = false; // a point lies where no point word reaches
 };
 
 // Results of the layers of one relief, one slot per layer.
@@ -49,5 +50,6 @@ struct ReliefTable
     static constexpr int Slots = 256;
     std::array<QList<quint64>, Slots> layers;
     double time = 0.0;
+    bool beyondWords = false; // of any layer
     QMutex mutex;
 };

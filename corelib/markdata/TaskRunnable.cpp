@@ -17,5 +17,6 @@ void TaskRunnable::run()
         return;
     QMutexLocker lock(&m_table->mutex);
     m_table->time += result.time;
+    m_table->beyondWords = m_table->beyondWords || result.beyondWords;
     m_table->layers[result.index] = std::move(result.words);
 }

@@ -603,7 +603,18 @@ void DrawSceneModule::convertToPathItem(QGraphicsItem *item)
 
 QGraphicsItem *DrawSceneModule::addScenePathItem(const QPainterPath &path, bool announce)
 {
-    GraphicsPLTShape *item = pathItem(path, QPointF(centre(), centre()));
+    return announced(pathItem(path, QPointF(centre(), centre())), announce);
+}
+
+QGraphicsItem *DrawSceneModule::addScenePathItemInPlace(const QPainterPath &scenePath, bool announce)
+{
+    // The vector item centres its path on its own position.
+    const QPointF c = scenePath.boundingRect().center();
+    return announced(pathItem(scenePath.translated(-c), c), announce);
+}
+
+QGraphicsItem *DrawSceneModule::announced(QGraphicsItem *item, bool announce)
+{
     if (announce && canvasScene) {
         canvasScene->clearSelection();
         item->setSelected(true);

@@ -50,6 +50,9 @@ public:
     static void unCombile();
     static void convertToPathItem(QGraphicsItem *item);
     static QGraphicsItem *addScenePathItem(const QPainterPath &path, bool announce);
+    // The same for a path in scene coordinates: the item lies where the
+    // path does rather than at the work-area centre.
+    static QGraphicsItem *addScenePathItemInPlace(const QPainterPath &scenePath, bool announce);
     static void setRectRoundRatio(QGraphicsItem *item, double ratio);
     // Crops the image among the two shapes (id 12) to the other one's
     // outline, which leaves the canvas; undoable.
@@ -66,6 +69,8 @@ public:
 
 private:
     DrawSceneModule() = default;
+    // With announce, the item alone selected and announced as added.
+    static QGraphicsItem *announced(QGraphicsItem *item, bool announce);
 };
 
 QRectF itemBoundingRect(QGraphicsItem *item);

@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>Der Z-Weg des 3D-Objekts (%1 Schritte) überschreitet den Bereich eines Schrittworts</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>Das Objekt bei X %1 mm, Y %2 mm (%3 × %4 mm) liegt außerhalb der Koordinaten, die die Markierdaten darstellen können</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>Die Wartezeit des Verzögerungsobjekts von %1 ms übersteigt, was ein Wartewort darstellen kann (höchstens %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>Die Förderband-Strecke des Verzögerungsobjekts von %1 mm übersteigt, was ein Wartewort darstellen kann</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>Der Vorschaurahmen liegt außerhalb der Koordinaten, die die Markierdaten darstellen können</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>Die Schritttiefe von %5 Schritten des Reliefbilds bei X %1 mm, Y %2 mm (%3 × %4 mm) darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>Der Z-Weg von %5 Schritten des Reliefbilds bei X %1 mm, Y %2 mm (%3 × %4 mm) übersteigt den Bereich eines Schrittworts</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

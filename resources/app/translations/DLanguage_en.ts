@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>The Z travel of the 3D object (%1 steps) is beyond the range of one step word</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>The object at X %1 mm, Y %2 mm (%3 × %4 mm) lies beyond the coordinates the mark data can hold</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>The delay object&apos;s wait of %1 ms is beyond what one wait word can hold (at most %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>The delay object&apos;s conveyor distance of %1 mm is beyond what one wait word can hold</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>The preview frame lies beyond the coordinates the mark data can hold</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>The step depth of %5 steps of the relief picture at X %1 mm, Y %2 mm (%3 × %4 mm) cannot be negative</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>The Z travel of %5 steps of the relief picture at X %1 mm, Y %2 mm (%3 × %4 mm) is beyond the range of one step word</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

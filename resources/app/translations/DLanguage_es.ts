@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>El recorrido Z del objeto 3D (%1 pasos) supera el rango de una palabra de paso</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>El objeto en X %1 mm, Y %2 mm (%3 × %4 mm) queda fuera de las coordenadas que pueden representar los datos de marcado</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>La espera del objeto de retardo de %1 ms supera lo que puede representar una palabra de espera (como máximo %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>La distancia de la cinta del objeto de retardo de %1 mm supera lo que puede representar una palabra de espera</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>El marco de vista previa queda fuera de las coordenadas que pueden representar los datos de marcado</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>La profundidad de paso de %5 pasos de la imagen en relieve en X %1 mm, Y %2 mm (%3 × %4 mm) no puede ser negativa</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>El recorrido Z de %5 pasos de la imagen en relieve en X %1 mm, Y %2 mm (%3 × %4 mm) supera el rango de una palabra de paso</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

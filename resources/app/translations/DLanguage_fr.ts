@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>La course Z de l&apos;objet 3D (%1 pas) dépasse la plage d&apos;un mot de pas</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>L&apos;objet situé à X %1 mm, Y %2 mm (%3 × %4 mm) dépasse les coordonnées que les données de marquage peuvent représenter</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>L&apos;attente de %1 ms de l&apos;objet de temporisation dépasse ce qu&apos;un mot d&apos;attente peut représenter (au plus %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>La distance de convoyeur de %1 mm de l&apos;objet de temporisation dépasse ce qu&apos;un mot d&apos;attente peut représenter</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>Le cadre d&apos;aperçu dépasse les coordonnées que les données de marquage peuvent représenter</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>La profondeur de pas de %5 pas de l&apos;image en relief située à X %1 mm, Y %2 mm (%3 × %4 mm) ne peut pas être négative</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>La course Z de %5 pas de l&apos;image en relief située à X %1 mm, Y %2 mm (%3 × %4 mm) dépasse la plage d&apos;un mot de pas</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

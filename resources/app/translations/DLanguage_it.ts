@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>La corsa Z dell&apos;oggetto 3D (%1 passi) supera l&apos;intervallo di una parola di passo</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>L&apos;oggetto in X %1 mm, Y %2 mm (%3 × %4 mm) è oltre le coordinate che i dati di marcatura possono rappresentare</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>L&apos;attesa di %1 ms dell&apos;oggetto di ritardo supera quanto può rappresentare una parola di attesa (al massimo %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>La distanza del nastro di %1 mm dell&apos;oggetto di ritardo supera quanto può rappresentare una parola di attesa</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>La cornice di anteprima è oltre le coordinate che i dati di marcatura possono rappresentare</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>La profondità di passo di %5 passi dell&apos;immagine a rilievo in X %1 mm, Y %2 mm (%3 × %4 mm) non può essere negativa</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>La corsa Z di %5 passi dell&apos;immagine a rilievo in X %1 mm, Y %2 mm (%3 × %4 mm) supera l&apos;intervallo di una parola di passo</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

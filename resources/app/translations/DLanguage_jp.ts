@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>3Dオブジェクトの Z 軸移動量 %1 ステップが1つのステップワードの範囲を超えています</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>X %1 mm、Y %2 mm にあるオブジェクト（%3 × %4 mm）は、マーキングデータで表せる座標範囲を超えています</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>遅延オブジェクトの待ち時間 %1 ms は、1 つの待機ワードで表せる範囲を超えています（最大 %2 ms）</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>遅延オブジェクトのコンベア距離 %1 mm は、1 つの待機ワードで表せる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>プレビューの枠は、マーキングデータで表せる座標範囲を超えています</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>X %1 mm、Y %2 mm にあるレリーフ画像（%3 × %4 mm）のステップ深さ %5 ステップは負にできません</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>X %1 mm、Y %2 mm にあるレリーフ画像（%3 × %4 mm）の Z 軸移動量 %5 ステップは、1 つのステップワードの範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

@@ -182,6 +182,30 @@
         <source>3D对象的Z轴行程 %1 步超出了一个步进字的范围</source>
         <translation>O curso Z do objeto 3D (%1 passos) excede o alcance de uma palavra de passo</translation>
     </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的对象（%3 × %4 mm）超出了打标数据能表示的坐标范围</source>
+        <translation>O objeto em X %1 mm, Y %2 mm (%3 × %4 mm) está além das coordenadas que os dados de marcação podem representar</translation>
+    </message>
+    <message>
+        <source>延时对象的等待时间 %1 ms 超出了一个等待字能表示的范围（最长 %2 ms）</source>
+        <translation>A espera de %1 ms do objeto de atraso excede o que uma palavra de espera pode representar (no máximo %2 ms)</translation>
+    </message>
+    <message>
+        <source>延时对象的输送线距离 %1 mm 超出了一个等待字能表示的范围</source>
+        <translation>A distância da esteira de %1 mm do objeto de atraso excede o que uma palavra de espera pode representar</translation>
+    </message>
+    <message>
+        <source>预览的边框超出了打标数据能表示的坐标范围</source>
+        <translation>A moldura de pré-visualização está além das coordenadas que os dados de marcação podem representar</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的步进深度 %5 步不能为负数</source>
+        <translation>A profundidade de passo de %5 passos da imagem em relevo em X %1 mm, Y %2 mm (%3 × %4 mm) não pode ser negativa</translation>
+    </message>
+    <message>
+        <source>位于 X %1 mm、Y %2 mm 的浮雕图片（%3 × %4 mm）的Z轴行程 %5 步超出了一个步进字的范围</source>
+        <translation>O curso Z de %5 passos da imagem em relevo em X %1 mm, Y %2 mm (%3 × %4 mm) excede o intervalo de uma palavra de passo</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>

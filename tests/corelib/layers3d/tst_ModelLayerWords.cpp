@@ -247,6 +247,19 @@ private slots:
         QVERIFY2(out.error.contains(reason), qPrintable(out.error));
     }
 
+    // A single step beyond what a step word counts is refused, not cut
+    // down to fit: the axis would go less deep than the model asks.
+    void stepBeyondAWordEndsTheJob()
+    {
+        MarkItemView item = modelItem(2);
+        item.model.stepDeep = 2000000000;
+        item.model.scale3D = 2.0; // 2.6e9 pulses through the refractive 0.65
+        const Output out = generate(item);
+        QVERIFY(out.words.isEmpty());
+        QVERIFY2(out.error.contains(QStringLiteral("（1 × 2600000000 步）超出了一个步进字的范围")),
+                 qPrintable(out.error));
+    }
+
     void lastLayerFirst()
     {
         MarkItemView item = modelItem(3);
