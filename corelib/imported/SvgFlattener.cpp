@@ -126,7 +126,7 @@ bool placesViewport(const QString &attribute)
 }
 
 // One written element's place: the units its children use, how many
-// elements it opened (the outer svg and a drawn symbol open a group too),
+// elements it opened (the outer svg and a symbol drawn open a group too),
 // and its id, which a use within it cannot draw.
 struct SvgFrame
 {
@@ -161,9 +161,10 @@ private:
     // A use Qt Svg cannot draw as the format means it, drawn here; true
     // when the use is done with, drawn or named as not read.
     bool takeUse(const SvgAttributes &attributes, const SvgUnits &units, bool rendered);
-    // False when the symbol cannot be drawn here: it draws itself, or its
-    // copy would nest too deep or copy too much.
-    bool drawSymbol(int index, const SvgAttributes &use, const SvgUnits &units);
+    // Draws a symbol, or an element within one, where the use places it;
+    // false when it cannot be drawn there: it holds the use, or its copy
+    // would nest too deep or copy too much.
+    bool drawContent(int index, const SvgAttributes &use, const SvgUnits &units);
     bool resolveShape(const QString &name, SvgAttributes &attributes, const SvgUnits &units) const;
     void write(const QString &name, const SvgAttributes &attributes);
     void skipElement() { m_skipDepth = m_depth; }
@@ -184,8 +185,8 @@ private:
     int m_depth = 0;
     int m_skipDepth = 0;       // depth of the element being left out, if any
     int m_unrenderedDepth = 0; // depth of the defs-like element we are in, if any
-    QList<int> m_drawnSymbols; // the symbols being copied, outermost first
-    qsizetype m_copied = 0;    // elements written for symbols drawn
+    QList<int> m_drawing;      // what is being copied, outermost first
+    qsizetype m_copied = 0;    // elements written for uses of symbols
 };
 
 SvgFlattener::Copy SvgCopier::run()
@@ -261,9 +262,15 @@ void SvgCopier::startElement(const QString &name, const QString &space, const Sv
         skipElement();
         return;
     }
+    // Qt Svg would draw a symbol's content where it stands; uses draw it
+    // where they place it.
+    if (svgNamed(name, "symbol")) {
+        skipElement();
+        return;
+    }
     if (rendered
-        && (svgNamed(name, "defs") || svgNamed(name, "symbol") || svgNamed(name, "clipPath") || svgNamed(name, "mask")
-            || svgNamed(name, "pattern") || svgNamed(name, "marker")))
+        && (svgNamed(name, "defs") || svgNamed(name, "clipPath") || svgNamed(name, "mask") || svgNamed(name, "pattern")
+            || svgNamed(name, "marker")))
         m_unrenderedDepth = m_depth;
 
     SvgUnits here = units();
@@ -321,8 +328,8 @@ bool SvgCopier::takeUse(const SvgAttributes &attributes, const SvgUnits &units, 
         m_copy.references += rendered ? 1 : 0;
         return true;
     }
-    if (target->symbol >= 0) {
-        if (!drawSymbol(target->symbol, attributes, units))
+    if (target->content >= 0) {
+        if (!drawContent(target->content, attributes, units))
             m_copy.references += rendered ? 1 : 0;
         return true;
     }
@@ -336,67 +343,72 @@ bool SvgCopier::takeUse(const SvgAttributes &attributes, const SvgUnits &units, 
         || (target->kind == SvgReferences::Kind::Text && m_withoutText);
 }
 
-bool SvgCopier::drawSymbol(int index, const SvgAttributes &use, const SvgUnits &units)
+bool SvgCopier::drawContent(int index, const SvgAttributes &use, const SvgUnits &units)
 {
-    const SvgReferences::Symbol &symbol = m_references.symbol(index);
-    if (symbol.end < 0 || m_drawnSymbols.contains(index))
+    const SvgReferences::Content &content = m_references.content(index);
+    if (content.end < 0 || m_drawing.contains(index))
         return false;
-    // The two groups a copy opens, and what it holds, must fit.
     const SvgReferences::Cost cost = m_references.cost(index);
     if (m_depth + cost.depth > SvgFlattener::maxDepth || m_copied + cost.elements > SvgFlattener::maxCopiedElements)
         return false;
 
-    // The symbol is drawn as an svg element would be in the use's place:
-    // moved by the use's x and y, sized by its width and height, else the
-    // symbol's own, else the whole of the viewport around it.
     const auto length = [&units](const SvgAttributes &attributes, const char *name, SvgUnits::Axis axis) {
         return units.length(svgValue(attributes, name), axis);
     };
-    const auto size = [&](const char *name, SvgUnits::Axis axis, double whole) {
-        for (const SvgAttributes *attributes : {&use, &symbol.attributes}) {
-            const std::optional<double> value = length(*attributes, name, axis);
-            if (value && *value >= 0)
-                return *value;
-        }
-        return whole;
-    };
-    const double width = size("width", SvgUnits::Axis::Horizontal, units.viewport().width());
-    const double height = size("height", SvgUnits::Axis::Vertical, units.viewport().height());
-    // A viewport of no size shows nothing, as the format means it.
-    if (!(width > 0) || !(height > 0))
-        return true;
-    const QPointF moved(length(use, "x", SvgUnits::Axis::Horizontal).value_or(0),
-                        length(use, "y", SvgUnits::Axis::Vertical).value_or(0));
-    const QRectF viewport(length(symbol.attributes, "x", SvgUnits::Axis::Horizontal).value_or(0),
-                          length(symbol.attributes, "y", SvgUnits::Axis::Vertical).value_or(0), width, height);
     SvgUnits inside = units;
-    const QTransform placed = placeViewport(symbol.attributes, viewport, inside);
-    if (const std::optional<double> fontSize = svgFontSize(symbol.attributes, units))
-        inside = inside.withFontSize(*fontSize);
+    QTransform placed;
+    if (content.symbol) {
+        // A symbol is drawn as an svg element would be in the use's place,
+        // sized by the use's width and height, else the symbol's own, else
+        // the whole of the viewport around it.
+        const auto size = [&](const char *name, SvgUnits::Axis axis, double whole) {
+            for (const SvgAttributes *attributes : {&use, &content.attributes}) {
+                const std::optional<double> value = length(*attributes, name, axis);
+                if (value && *value >= 0)
+                    return *value;
+            }
+            return whole;
+        };
+        const double width = size("width", SvgUnits::Axis::Horizontal, units.viewport().width());
+        const double height = size("height", SvgUnits::Axis::Vertical, units.viewport().height());
+        // A viewport of no size shows nothing, as the format means it.
+        if (!(width > 0) || !(height > 0))
+            return true;
+        const QRectF viewport(length(content.attributes, "x", SvgUnits::Axis::Horizontal).value_or(0),
+                              length(content.attributes, "y", SvgUnits::Axis::Vertical).value_or(0), width, height);
+        placed = placeViewport(content.attributes, viewport, inside);
+        if (const std::optional<double> fontSize = svgFontSize(content.attributes, units))
+            inside = inside.withFontSize(*fontSize);
+    }
 
     // The use's group: its own transform, then its place; what it sets of
-    // style is inherited by the symbol's content.
+    // style is inherited by what it draws.
     const QString own = svgValue(use, "transform").trimmed();
-    SvgAttributes outer{{QStringLiteral("transform"),
-                         (own.isEmpty() ? QString() : own + QLatin1Char(' '))
-                             + svgMatrixText(QTransform::fromTranslate(moved.x(), moved.y()))}};
+    const QTransform moved = QTransform::fromTranslate(length(use, "x", SvgUnits::Axis::Horizontal).value_or(0),
+                                                       length(use, "y", SvgUnits::Axis::Vertical).value_or(0));
+    SvgAttributes outer{
+        {QStringLiteral("transform"), (own.isEmpty() ? QString() : own + QLatin1Char(' ')) + svgMatrixText(moved)}};
     for (const auto &a : use) {
         if (!placesViewport(a.first) && a.first != QLatin1String("href"))
             outer.append(a);
     }
-    SvgAttributes inner{{QStringLiteral("transform"), svgMatrixText(placed)}};
-    for (const auto &a : symbol.attributes) {
-        if (!placesViewport(a.first) && a.first != QLatin1String("id"))
-            inner.append(a);
-    }
     write(QStringLiteral("g"), outer);
-    m_drawnSymbols.append(index);
-    write(QStringLiteral("g"), inner);
-    m_frames.append({inside, 2, svgValue(use, "id")});
-    // The inner group is a level of its own, which the copy's cost counts.
-    ++m_depth;
+    m_drawing.append(index);
+    // A symbol's content within a group of the symbol's own, a level the
+    // copy's cost counts.
+    const int groups = content.symbol ? 2 : 1;
+    if (content.symbol) {
+        SvgAttributes inner{{QStringLiteral("transform"), svgMatrixText(placed)}};
+        for (const auto &a : content.attributes) {
+            if (!placesViewport(a.first) && a.first != QLatin1String("id"))
+                inner.append(a);
+        }
+        write(QStringLiteral("g"), inner);
+        ++m_depth;
+    }
+    m_frames.append({inside, groups, svgValue(use, "id")});
     const QList<SvgReferences::Token> &tokens = m_references.tokens();
-    for (qsizetype i = symbol.begin; i < symbol.end && !m_reader.hasError(); ++i) {
+    for (qsizetype i = content.begin; i < content.end && !m_reader.hasError(); ++i) {
         const SvgReferences::Token &token = tokens.at(i);
         switch (token.type) {
         case SvgReferences::Token::Start: startElement(token.name, token.space, token.attributes); break;
@@ -404,11 +416,11 @@ bool SvgCopier::drawSymbol(int index, const SvgAttributes &use, const SvgUnits &
         case SvgReferences::Token::Characters: characters(token.text); break;
         }
     }
-    --m_depth;
-    m_drawnSymbols.removeLast();
+    m_depth -= groups - 1;
+    m_drawing.removeLast();
     if (!m_reader.hasError()) {
-        m_writer.writeEndElement();
-        m_writer.writeEndElement();
+        for (int i = 0; i < groups; ++i)
+            m_writer.writeEndElement();
         m_frames.removeLast();
     }
     return true;
@@ -426,9 +438,7 @@ bool SvgCopier::writeElement(const QString &name, SvgAttributes attributes, SvgU
     }
     if (!resolveShape(name, attributes, units))
         return false;
-    // Qt Svg would draw a symbol's content where it stands; it is drawn
-    // where uses place it.
-    write(svgNamed(name, "symbol") ? QStringLiteral("defs") : name, attributes);
+    write(name, attributes);
     m_frames.append({units, 1, svgValue(attributes, "id")});
     return true;
 }
@@ -503,7 +513,7 @@ bool SvgCopier::writeNestedSvg(SvgAttributes attributes, SvgUnits &units)
         QStringLiteral("g"),
         {{QStringLiteral("transform"), (own.isEmpty() ? QString() : own + QLatin1Char(' ')) + svgMatrixText(placed)}});
     for (const auto &a : attributes) {
-        if (!placesViewport(a.first) && !(a.first == QLatin1String("id") && !m_drawnSymbols.isEmpty()))
+        if (!placesViewport(a.first) && !(a.first == QLatin1String("id") && !m_drawing.isEmpty()))
             m_writer.writeAttribute(a.first, a.second);
     }
     m_frames.append({units, 1, svgValue(attributes, "id")});
@@ -600,9 +610,9 @@ void SvgCopier::write(const QString &name, const SvgAttributes &attributes)
 {
     ++m_copy.elements;
     m_writer.writeStartElement(name);
-    // Every copy of a symbol would repeat the ids of its content; links to
-    // them find the symbol's own.
-    const bool copy = !m_drawnSymbols.isEmpty();
+    // Every copy would repeat the ids of what it holds, which uses draw
+    // from the symbol anyway.
+    const bool copy = !m_drawing.isEmpty();
     m_copied += copy ? 1 : 0;
     for (const auto &a : attributes) {
         if (!(copy && a.first == QLatin1String("id")))

@@ -21,8 +21,9 @@ class GenerationFeedback;
 //   once (href before xlink:href); elements of other vocabularies are left
 //   out;
 // - a use of a symbol becomes a group that places the symbol's content as
-//   a nested svg element would be, sized by the use; the symbol itself a
-//   definition;
+//   a nested svg element would be, sized by the use, and a use of an
+//   element within a symbol one that moves a copy of it; symbols are
+//   drawn nowhere else;
 // - pictures, and texts when asked, are left out and counted, as are uses
 //   that cannot be drawn: of content outside the document or missing from
 //   it, of an element holding the use, of a symbol within itself, or of
@@ -54,5 +55,5 @@ public:
     static constexpr int maxDepth = 256;
     // Symbols drawn by uses within symbols are copied anew each time: a
     // few kilobytes could otherwise become billions of elements.
-    static constexpr qsizetype maxCopiedElements = 200'000;
+    static constexpr qsizetype maxCopiedElements = 100'000;
 };

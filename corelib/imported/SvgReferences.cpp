@@ -44,7 +44,7 @@ struct OpenElement
     int texts = 0;
     int images = 0;
     bool hidesContent = false;
-    int symbol = -1;
+    int content = -1;
 };
 
 } // namespace
@@ -109,14 +109,18 @@ bool SvgReferences::collect(const QString &document, int maxDepth, GenerationFee
             element.texts = element.kind == Kind::Text ? 1 : 0;
             element.images = element.kind == Kind::Image ? 1 : 0;
             element.hidesContent = element.kind == Kind::Foreign || holdsDefinitions(name);
-            if (element.kind == Kind::Symbol) {
-                element.symbol = int(m_symbols.size());
-                m_symbols.append({attributes, m_tokens.size(), -1});
-                ++symbolsOpen;
-            }
             const QString id = referenceValue(attributes, "id");
-            if (!id.isEmpty() && !m_targets.contains(id)) {
-                m_targets.insert(id, {element.kind, 0, 0, element.symbol});
+            const bool first = !id.isEmpty() && !m_targets.contains(id);
+            if (element.kind == Kind::Symbol) {
+                element.content = int(m_contents.size());
+                m_contents.append({true, attributes, m_tokens.size(), -1});
+                ++symbolsOpen;
+            } else if (first && symbolsOpen > 0 && element.kind == Kind::Other) {
+                element.content = int(m_contents.size());
+                m_contents.append({false, {}, m_tokens.size() - 1, -1});
+            }
+            if (first) {
+                m_targets.insert(id, {element.kind, 0, 0, element.content});
                 element.id = id;
             }
             open.append(element);
@@ -126,12 +130,14 @@ bool SvgReferences::collect(const QString &document, int maxDepth, GenerationFee
             if (open.isEmpty())
                 break;
             const OpenElement element = open.takeLast();
-            if (element.symbol >= 0) {
+            if (element.kind == Kind::Symbol) {
                 --symbolsOpen;
-                m_symbols[element.symbol].end = m_tokens.size();
+                m_contents[element.content].end = m_tokens.size();
             }
             if (symbolsOpen > 0)
                 m_tokens.append({Token::End, {}, {}, {}, {}});
+            if (element.kind != Kind::Symbol && element.content >= 0)
+                m_contents[element.content].end = m_tokens.size();
             const bool drawn = element.kind != Kind::Foreign;
             if (!element.id.isEmpty()) {
                 Target &target = m_targets[element.id];
@@ -163,36 +169,41 @@ const SvgReferences::Target *SvgReferences::target(const QString &link) const
     return found == m_targets.cend() ? nullptr : &found.value();
 }
 
-SvgReferences::Cost SvgReferences::cost(int symbol)
+SvgReferences::Cost SvgReferences::cost(int content)
 {
-    if (m_costing.size() != m_symbols.size()) {
-        m_costing = QList<Costing>(m_symbols.size(), Costing::Unknown);
-        m_costs = QList<Cost>(m_symbols.size());
+    if (m_costing.size() != m_contents.size()) {
+        m_costing = QList<Costing>(m_contents.size(), Costing::Unknown);
+        m_costs = QList<Cost>(m_contents.size());
     }
-    if (m_costing.at(symbol) == Costing::Known)
-        return m_costs.at(symbol);
-    // Worked out without recursion: a chain of symbols may be as long as the
+    if (m_costing.at(content) == Costing::Known)
+        return m_costs.at(content);
+    // Worked out without recursion: a chain of copies may be as long as the
     // document allows.
     struct Step
     {
-        int symbol;
+        int content;
         qsizetype token;
-        int depth = 0;   // of the token within the symbol's content
-        Cost cost{1, 1}; // the group its content is drawn in
+        int base;      // the group a symbol's content is drawn in
+        int depth = 0; // of the token within what is copied
+        Cost cost;
     };
-    QList<Step> steps{{symbol, m_symbols.at(symbol).begin}};
-    m_costing[symbol] = Costing::Busy;
+    const auto begin = [this](int index) {
+        const Content &c = m_contents.at(index);
+        m_costing[index] = Costing::Busy;
+        const int base = c.symbol ? 1 : 0;
+        return Step{index, c.begin, base, 0, {base, base}};
+    };
     const auto take = [](Step &step, const Cost &inner) {
         step.cost.elements = std::min(costCeiling, step.cost.elements + inner.elements);
-        step.cost.depth = std::max(step.cost.depth, std::min(depthCeiling, 1 + step.depth + inner.depth));
+        step.cost.depth = std::max(step.cost.depth, std::min(depthCeiling, step.base + step.depth + inner.depth));
     };
+    QList<Step> steps{begin(content)};
     while (!steps.isEmpty()) {
         Step &step = steps.last();
-        const Symbol &current = m_symbols.at(step.symbol);
-        if (step.token >= current.end) {
+        if (step.token >= m_contents.at(step.content).end) {
             const Step done = steps.takeLast();
-            m_costing[done.symbol] = Costing::Known;
-            m_costs[done.symbol] = done.cost;
+            m_costing[done.content] = Costing::Known;
+            m_costs[done.content] = done.cost;
             if (!steps.isEmpty())
                 take(steps.last(), done.cost);
             continue;
@@ -206,19 +217,17 @@ SvgReferences::Cost SvgReferences::cost(int symbol)
             continue;
         ++step.depth;
         step.cost.elements = std::min(costCeiling, step.cost.elements + 1);
-        step.cost.depth = std::max(step.cost.depth, 1 + step.depth);
+        step.cost.depth = std::max(step.cost.depth, step.base + step.depth);
         if (!referenceNamed(token.name, "use"))
             continue;
         const Target *inner = target(referenceValue(token.attributes, "href"));
-        if (!inner || inner->symbol < 0 || m_symbols.at(inner->symbol).end < 0)
+        if (!inner || inner->content < 0 || m_contents.at(inner->content).end < 0)
             continue;
-        // A use of a symbol being worked out is a loop, copied nowhere.
-        if (m_costing.at(inner->symbol) == Costing::Known) {
-            take(step, m_costs.at(inner->symbol));
-        } else if (m_costing.at(inner->symbol) == Costing::Unknown) {
-            m_costing[inner->symbol] = Costing::Busy;
-            steps.append({inner->symbol, m_symbols.at(inner->symbol).begin});
-        }
+        // A use of what is being worked out is a loop, copied nowhere.
+        if (m_costing.at(inner->content) == Costing::Known)
+            take(step, m_costs.at(inner->content));
+        else if (m_costing.at(inner->content) == Costing::Unknown)
+            steps.append(begin(inner->content));
     }
-    return m_costs.at(symbol);
+    return m_costs.at(content);
 }

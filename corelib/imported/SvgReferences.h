@@ -15,7 +15,8 @@ using SvgAttributes = QList<QPair<QString, QString>>;
 // its own before the document is copied, since a use may come before what
 // it draws: every element with an id, the texts and pictures a use of it
 // would draw, and the content of every symbol, kept to be copied wherever
-// a use draws it.
+// a use draws it. A symbol's content is drawn only so, elements with an id
+// within it as well.
 class SvgReferences
 {
 public:
@@ -39,21 +40,24 @@ public:
         // within a definition or another vocabulary's element draw nothing.
         int texts = 0;
         int images = 0;
-        int symbol = -1; // its index among the symbols, for a symbol
+        int content = -1; // what a use of it copies, for a symbol or an element within one
     };
 
-    struct Symbol
+    // What a use copies: a symbol's content, drawn in a viewport of its
+    // own, or an element within a symbol, itself included.
+    struct Content
     {
-        SvgAttributes attributes;
-        // Its content among tokens(); end -1 for a symbol the document
-        // breaks off in, which is drawn nowhere.
+        bool symbol = false;
+        SvgAttributes attributes; // a symbol's own
+        // Among tokens(); end -1 for what the document breaks off in, which
+        // is drawn nowhere.
         qsizetype begin = 0;
         qsizetype end = -1;
     };
 
-    // What one copy of a symbol's content adds where a use draws it, the
-    // symbols drawn by its own uses included: elements written, and levels
-    // of nesting below the use's own.
+    // What one copy adds where a use draws it, the copies made by its own
+    // uses included: elements written, and levels of nesting below the
+    // use's own.
     struct Cost
     {
         qint64 elements = 0;
@@ -68,11 +72,11 @@ public:
     // The element a link within the document names; nothing for a link to
     // another file or to no element. The first element of an id counts.
     const Target *target(const QString &link) const;
-    const Symbol &symbol(int index) const { return m_symbols.at(index); }
+    const Content &content(int index) const { return m_contents.at(index); }
     const QList<Token> &tokens() const { return m_tokens; }
-    // Uses of a symbol within its own content, directly or not, count as
+    // Uses within a copy of what is being copied, directly or not, count as
     // drawing nothing: they are not copied.
-    Cost cost(int symbol);
+    Cost cost(int content);
 
     // The attributes of the document's own, by local name, with the link
     // once (href before xlink:href); other vocabularies' are left out.
@@ -80,7 +84,7 @@ public:
 
 private:
     QHash<QString, Target> m_targets;
-    QList<Symbol> m_symbols;
+    QList<Content> m_contents;
     QList<Token> m_tokens;
     QString m_rootNamespace;
     enum class Costing { Unknown, Busy, Known };

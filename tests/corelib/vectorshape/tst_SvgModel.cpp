@@ -364,6 +364,10 @@ private slots:
         QTest::newRow("a use of no width draws nothing")
             << square + "<use href=\"#s\" width=\"0\"/><use href=\"#s\" width=\"10\" height=\"10\" y=\"50\"/>"
             << QList<QRectF>{{0, 50, 10, 10}};
+        // The element alone, moved by the use: no viewport of the symbol's.
+        QTest::newRow("an element within a symbol") << square
+                + "<symbol id=\"t\" viewBox=\"0 0 1 1\"><rect id=\"r\" x=\"1\" width=\"10\" height=\"10\"/></symbol>"
+                  "<use href=\"#r\" x=\"20\"/>" << QList<QRectF>{{21, 0, 10, 10}};
         QTest::newRow("used twice, a use of a use")
             << square + "<use id=\"u\" href=\"#s\" width=\"10\" height=\"10\"/><use href=\"#u\" x=\"100\"/>"
             << QList<QRectF>{{0, 0, 10, 10}, {100, 0, 10, 10}};
@@ -409,6 +413,9 @@ private slots:
         QTest::newRow("a symbol within itself")
             << "<symbol id=\"s\">" + rect + "<use href=\"#s\" x=\"20\"/></symbol><use href=\"#s\"/>" << 1 << 1 << 0
             << 0;
+        QTest::newRow("an element within a symbol holding the use")
+            << "<symbol id=\"s\"><g id=\"g\">" + rect + "<use href=\"#g\" x=\"20\"/></g></symbol><use href=\"#g\"/>"
+            << 1 << 1 << 0 << 0;
         // a draws b, whose use of a would start again.
         QTest::newRow("two symbols within each other")
             << "<symbol id=\"a\">" + rect + "<use href=\"#b\" x=\"20\"/></symbol><symbol id=\"b\">" + rect
