@@ -744,6 +744,7 @@ QString DrawToolBar::unreadText(const ImportLeftOut &leftOut)
         switch (ImportLeftOut::Kind(kind)) {
         case ImportLeftOut::Text: kinds << tr("%1 个文字").arg(count); break;
         case ImportLeftOut::Image: kinds << tr("%1 个图像").arg(count); break;
+        case ImportLeftOut::Reference: kinds << tr("%1 个无法绘制的引用").arg(count); break;
         case ImportLeftOut::Point: kinds << tr("%1 个点").arg(count); break;
         case ImportLeftOut::Hatch: kinds << tr("%1 个填充图案").arg(count); break;
         case ImportLeftOut::Ray: kinds << tr("%1 条射线").arg(count); break;

@@ -122,6 +122,7 @@ bool SVGModel::loadData(const QByteArray &data, GenerationFeedback *feedback)
     m_leftOut = ImportLeftOut();
     m_leftOut.unread[ImportLeftOut::Text] = copy.texts;
     m_leftOut.unread[ImportLeftOut::Image] = copy.images;
+    m_leftOut.unread[ImportLeftOut::Reference] = copy.references;
     QSvgRenderer renderer;
     if (!renderer.load(copy.document.toUtf8())) {
         if (m_error.isEmpty())

@@ -39,7 +39,7 @@ public:
     // says why the document was not read whole. In the operator's language;
     // empty after a whole document.
     QString lastError() const { return m_error; }
-    // The texts and pictures the last load left out, which give no outline.
+    // The texts, pictures and uses the last load left out, which give no outline.
     ImportLeftOut leftOut() const { return m_leftOut; }
     // Every painted sub-path sampled as cubic segments (31 points each, a
     // straight segment being a cubic with its control points at the thirds)

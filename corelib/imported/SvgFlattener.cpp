@@ -3,6 +3,7 @@
 #include "GenerationFeedback.h"
 #include "imported/SVGModel.h"
 #include "imported/SvgAspectRatio.h"
+#include "imported/SvgReferences.h"
 #include "imported/SvgUnits.h"
 
 #include <QBuffer>
@@ -19,10 +20,7 @@
 
 namespace {
 
-using SvgAttributes = QList<QPair<QString, QString>>;
-
 const QLatin1String svgNamespace("http://www.w3.org/2000/svg");
-const QLatin1String xlinkNamespace("http://www.w3.org/1999/xlink");
 
 bool svgNamed(QStringView name, const char *what)
 {
@@ -102,6 +100,21 @@ bool svgHas(const SvgAttributes &attributes, const char *name)
     return false;
 }
 
+// Where a viewport puts the content of an svg element or a symbol of these
+// attributes: its view box fitted as preserveAspectRatio says, or without
+// one moved to the viewport's corner. units take the measure of
+// percentages within.
+QTransform placeViewport(const SvgAttributes &attributes, const QRectF &viewport, SvgUnits &units)
+{
+    const std::optional<QRectF> viewBox = svgViewBox(svgValue(attributes, "viewBox"));
+    if (!viewBox) {
+        units = units.withViewport(viewport.size());
+        return QTransform::fromTranslate(viewport.x(), viewport.y());
+    }
+    units = units.withViewport(viewBox->size());
+    return SvgAspectRatio::parse(svgValue(attributes, "preserveAspectRatio")).viewBoxTransform(*viewBox, viewport);
+}
+
 // The attributes of an svg element that its group's transform takes over.
 bool placesViewport(const QString &attribute)
 {
@@ -112,12 +125,14 @@ bool placesViewport(const QString &attribute)
     return placing.contains(attribute);
 }
 
-// One written element's place: the units its children use, and how many
-// elements it opened (the outer svg opens a group too).
+// One written element's place: the units its children use, how many
+// elements it opened (the outer svg and a symbol drawn open a group too),
+// and its id, which a use within it cannot draw.
 struct SvgFrame
 {
     SvgUnits units;
     int opened = 0;
+    QString id;
 };
 
 class SvgCopier
@@ -136,15 +151,20 @@ public:
     SvgFlattener::Copy run();
 
 private:
-    void startElement();
+    void startElement(const QString &name, const QString &space, const SvgAttributes &attributes);
     void endElement();
-    // The element's attributes of the document's own, by local name, with
-    // one link.
-    SvgAttributes ownAttributes() const;
+    void characters(const QString &text);
     // What the element becomes; false when it is left out with what it holds.
     bool writeElement(const QString &name, SvgAttributes attributes, SvgUnits units);
     void writeOuterSvg(SvgAttributes attributes, SvgUnits &units);
     bool writeNestedSvg(SvgAttributes attributes, SvgUnits &units);
+    // A use Qt Svg cannot draw as the format means it, drawn here; true
+    // when the use is done with, drawn or named as not read.
+    bool takeUse(const SvgAttributes &attributes, const SvgUnits &units, bool rendered);
+    // Draws a symbol, or an element within one, where the use places it;
+    // false when it cannot be drawn there: it holds the use, or its copy
+    // would nest too deep or copy too much.
+    bool drawContent(int index, const SvgAttributes &use, const SvgUnits &units);
     bool resolveShape(const QString &name, SvgAttributes &attributes, const SvgUnits &units) const;
     void write(const QString &name, const SvgAttributes &attributes);
     void skipElement() { m_skipDepth = m_depth; }
@@ -157,6 +177,7 @@ private:
     bool m_withoutText;
     GenerationFeedback *m_feedback;
     SvgFlattener::Copy m_copy;
+    SvgReferences m_references;
     QList<SvgFrame> m_frames;
     SvgUnits m_rootUnits;
     bool m_seenSvg = false;
@@ -164,27 +185,34 @@ private:
     int m_depth = 0;
     int m_skipDepth = 0;       // depth of the element being left out, if any
     int m_unrenderedDepth = 0; // depth of the defs-like element we are in, if any
+    QList<int> m_drawing;      // what is being copied, outermost first
+    qsizetype m_copied = 0;    // elements written for uses of symbols
 };
 
 SvgFlattener::Copy SvgCopier::run()
 {
+    // Only a document with uses or symbols needs to be read twice.
+    if ((m_document.contains(QLatin1String("use"), Qt::CaseInsensitive)
+         || m_document.contains(QLatin1String("symbol"), Qt::CaseInsensitive))
+        && !m_references.collect(m_document, SvgFlattener::maxDepth, m_feedback))
+        return {};
     qint64 tokens = 0;
     while (!m_reader.atEnd()) {
         if (m_feedback && ++tokens % FeedbackPollInterval == 0) {
             if (m_feedback->stopped())
                 return {};
-            m_feedback->setProgress(int(20 * m_reader.characterOffset() / qMax<qsizetype>(1, m_document.size())));
+            m_feedback->setProgress(10 + int(10 * m_reader.characterOffset() / qMax<qsizetype>(1, m_document.size())));
         }
         m_reader.readNext();
         if (m_reader.hasError())
             break;
         switch (m_reader.tokenType()) {
-        case QXmlStreamReader::StartElement: startElement(); break;
-        case QXmlStreamReader::EndElement: endElement(); break;
-        case QXmlStreamReader::Characters:
-            if (m_skipDepth == 0)
-                m_writer.writeCharacters(m_reader.text().toString());
+        case QXmlStreamReader::StartElement:
+            startElement(m_reader.name().toString(), m_reader.namespaceUri().toString(),
+                         SvgReferences::ownAttributes(m_reader.attributes()));
             break;
+        case QXmlStreamReader::EndElement: endElement(); break;
+        case QXmlStreamReader::Characters: characters(m_reader.text().toString()); break;
         default: break;
         }
     }
@@ -203,7 +231,7 @@ SvgFlattener::Copy SvgCopier::run()
     return m_copy;
 }
 
-void SvgCopier::startElement()
+void SvgCopier::startElement(const QString &name, const QString &space, const SvgAttributes &attributes)
 {
     if (++m_depth > SvgFlattener::maxDepth) {
         m_reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(SvgFlattener::maxDepth));
@@ -212,8 +240,6 @@ void SvgCopier::startElement()
     }
     if (m_skipDepth > 0)
         return;
-    const QString name = m_reader.name().toString();
-    const QString space = m_reader.namespaceUri().toString();
     if (m_depth == 1)
         m_rootNamespace = space;
     // Editors keep their own elements beside the drawing; of the same local
@@ -236,15 +262,25 @@ void SvgCopier::startElement()
         skipElement();
         return;
     }
+    // Qt Svg would draw a symbol's content where it stands; uses draw it
+    // where they place it.
+    if (svgNamed(name, "symbol")) {
+        skipElement();
+        return;
+    }
     if (rendered
-        && (svgNamed(name, "defs") || svgNamed(name, "symbol") || svgNamed(name, "clipPath") || svgNamed(name, "mask")
-            || svgNamed(name, "pattern") || svgNamed(name, "marker")))
+        && (svgNamed(name, "defs") || svgNamed(name, "clipPath") || svgNamed(name, "mask") || svgNamed(name, "pattern")
+            || svgNamed(name, "marker")))
         m_unrenderedDepth = m_depth;
 
-    const SvgAttributes attributes = ownAttributes();
     SvgUnits here = units();
     if (const std::optional<double> size = svgFontSize(attributes, here))
         here = here.withFontSize(*size);
+    // The use's children only describe it.
+    if (svgNamed(name, "use") && takeUse(attributes, here, rendered)) {
+        skipElement();
+        return;
+    }
     if (!writeElement(name, attributes, here)) {
         skipElement();
         if (m_unrenderedDepth == m_depth)
@@ -270,26 +306,124 @@ void SvgCopier::endElement()
     --m_depth;
 }
 
-SvgAttributes SvgCopier::ownAttributes() const
+void SvgCopier::characters(const QString &text)
 {
-    SvgAttributes own;
-    QString href;
-    QString xlinkHref;
-    for (const QXmlStreamAttribute &a : m_reader.attributes()) {
-        const QStringView space = a.namespaceUri();
-        const QString name = a.name().toString();
-        if (space == xlinkNamespace && name == QLatin1String("href"))
-            xlinkHref = a.value().toString();
-        else if (!space.isEmpty() && space != svgNamespace)
-            continue;
-        else if (name == QLatin1String("href"))
-            href = a.value().toString();
-        else
-            own.append({name, a.value().toString()});
+    if (m_skipDepth == 0)
+        m_writer.writeCharacters(text);
+}
+
+bool SvgCopier::takeUse(const SvgAttributes &attributes, const SvgUnits &units, bool rendered)
+{
+    const QString link = svgValue(attributes, "href");
+    // Without a link a use draws nothing, by its format and Qt Svg alike.
+    if (link.isEmpty())
+        return true;
+    const SvgReferences::Target *target = m_references.target(link);
+    const QString id = link.trimmed().mid(1);
+    const bool loop = target
+        && std::any_of(m_frames.cbegin(), m_frames.cend(), [&id](const SvgFrame &frame) { return frame.id == id; });
+    // Another file's content, an element the document lacks, or one
+    // holding the use itself: what it stands for is not drawn.
+    if (!target || loop) {
+        m_copy.references += rendered ? 1 : 0;
+        return true;
     }
-    if (!href.isEmpty() || !xlinkHref.isEmpty())
-        own.append({QStringLiteral("href"), href.isEmpty() ? xlinkHref : href});
-    return own;
+    if (target->content >= 0) {
+        if (!drawContent(target->content, attributes, units))
+            m_copy.references += rendered ? 1 : 0;
+        return true;
+    }
+    if (rendered) {
+        m_copy.texts += target->texts;
+        m_copy.images += target->images;
+    }
+    // Pictures and texts left out leave nothing to refer to; another
+    // vocabulary's element draws nothing.
+    return target->kind == SvgReferences::Kind::Image || target->kind == SvgReferences::Kind::Foreign
+        || (target->kind == SvgReferences::Kind::Text && m_withoutText);
+}
+
+bool SvgCopier::drawContent(int index, const SvgAttributes &use, const SvgUnits &units)
+{
+    const SvgReferences::Content &content = m_references.content(index);
+    if (content.end < 0 || m_drawing.contains(index))
+        return false;
+    const SvgReferences::Cost cost = m_references.cost(index);
+    if (m_depth + cost.depth > SvgFlattener::maxDepth || m_copied + cost.elements > SvgFlattener::maxCopiedElements)
+        return false;
+
+    const auto length = [&units](const SvgAttributes &attributes, const char *name, SvgUnits::Axis axis) {
+        return units.length(svgValue(attributes, name), axis);
+    };
+    SvgUnits inside = units;
+    QTransform placed;
+    if (content.symbol) {
+        // A symbol is drawn as an svg element would be in the use's place,
+        // sized by the use's width and height, else the symbol's own, else
+        // the whole of the viewport around it.
+        const auto size = [&](const char *name, SvgUnits::Axis axis, double whole) {
+            for (const SvgAttributes *attributes : {&use, &content.attributes}) {
+                const std::optional<double> value = length(*attributes, name, axis);
+                if (value && *value >= 0)
+                    return *value;
+            }
+            return whole;
+        };
+        const double width = size("width", SvgUnits::Axis::Horizontal, units.viewport().width());
+        const double height = size("height", SvgUnits::Axis::Vertical, units.viewport().height());
+        // A viewport of no size shows nothing, as the format means it.
+        if (!(width > 0) || !(height > 0))
+            return true;
+        const QRectF viewport(length(content.attributes, "x", SvgUnits::Axis::Horizontal).value_or(0),
+                              length(content.attributes, "y", SvgUnits::Axis::Vertical).value_or(0), width, height);
+        placed = placeViewport(content.attributes, viewport, inside);
+        if (const std::optional<double> fontSize = svgFontSize(content.attributes, units))
+            inside = inside.withFontSize(*fontSize);
+    }
+
+    // The use's group: its own transform, then its place; what it sets of
+    // style is inherited by what it draws.
+    const QString own = svgValue(use, "transform").trimmed();
+    const QTransform moved = QTransform::fromTranslate(length(use, "x", SvgUnits::Axis::Horizontal).value_or(0),
+                                                       length(use, "y", SvgUnits::Axis::Vertical).value_or(0));
+    SvgAttributes outer{
+        {QStringLiteral("transform"), (own.isEmpty() ? QString() : own + QLatin1Char(' ')) + svgMatrixText(moved)}};
+    for (const auto &a : use) {
+        if (!placesViewport(a.first) && a.first != QLatin1String("href"))
+            outer.append(a);
+    }
+    write(QStringLiteral("g"), outer);
+    m_drawing.append(index);
+    // A symbol's content within a group of the symbol's own, a level the
+    // copy's cost counts.
+    const int groups = content.symbol ? 2 : 1;
+    if (content.symbol) {
+        SvgAttributes inner{{QStringLiteral("transform"), svgMatrixText(placed)}};
+        for (const auto &a : content.attributes) {
+            if (!placesViewport(a.first) && a.first != QLatin1String("id"))
+                inner.append(a);
+        }
+        write(QStringLiteral("g"), inner);
+        ++m_depth;
+    }
+    m_frames.append({inside, groups, svgValue(use, "id")});
+    const QList<SvgReferences::Token> &tokens = m_references.tokens();
+    for (qsizetype i = content.begin; i < content.end && !m_reader.hasError(); ++i) {
+        const SvgReferences::Token &token = tokens.at(i);
+        switch (token.type) {
+        case SvgReferences::Token::Start: startElement(token.name, token.space, token.attributes); break;
+        case SvgReferences::Token::End: endElement(); break;
+        case SvgReferences::Token::Characters: characters(token.text); break;
+        }
+    }
+    m_depth -= groups - 1;
+    m_drawing.removeLast();
+    if (!m_reader.hasError()) {
+        for (int i = 0; i < groups; ++i)
+            m_writer.writeEndElement();
+        m_frames.removeLast();
+    }
+    return true;
 }
 
 bool SvgCopier::writeElement(const QString &name, SvgAttributes attributes, SvgUnits units)
@@ -305,7 +439,7 @@ bool SvgCopier::writeElement(const QString &name, SvgAttributes attributes, SvgU
     if (!resolveShape(name, attributes, units))
         return false;
     write(name, attributes);
-    m_frames.append({units, 1});
+    m_frames.append({units, 1, svgValue(attributes, "id")});
     return true;
 }
 
@@ -355,7 +489,7 @@ void SvgCopier::writeOuterSvg(SvgAttributes attributes, SvgUnits &units)
     m_writer.writeStartElement(QStringLiteral("g"));
     m_writer.writeAttribute(QStringLiteral("transform"),
                             (own.isEmpty() ? QString() : own + QLatin1Char(' ')) + svgMatrixText(placed));
-    m_frames.append({units, 2});
+    m_frames.append({units, 2, svgValue(attributes, "id")});
 }
 
 bool SvgCopier::writeNestedSvg(SvgAttributes attributes, SvgUnits &units)
@@ -373,24 +507,16 @@ bool SvgCopier::writeNestedSvg(SvgAttributes attributes, SvgUnits &units)
     // A viewport of no size shows nothing.
     if (!(width > 0) || !(height > 0))
         return false;
-    const std::optional<QRectF> viewBox = svgViewBox(svgValue(attributes, "viewBox"));
-    QTransform placed = QTransform::fromTranslate(x, y);
-    if (viewBox) {
-        placed = SvgAspectRatio::parse(svgValue(attributes, "preserveAspectRatio"))
-                     .viewBoxTransform(*viewBox, QRectF(x, y, width, height));
-        units = units.withViewport(viewBox->size());
-    } else {
-        units = units.withViewport(QSizeF(width, height));
-    }
+    const QTransform placed = placeViewport(attributes, QRectF(x, y, width, height), units);
     const QString own = svgValue(attributes, "transform").trimmed();
     write(
         QStringLiteral("g"),
         {{QStringLiteral("transform"), (own.isEmpty() ? QString() : own + QLatin1Char(' ')) + svgMatrixText(placed)}});
     for (const auto &a : attributes) {
-        if (!placesViewport(a.first))
+        if (!placesViewport(a.first) && !(a.first == QLatin1String("id") && !m_drawing.isEmpty()))
             m_writer.writeAttribute(a.first, a.second);
     }
-    m_frames.append({units, 1});
+    m_frames.append({units, 1, svgValue(attributes, "id")});
     return true;
 }
 
@@ -484,8 +610,14 @@ void SvgCopier::write(const QString &name, const SvgAttributes &attributes)
 {
     ++m_copy.elements;
     m_writer.writeStartElement(name);
-    for (const auto &a : attributes)
-        m_writer.writeAttribute(a.first, a.second);
+    // Every copy would repeat the ids of what it holds, which uses draw
+    // from the symbol anyway.
+    const bool copy = !m_drawing.isEmpty();
+    m_copied += copy ? 1 : 0;
+    for (const auto &a : attributes) {
+        if (!(copy && a.first == QLatin1String("id")))
+            m_writer.writeAttribute(a.first, a.second);
+    }
 }
 
 } // namespace

@@ -20,7 +20,14 @@ class GenerationFeedback;
 // - of an element's attributes only the document's own are kept, a link
 //   once (href before xlink:href); elements of other vocabularies are left
 //   out;
-// - pictures, and texts when asked, are left out and counted.
+// - a use of a symbol becomes a group that places the symbol's content as
+//   a nested svg element would be, sized by the use, and a use of an
+//   element within a symbol one that moves a copy of it; symbols are
+//   drawn nowhere else;
+// - pictures, and texts when asked, are left out and counted, as are uses
+//   that cannot be drawn: of content outside the document or missing from
+//   it, of an element holding the use, of a symbol within itself, or of
+//   one whose copy would nest too deep or pass maxCopiedElements.
 // Reading stops at the first XML error or at elements nested too deep,
 // keeping what came before, with every open element closed.
 class QUARVEL_EXPORT SvgFlattener
@@ -37,6 +44,7 @@ public:
         // Texts and pictures that would have been drawn, left out.
         int texts = 0;
         int images = 0;
+        int references = 0; // uses that cannot be drawn
     };
 
     // feedback is polled per token and hears the progress up to 20
@@ -45,4 +53,7 @@ public:
 
     // Qt Svg draws groups recursively: deeper documents would run out of stack.
     static constexpr int maxDepth = 256;
+    // Symbols drawn by uses within symbols are copied anew each time: a
+    // few kilobytes could otherwise become billions of elements.
+    static constexpr qsizetype maxCopiedElements = 100'000;
 };

@@ -2313,6 +2313,10 @@ Legen Sie Schriftdateien hinein und starten Sie die Software neu.</translation>
         <source>%1 条引线</source>
         <translation>%1 Führungslinie(n)</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 nicht darstellbare Referenz(en)</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2313,6 +2313,10 @@ Put font files there and restart the software.</translation>
         <source>%1 条引线</source>
         <translation>%1 leader(s)</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 reference(s) that cannot be drawn</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2313,6 +2313,10 @@ Coloque archivos de fuente en ellas y reinicie el software.</translation>
         <source>%1 条引线</source>
         <translation>%1 directriz(ces)</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 referencia(s) que no se pueden dibujar</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2313,6 +2313,10 @@ Placez-y des fichiers de police et redémarrez le logiciel.</translation>
         <source>%1 条引线</source>
         <translation>%1 ligne(s) de repère</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 référence(s) impossible(s) à dessiner</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2313,6 +2313,10 @@ Inserire i file dei font e riavviare il software.</translation>
         <source>%1 条引线</source>
         <translation>%1 linee di richiamo</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 riferimenti non disegnabili</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -2313,6 +2313,10 @@
         <source>%1 条引线</source>
         <translation>%1 本の引出線</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 個の描画できない参照</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

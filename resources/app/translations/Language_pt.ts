@@ -2313,6 +2313,10 @@ Coloque arquivos de fonte nelas e reinicie o software.</translation>
         <source>%1 条引线</source>
         <translation>%1 linha(s) de chamada</translation>
     </message>
+    <message>
+        <source>%1 个无法绘制的引用</source>
+        <translation>%1 referência(s) que não podem ser desenhadas</translation>
+    </message>
 </context>
 <context>
     <name>ExportMaterialTestingWidget</name>

@@ -156,6 +156,20 @@ private slots:
                        "<rect id=\"r\" width=\"10\" height=\"10\"/><use href=\"#r\" xlink:href=\"#r\" x=\"20\"/>")
             << QList<QRectF>{{0, 0, 10, 10}, {20, 0, 10, 10}} << 80.0 << QList<int>() << QString();
 
+        // A symbol drawn where its uses place it, as a nested svg would be:
+        // a circle of radius 4 in a 10 x 10 view box, at scale 2 (the
+        // smaller of 2 and 4) centred in a 20 x 40 viewport at (10, 10),
+        // then at scale 4 in a 40 x 40 one moved by the use's transform.
+        QTest::newRow("2 symbol drawn by its uses")
+            << "symbol.svg"
+            << svgFile("width=\"100\" height=\"100\"",
+                       "<rect width=\"100\" height=\"100\" fill=\"none\" stroke=\"black\"/>"
+                       "<symbol id=\"c\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\"/></symbol>"
+                       "<use xlink:href=\"#c\" x=\"10\" y=\"10\" width=\"20\" height=\"40\"/>"
+                       "<use href=\"#c\" width=\"40\" height=\"40\" transform=\"translate(50 0)\"/>")
+            << QList<QRectF>{{0, 0, 100, 100}, {12, 22, 16, 16}, {54, 4, 32, 32}} << 400 + 2 * pi * (8 + 16)
+            << QList<int>() << QString();
+
         // 3. Percentages of the view box: width, height, and for a radius
         // sqrt((200² + 100²) / 2) = 158.114.
         QTest::newRow("3 percentages") << "percent.svg"
@@ -207,6 +221,14 @@ private slots:
                        "<image width=\"10\" height=\"10\" href=\"data:,\"/>"
                        "<defs><text id=\"t\">never drawn</text></defs>")
             << QList<QRectF>{{0, 0, 10, 10}} << 40.0 << QList<int>{ImportLeftOut::Text, 2, ImportLeftOut::Image, 1}
+            << QString();
+        QTest::newRow("6 SVG uses that cannot be drawn")
+            << "linked.svg"
+            << svgFile("width=\"100\" height=\"100\"",
+                       "<rect width=\"10\" height=\"10\"/><use href=\"#gone\"/><use href=\"parts.svg#a\"/>"
+                       "<symbol id=\"s\"><rect y=\"20\" width=\"10\" height=\"10\"/><use href=\"#s\"/></symbol>"
+                       "<use href=\"#s\"/>")
+            << QList<QRectF>{{0, 0, 10, 10}, {0, 20, 10, 10}} << 80.0 << QList<int>{ImportLeftOut::Reference, 3}
             << QString();
         QTest::newRow("6 SVG of text alone")
             << "words.svg" << svgFile("width=\"100\" height=\"100\"", "<text x=\"5\" y=\"5\">A</text>")

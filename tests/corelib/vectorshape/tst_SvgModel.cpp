@@ -307,6 +307,162 @@ private slots:
             QVERIFY2(near(polygons.at(i).boundingRect(), drawn.at(i)), qPrintable(QString::number(i)));
     }
 
+    // A use of a symbol draws its content as a nested svg element would be
+    // drawn in the use's place: moved by the use's x and y after its own
+    // transform, in a viewport of the use's width and height (else the
+    // symbol's, else the whole viewport around it) that the symbol's view
+    // box fits as its preserveAspectRatio says. The symbol itself draws
+    // nothing where it stands.
+    void symbolsAreDrawnWhereUsesPlaceThem_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<QRectF>>("drawn");
+        const QByteArray square = "<symbol id=\"s\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></symbol>";
+        QTest::newRow("no view box: moved only") << QByteArray(
+            "<symbol id=\"s\"><rect width=\"10\" height=\"10\"/></symbol><use href=\"#s\" x=\"20\" y=\"30\" "
+            "width=\"5\" height=\"5\"/>") << QList<QRectF>{{20, 30, 10, 10}};
+        // meet: scale 2, the smaller of 4 and 2, centred in the 40 wide viewport.
+        QTest::newRow("view box aligned alike by default")
+            << square + "<use href=\"#s\" x=\"10\" y=\"10\" width=\"40\" height=\"20\"/>"
+            << QList<QRectF>{{20, 10, 20, 20}};
+        QTest::newRow("view box stretched")
+            << QByteArray("<symbol id=\"s\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"><rect width=\"10\" "
+                          "height=\"10\"/></symbol><use href=\"#s\" x=\"10\" y=\"10\" width=\"40\" height=\"20\"/>")
+            << QList<QRectF>{{10, 10, 40, 20}};
+        // slice: scale 4, the larger of 2 and 4, aligned at the right end.
+        QTest::newRow("view box sliced at its end")
+            << QByteArray("<symbol id=\"s\" viewBox=\"0 0 20 10\" preserveAspectRatio=\"xMaxYMax slice\"><rect "
+                          "width=\"20\" height=\"10\"/></symbol><use href=\"#s\" x=\"50\" width=\"40\" height=\"40\"/>")
+            << QList<QRectF>{{10, 0, 80, 40}};
+        QTest::newRow("no size: the whole viewport")
+            << square + "<use href=\"#s\" x=\"10\"/>" << QList<QRectF>{{10, 0, 200, 200}};
+        QTest::newRow("size in percent of the viewport")
+            << square + "<use href=\"#s\" width=\"50%\" height=\"25%\"/>" << QList<QRectF>{{25, 0, 50, 50}};
+        QTest::newRow("size of the symbol's own, the use's first")
+            << QByteArray("<symbol id=\"s\" viewBox=\"0 0 10 10\" width=\"30\" height=\"30\"><rect width=\"10\" "
+                          "height=\"10\"/></symbol><use href=\"#s\"/><use href=\"#s\" y=\"100\" width=\"60\" "
+                          "height=\"60\"/>")
+            << QList<QRectF>{{0, 0, 30, 30}, {0, 100, 60, 60}};
+        // translate(10 20) scale(2), then moved by 5: at 10 + 2 x 5.
+        QTest::newRow("the use's transform before its place")
+            << QByteArray("<symbol id=\"s\"><rect width=\"10\" height=\"10\"/></symbol><use href=\"#s\" x=\"5\" "
+                          "transform=\"translate(10 20) scale(2)\"/>")
+            << QList<QRectF>{{20, 20, 20, 20}};
+        QTest::newRow("used before it is defined")
+            << QByteArray("<use href=\"#s\" x=\"5\"/><defs><symbol id=\"s\"><rect width=\"10\" height=\"10\"/></symbol>"
+                          "</defs>")
+            << QList<QRectF>{{5, 0, 10, 10}};
+        // b is drawn at scale 0.2; within it a at scale 5, moved by 50.
+        QTest::newRow("a symbol within a symbol") << QByteArray(square).replace("\"s\"", "\"a\"")
+                + "<symbol id=\"b\" viewBox=\"0 0 100 100\"><use href=\"#a\" x=\"50\" width=\"50\" height=\"50\"/>"
+                  "</symbol><use href=\"#b\" width=\"20\" height=\"20\"/>"
+                                                  << QList<QRectF>{{10, 0, 10, 10}};
+        QTest::newRow("lengths of the symbol's view box and the use's font size")
+            << QByteArray("<symbol id=\"s\" viewBox=\"0 0 40 20\"><rect width=\"50%\" height=\"1em\"/></symbol>"
+                          "<use href=\"#s\" width=\"40\" height=\"20\" font-size=\"10\"/>")
+            << QList<QRectF>{{0, 0, 20, 10}};
+        QTest::newRow("a use of no width draws nothing")
+            << square + "<use href=\"#s\" width=\"0\"/><use href=\"#s\" width=\"10\" height=\"10\" y=\"50\"/>"
+            << QList<QRectF>{{0, 50, 10, 10}};
+        // The element alone, moved by the use: no viewport of the symbol's.
+        QTest::newRow("an element within a symbol") << square
+                + "<symbol id=\"t\" viewBox=\"0 0 1 1\"><rect id=\"r\" x=\"1\" width=\"10\" height=\"10\"/></symbol>"
+                  "<use href=\"#r\" x=\"20\"/>" << QList<QRectF>{{21, 0, 10, 10}};
+        QTest::newRow("used twice, a use of a use")
+            << square + "<use id=\"u\" href=\"#s\" width=\"10\" height=\"10\"/><use href=\"#u\" x=\"100\"/>"
+            << QList<QRectF>{{0, 0, 10, 10}, {100, 0, 10, 10}};
+    }
+    void symbolsAreDrawnWhereUsesPlaceThem()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<QRectF>, drawn);
+        SVGModel model;
+        QVERIFY(model.loadData(svg(body)));
+        QCOMPARE(model.leftOut().unreadTotal(), 0);
+        const QList<QPolygonF> polygons = model.getPolygons();
+        QCOMPARE(polygons.size(), drawn.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const QRectF bounds = polygons.at(i).boundingRect();
+            QVERIFY2(near(bounds, drawn.at(i)),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                    .arg(i)
+                                    .arg(bounds.x())
+                                    .arg(bounds.y())
+                                    .arg(bounds.width())
+                                    .arg(bounds.height())));
+        }
+    }
+
+    // A use that cannot draw what it refers to is named as not read, once
+    // per use drawn; what can be drawn still is.
+    void usesThatCannotBeDrawnAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outlines");
+        QTest::addColumn<int>("references");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("images");
+        const QByteArray rect = "<rect width=\"10\" height=\"10\"/>";
+        QTest::newRow("an id the document lacks") << rect + "<use href=\"#none\"/>" << 1 << 1 << 0 << 0;
+        QTest::newRow("another file's content") << rect + "<use href=\"parts.svg#a\"/>" << 1 << 1 << 0 << 0;
+        QTest::newRow("no link: nothing to draw") << rect + "<use x=\"5\"/>" << 1 << 0 << 0 << 0;
+        QTest::newRow("in a definition, drawn nowhere")
+            << rect + "<defs><use href=\"#none\"/></defs>" << 1 << 0 << 0 << 0;
+        QTest::newRow("a group holding the use")
+            << "<g id=\"g\">" + rect + "<use href=\"#g\" x=\"20\"/></g>" << 1 << 1 << 0 << 0;
+        QTest::newRow("a symbol within itself")
+            << "<symbol id=\"s\">" + rect + "<use href=\"#s\" x=\"20\"/></symbol><use href=\"#s\"/>" << 1 << 1 << 0
+            << 0;
+        QTest::newRow("an element within a symbol holding the use")
+            << "<symbol id=\"s\"><g id=\"g\">" + rect + "<use href=\"#g\" x=\"20\"/></g></symbol><use href=\"#g\"/>"
+            << 1 << 1 << 0 << 0;
+        // a draws b, whose use of a would start again.
+        QTest::newRow("two symbols within each other")
+            << "<symbol id=\"a\">" + rect + "<use href=\"#b\" x=\"20\"/></symbol><symbol id=\"b\">" + rect
+                + "<use href=\"#a\" y=\"20\"/></symbol><use href=\"#a\"/>"
+            << 2 << 1 << 0 << 0;
+        QTest::newRow("texts and pictures of a symbol, per use") << "<symbol id=\"s\">" + rect
+                + "<text>a</text><image width=\"5\" height=\"5\"/></symbol>"
+                  "<use href=\"#s\"/><use href=\"#s\" x=\"50\"/><symbol><text>never drawn</text></symbol>"
+                                                                 << 2 << 0 << 2 << 2;
+        QTest::newRow("texts and pictures used from definitions") << rect
+                + "<defs><text id=\"t\">a</text><g id=\"g\"><image width=\"5\" "
+                  "height=\"5\"/><defs><text>b</text></defs>"
+                  "</g><image id=\"i\" width=\"5\" height=\"5\"/></defs><use href=\"#t\"/><use href=\"#g\"/>"
+                  "<use href=\"#i\"/>" << 1 << 0 << 1 << 2;
+        // Ten uses of the symbol below at every level: a million squares.
+        QByteArray chain = "<symbol id=\"s0\">" + rect + "</symbol>";
+        for (int level = 1; level <= 6; ++level) {
+            chain += "<symbol id=\"s" + QByteArray::number(level) + "\">";
+            for (int k = 0; k < 10; ++k)
+                chain += "<use href=\"#s" + QByteArray::number(level - 1) + "\"/>";
+            chain += "</symbol>";
+        }
+        QTest::newRow("copies past the bound")
+            << chain + "<use href=\"#s6\"/><use href=\"#s2\"/>" + rect << 101 << 1 << 0 << 0;
+        QByteArray deep = "<symbol id=\"s0\">" + rect + "</symbol>";
+        for (int level = 1; level <= 300; ++level)
+            deep += "<symbol id=\"s" + QByteArray::number(level) + "\"><use href=\"#s" + QByteArray::number(level - 1)
+                + "\"/></symbol>";
+        QTest::newRow("nested past the bound")
+            << deep + "<use href=\"#s300\"/><use href=\"#s50\"/>" << 1 << 1 << 0 << 0;
+    }
+    void usesThatCannotBeDrawnAreCounted()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, outlines);
+        QFETCH(int, references);
+        QFETCH(int, texts);
+        QFETCH(int, images);
+        SVGModel model;
+        QVERIFY(model.loadData(svg(body)));
+        QVERIFY(model.lastError().isEmpty());
+        QCOMPARE(model.getPolygons().size(), outlines);
+        QCOMPARE(model.leftOut().unread.at(ImportLeftOut::Reference), references);
+        QCOMPARE(model.leftOut().unread.at(ImportLeftOut::Text), texts);
+        QCOMPARE(model.leftOut().unread.at(ImportLeftOut::Image), images);
+    }
+
     // Texts and pictures give no outline: they are counted as left out,
     // those in definitions only drawn through a use not.
     void textsAndPicturesAreCounted()

@@ -148,6 +148,16 @@ private slots:
             << svgFile("width=\"20\" height=\"20\"",
                        "<rect id=\"r\" width=\"5\" height=\"5\"/><use href=\"#r\" xlink:href=\"#r\" x=\"10\"/>")
             << false << QList<QRectF>{{0, 0, 4, 4}, {8, 0, 4, 4}} << QString();
+        // The symbol at half size in its 5 x 10 viewport, centred in
+        // height; the use of a missing element is named.
+        QTest::newRow("2 symbol drawn by a use, one use not drawn, Image tool")
+            << "symbols.svg"
+            << svgFile("width=\"20\" height=\"20\"",
+                       "<symbol id=\"s\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></symbol>"
+                       "<rect width=\"5\" height=\"5\"/><use href=\"#s\" x=\"10\" width=\"5\" height=\"10\"/>"
+                       "<use href=\"#gone\"/>")
+            << false << QList<QRectF>{{0, 0, 4, 4}, {8, 2, 4, 4}}
+            << QStringLiteral("已添加文件 symbols.svg，以下内容未读取：1 个无法绘制的引用");
         QTest::newRow("6 SVG texts and a picture, dropped")
             << "labelled.svg"
             << svgFile("width=\"20\" height=\"20\"",
