@@ -1,6 +1,11 @@
 #include "RoadFixture.h"
 
 #include "GeneralWidget/Prompt.h"
+#include "MarkColours/ColourParamList.h"
+#include "MarkColours/MarkColoursWidget.h"
+#include "ObjectRegistry.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 
@@ -10,13 +15,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "TestRegistry.h"
 
-// What the operator set is what burns: the canvas draws what the job
-// marks. Each case drives the real window, from the canvas to the job the
-// simulated controller receives.
+// What the operator set is what burns: a colour entry is what its contours
+// burn, and the canvas draws what the job marks. Each case drives the real
+// window, from the canvas to the job the simulated controller receives.
 namespace {
 
 // One marked object of a job, as the controller reads it: the power word of
@@ -59,6 +65,38 @@ QList<Burnt> burntObjects(const ControllerSimulator::DecodedJob &job)
         settings = Burnt();
     }
     return objects;
+}
+
+// The values a pen marks with, as the layer window shows them.
+struct PenValues
+{
+    double power = 0;
+    double speed = 0;
+    double frequency = 0;
+    int passes = 0;
+};
+
+// The speed word for mm/s: galvo units per 10 us with 20 fraction bits
+// (scale 1, work area W mm).
+quint64 penSpeedWord(double mmPerSecond, int workArea)
+{
+    return quint64(1048576.0 * 10.0 * (65535.0 / workArea / 1e6 * double(float(mmPerSecond))));
+}
+
+// Empty when the object burnt with the values; else what differs. A fibre
+// source with the linear power map: the word is the percent x 2.55.
+QString burntAs(const Burnt &o, const PenValues &want, int workArea)
+{
+    QStringList wrong;
+    if (o.power < 0 || std::abs(o.power - want.power * 2.55) > 1)
+        wrong << QStringLiteral("power word %1 for %2 %").arg(o.power).arg(want.power);
+    if (o.speed != penSpeedWord(want.speed, workArea))
+        wrong << QStringLiteral("speed word %1 for %2 mm/s").arg(o.speed).arg(want.speed);
+    if (o.period != periodWord(want.frequency))
+        wrong << QStringLiteral("period word %1 for %2 kHz").arg(o.period).arg(want.frequency);
+    if (o.passes != want.passes)
+        wrong << QStringLiteral("%1 passes for %2").arg(o.passes).arg(want.passes);
+    return wrong.join(QStringLiteral("; "));
 }
 
 // The controller's dump: jobParameters() and a linear power map for the
@@ -303,6 +341,68 @@ private slots:
                  qPrintable(QStringLiteral("%1 % of the drawn pixels are burnt").arg(drawnBurnt * 100)));
         QVERIFY2(burntDrawn > 0.995,
                  qPrintable(QStringLiteral("%1 % of the burnt pixels are drawn").arg(burntDrawn * 100)));
+    }
+
+    // A colour image's contours burn with the colour entries the colour
+    // page gives them: each object the page makes takes its entry's
+    // marking values and fill (the page's applyColourParamToObject).
+    void colourEntriesReachTheirObjects_data()
+    {
+        QTest::addColumn<QByteArray>("fill");
+        QTest::addColumn<bool>("hatched");
+        QTest::newRow("entry marks the outline") << QByteArray("enableOutline=true\n") << false;
+        QTest::newRow("entry hatches") << QByteArray("enableFill=true\nenableOutline=false\ndist=0.1\nangle=90\n")
+                                       << true;
+    }
+    void colourEntriesReachTheirObjects()
+    {
+        QFETCH(QByteArray, fill);
+        QFETCH(bool, hatched);
+        QTemporaryDir dir;
+        const QString library = ColourParamList::defaultPath();
+        QVERIFY(QDir().mkpath(QFileInfo(library).absolutePath()));
+        {
+            QFile file(library);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[Item_0_MarkParam]\nCOLOR_NAME=红\nrgb=220, 0, 0\nFREQ=45\nPOWER_MIN=40\nSPEED=800\nREPEAT=2\n"
+                       "[Item_0_FillParam]\n"
+                       + fill);
+        }
+        QImage picture(200, 120, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(QRect(60, 30, 50, 50), QColor(220, 0, 0));
+        const QString path = dir.filePath(QStringLiteral("colours.png"));
+        QVERIFY(picture.save(path, "PNG"));
+
+        // The colour page reads the library as the window is made.
+        RoadWindow w;
+        QGraphicsItem *image = w.added([&] { w.facade()->addCImgToScene(path); });
+        QVERIFY(image);
+        QVERIFY(w.clickRowOf(image));
+        auto *page = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
+        QVERIFY(page);
+        QSignalSpy coloured(page, &MarkColoursWidget::colouringFinished);
+        QPushButton *configure = w.window.privatePropertyBar()->form().configurationBtn;
+        QTRY_VERIFY(configure->isVisible());
+        QTest::mouseClick(configure, Qt::LeftButton);
+        QVERIFY(coloured.count() > 0 || coloured.wait(20000));
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+        QVERIFY(w.facade()->getCIMGParam(image).contains(0));
+
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), penDevice()));
+        QVERIFY(w.clickRowOf(image));
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        const QList<Burnt> marked = burntObjects(job);
+        QCOMPARE(marked.size(), 1);
+        const QString wrong = burntAs(marked.first(), PenValues{40, 800, 45, 2}, w.facade()->getSceneSize());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // The object the job was made of holds the entry's fill.
+        const QList<QGraphicsItem *> objects = page->getColourObjects(image);
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(w.facade()->getFillParam(objects.first()).value(0).enableFill, hatched);
+        QCOMPARE(w.facade()->getItemFillPoints(objects.first()).isEmpty(), !hatched);
     }
 
 private:
