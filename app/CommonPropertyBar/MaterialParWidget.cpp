@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include "CommonPropertyBar/AdvancedSettingWidget.h"
+#include "CommonPropertyBar/LayerEditorValues.h"
 #include "CommonPropertyBar/LayerExchange.h"
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MarkParamRules.h"
@@ -10,8 +11,8 @@
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
-#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
 #include "TopCommonWindows/FillWidget.h"
@@ -22,9 +23,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,7 +40,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QDateTime>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -474,6 +476,17 @@ void MaterialParWidget::InitTablePenName()
     // from the table too.
     if (m_formReady && m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount)
         showLayerRow(m_currentRow);
+}
+
+QMap<int, fillParam> MaterialParWidget::layerFills() const
+{
+    QMap<int, fillParam> fills;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QString path = LayerFiles::pathFor(rowName(row));
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            fills.insert(row, LayerEditorValues::fillOf(path));
+    }
+    return fills;
 }
 
 void MaterialParWidget::scanLayerFolder()
@@ -963,16 +976,32 @@ bool MaterialParWidget::WriteConfigFile()
     return true;
 }
 
-void MaterialParWidget::on_SaveBtn_clicked()
+bool MaterialParWidget::saveAndAnnounce()
 {
     if (!WriteConfigFile())
-        return;
+        return false;
     InitIayerColor();
+    // The layers' objects first; then the layer shown goes to the selection.
+    QList<int> fillChanged;
+    const QMap<int, fillParam> now = layerFills();
+    for (auto layer = now.cbegin(); layer != now.cend(); ++layer) {
+        const fillParam before = m_fillsAtShow.value(layer.key(), LayerEditorValues::defaultFill());
+        if (!LayerEditorValues::sameFill(before, layer.value()))
+            fillChanged << layer.key();
+    }
+    m_fillsAtShow = now;
+    emit layersSaved(fillChanged);
     emit sendFileName(m_nameEdit->text());
     emit paramsSaved();
     closeMaterialDepot();
     emit updateMaterialDepotWidget();
-    close();
+    return true;
+}
+
+void MaterialParWidget::on_SaveBtn_clicked()
+{
+    if (saveAndAnnounce())
+        close();
 }
 
 void MaterialParWidget::closeEvent(QCloseEvent *event)
@@ -1020,6 +1049,9 @@ void MaterialParWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_baseSize.isValid())
         m_baseSize = size();
+    // A window brought back from the task bar is the same visit.
+    if (!event->spontaneous())
+        m_fillsAtShow = layerFills();
 }
 
 void MaterialParWidget::showSelectedLaser(QString LaserName)

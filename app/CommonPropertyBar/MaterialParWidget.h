@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IResizable.h"
+#include "canvas/items/ItemRecords.h"
 
+#include <QMap>
 #include <QSize>
 #include <QVariantMap>
 #include <QWidget>
@@ -62,6 +64,10 @@ public:
 
 signals:
     void sendFileName(QString fileName);
+    // Save wrote the layer: every object that uses a layer takes its
+    // values, and the objects of the rows named here also its fill, which
+    // changed while the window was open.
+    void layersSaved(QList<int> fillChangedRows);
     void paramsSaved();
     void updateMaterialDepotWidget();
     void sendNewLaserName(QString oldName, QString newName);
@@ -111,6 +117,10 @@ private:
     // Makes row the edited layer and shows its file's values, or the
     // defaults of a layer never saved.
     void showLayerRow(int row);
+    // Save: the layer written and announced; false when it was refused.
+    bool saveAndAnnounce();
+    // The fill each row's file gives, for the rows that have a file.
+    QMap<int, fillParam> layerFills() const;
     void setCell(int row, int column, const QString &text);
     void setRowColor(int row, const QColor &color);
     QColor rowColor(int row) const;
@@ -161,6 +171,9 @@ private:
 
     QString m_currentFileName;
     int m_currentRow = 0;
+    // Each layer's fill when the window was shown: Save hands the layers
+    // whose fill changed to their objects.
+    QMap<int, fillParam> m_fillsAtShow;
     int m_currentSource = 1;
     // Set once construction has filled every control: the editor can show a
     // layer from then on.

@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/Prompt.h"
 #include "MarkColours/ColourParamList.h"
 #include "MarkColours/MarkColoursWidget.h"
@@ -11,18 +13,22 @@
 
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "TestRegistry.h"
 
-// What the operator set is what burns: a colour entry is what its contours
-// burn, and the canvas draws what the job marks. Each case drives the real
-// window, from the canvas to the job the simulated controller receives.
+// What the operator set is what burns: a pen is what the layer window says
+// (an edit saved there reaches every object that uses the pen, whichever
+// object is selected), a colour entry is what its contours burn, and the
+// canvas draws what the job marks. Each case drives the real window, from the canvas to
+// the job the simulated controller receives.
 namespace {
 
 // One marked object of a job, as the controller reads it: the power word of
@@ -76,6 +82,13 @@ struct PenValues
     int passes = 0;
 };
 
+// "power,speed,frequency,passes"
+PenValues penValues(const QString &text)
+{
+    const QStringList v = text.split(QLatin1Char(','));
+    return {v.value(0).toDouble(), v.value(1).toDouble(), v.value(2).toDouble(), v.value(3).toInt()};
+}
+
 // The speed word for mm/s: galvo units per 10 us with 20 fraction bits
 // (scale 1, work area W mm).
 quint64 penSpeedWord(double mmPerSecond, int workArea)
@@ -99,6 +112,18 @@ QString burntAs(const Burnt &o, const PenValues &want, int workArea)
     return wrong.join(QStringLiteral("; "));
 }
 
+// The pens the site has before a case: pen k (row k of the layer window,
+// layer index k + 2) is named "Penk" and marks at 10 k %, 1000 + 100 k
+// mm/s, 30 + k kHz, once.
+constexpr int SitePens = 4;
+PenValues sitePen(int pen)
+{
+    return {10.0 * pen, 1000.0 + 100 * pen, 30.0 + pen, 1};
+}
+QString penName(int pen)
+{
+    return QStringLiteral("Pen%1").arg(pen);
+}
 // The controller's dump: jobParameters() and a linear power map for the
 // fibre source, so that a power word is the percent x 2.55.
 QList<QPair<QString, QString>> penDevice()
@@ -107,6 +132,29 @@ QList<QPair<QString, QString>> penDevice()
     for (int i = 0; i <= 10; ++i)
         device.append({QStringLiteral("$PM%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 10)});
     return jobParameters(device);
+}
+
+bool writeSitePens()
+{
+    QDir(LayerFiles::folder()).removeRecursively();
+    if (!QDir().mkpath(LayerFiles::folder()))
+        return false;
+    for (int pen = 1; pen <= SitePens; ++pen) {
+        const PenValues v = sitePen(pen);
+        LayerParameters p;
+        p.serialNumber = pen;
+        p.numberMachining = v.passes;
+        p.codingSpeed = v.speed;
+        p.axisSpeed = 1;
+        p.powerSpeed = v.power;
+        p.frequence = v.frequency;
+        p.pulseWidth = QStringLiteral("200");
+        p.source = 1;
+        p.color = QColor(Qt::blue);
+        if (!LayerFiles::write(LayerFiles::pathFor(penName(pen)), p))
+            return false;
+    }
+    return true;
 }
 
 // The canvas's picture of an item and a job's marked strokes, drawn in one
@@ -215,13 +263,232 @@ class TestPenRoad : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every case builds its window over its own pens: the layer box lists
+    // the layer files the window found when it was made.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         resetRoadState();
         shortenStaticBoardLead();
     }
-    void cleanup() { resetRoadState(); }
+    void cleanup()
+    {
+        resetRoadState();
+        QDir(LayerFiles::folder()).removeRecursively();
+    }
+
+    // Objects on pens ("1", or "1-" with "Use" unticked), the one selected
+    // when the layer window opens (-1: none), the edits of one visit pen by
+    // pen ("pen:field=value,...;..."; the last pen edited is the shown one),
+    // how the visit ends, and what each object then burns
+    // ("power,speed,frequency,passes;...") and the panel shows for it.
+    void penEditsReachEveryObjectOnThePen_data()
+    {
+        QTest::addColumn<QStringList>("objects");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("burnt");
+        const QString pen2 = QStringLiteral("20,1200,32,1");
+        QTest::newRow("nothing selected: both objects of the pen")
+            << QStringList{"1", "1", "2"} << -1 << "1:power=80"
+            << "save" << QStringList{"80,1100,31,1", "80,1100,31,1", pen2};
+        QTest::newRow("one selected: the other of its pen too")
+            << QStringList{"1", "1", "2"} << 0 << "1:power=80,speed=600,frequency=45,passes=3"
+            << "save" << QStringList{"80,600,45,3", "80,600,45,3", pen2};
+        QTest::newRow("the second selected") << QStringList{"1", "1", "2"} << 1 << "1:power=70"
+                                             << "save" << QStringList{"70,1100,31,1", "70,1100,31,1", pen2};
+        // "Use" unticked: the object marks with its own values.
+        QTest::newRow("an object not using the pen keeps its own")
+            << QStringList{"1", "1-", "2"} << -1 << "1:power=80"
+            << "save" << QStringList{"80,1100,31,1", "10,1100,31,1", pen2};
+    }
+    void penEditsReachEveryObjectOnThePen()
+    {
+        QFETCH(QStringList, objects);
+        QFETCH(int, selected);
+        QFETCH(QString, edits);
+        QFETCH(QString, ending);
+        QFETCH(QStringList, burnt);
+        QVERIFY(writeSitePens());
+        RoadWindow w;
+        QVERIFY(w.shown());
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), penDevice()));
+
+        // Each object placed and put on its pen as the operator does: its
+        // row picked, the pen chosen in the layer box.
+        QList<QGraphicsItem *> items;
+        for (int i = 0; i < objects.size(); ++i) {
+            QGraphicsItem *item = w.addRect(QRectF(-1400 + i * 700, -250, 500, 500));
+            QVERIFY(item);
+            items << item;
+        }
+        for (int i = 0; i < objects.size(); ++i) {
+            const int pen = objects.at(i).left(1).toInt();
+            QVERIFY(choosePen(w, items.at(i), pen));
+            if (objects.at(i).endsWith(QLatin1Char('-'))) {
+                QCheckBox *use = w.panel()->form().checkBox_isUseLayers;
+                QVERIFY(use->isChecked());
+                QTest::mouseClick(use, Qt::LeftButton, {}, QPoint(5, use->height() / 2));
+                QVERIFY(!use->isChecked());
+                QVERIFY(!w.facade()->getItemPropety(items.at(i)).useLayer);
+            }
+        }
+        if (selected >= 0) {
+            QVERIFY(w.clickRowOf(items.at(selected)));
+            QTRY_VERIFY(w.facade()->selectedItems().contains(items.at(selected)));
+        } else {
+            // A click on empty canvas drops the selection.
+            QTest::mouseClick(w.window.canvasView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTRY_VERIFY(w.facade()->selectedItems().isEmpty());
+        }
+
+        MaterialParWidget *layers = openLayerWindow(w);
+        QVERIFY(layers);
+        // Each pen's edits in turn; the table shows every edit at once.
+        QMap<int, PenValues> edited;
+        for (const QString &visit : edits.split(QLatin1Char(';'))) {
+            const int pen = visit.section(QLatin1Char(':'), 0, 0).toInt();
+            QVERIFY(clickPenRow(layers, pen));
+            PenValues &values = edited.contains(pen) ? edited[pen] : (edited[pen] = sitePen(pen));
+            for (const QString &change : visit.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
+                const QString field = change.section(QLatin1Char('='), 0, 0);
+                const QString typed = change.section(QLatin1Char('='), 1);
+                static const QMap<QString, const char *> names{{"power", "PowerSpinBox"},
+                                                               {"speed", "CodingSpeedSpinBox"},
+                                                               {"frequency", "FrequanceSpinBox"},
+                                                               {"passes", "NumberMachiningSpinBox"}};
+                QVERIFY(typeInto(layers, names.value(field), typed));
+                const double number = typed.toDouble();
+                if (field == QLatin1String("power"))
+                    values.power = number;
+                else if (field == QLatin1String("speed"))
+                    values.speed = number;
+                else if (field == QLatin1String("frequency"))
+                    values.frequency = number;
+                else
+                    values.passes = int(number);
+            }
+            QCOMPARE(cell(layers, pen, 4), LayerFiles::tableNumber(values.power, 2));
+        }
+        // Every pen left keeps its edits in the table.
+        for (auto pen = edited.cbegin(); pen != edited.cend(); ++pen) {
+            QCOMPARE(cell(layers, pen.key(), 4), LayerFiles::tableNumber(pen->power, 2));
+            QCOMPARE(cell(layers, pen.key(), 3), LayerFiles::tableNumber(pen->passes, 0));
+        }
+
+        if (ending == QLatin1String("save")) {
+            QTest::mouseClick(layers->findChild<QPushButton *>(QStringLiteral("SaveBtn")), Qt::LeftButton);
+        } else {
+            const QString answer = ending.section(QLatin1Char(':'), 1);
+            const QMessageBox::StandardButton button = answer == QLatin1String("save") ? QMessageBox::Save
+                : answer == QLatin1String("discard")                                   ? QMessageBox::Discard
+                                                                                       : QMessageBox::Cancel;
+            Prompt::Answers answers({QVariant::fromValue(button)});
+            // The window's frame closes it, as the operator's click on its
+            // close button does.
+            layers->close();
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("笔号")),
+                     qPrintable(answers.requests().first().text));
+            for (int pen : edited.keys())
+                QVERIFY2(answers.requests().first().text.contains(QString::number(pen)),
+                         qPrintable(answers.requests().first().text));
+            if (button == QMessageBox::Cancel) {
+                // Nothing thrown away: the window stays, the edits in it.
+                QVERIFY(layers->isVisible());
+                for (auto pen = edited.cbegin(); pen != edited.cend(); ++pen)
+                    QCOMPARE(cell(layers, pen.key(), 4), LayerFiles::tableNumber(pen->power, 2));
+                QTest::mouseClick(layers->findChild<QPushButton *>(QStringLiteral("SaveBtn")), Qt::LeftButton);
+            }
+        }
+        QTRY_VERIFY(!layers->isVisible());
+
+        // The job: each object, in the list's order, with its pen's values.
+        const int work = w.facade()->getSceneSize();
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        const QList<Burnt> marked = burntObjects(job);
+        QCOMPARE(marked.size(), burnt.size());
+        for (int i = 0; i < burnt.size(); ++i) {
+            const QString wrong = burntAs(marked.at(i), penValues(burnt.at(i)), work);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("object %1: %2").arg(i).arg(wrong)));
+        }
+        // The panel shows each object's values as it burns them.
+        for (int i = 0; i < burnt.size(); ++i) {
+            QVERIFY(w.clickRowOf(items.at(i)));
+            QTRY_VERIFY(w.facade()->selectedItems().contains(items.at(i)));
+            const PenValues want = penValues(burnt.at(i));
+            const MarkSettingsForm &form = w.panel()->form();
+            QCOMPARE(w.panel()->findChild<NumberField *>(QStringLiteral("powerLineEdit"))->value(), want.power);
+            QCOMPARE(form.SpeedEdit->value(), want.speed);
+            QCOMPARE(form.frequencyLineEdit->value(), want.frequency);
+            QCOMPARE(form.MarkNumberLineEdit->value(), double(want.passes));
+        }
+        // Opened again, the window shows what was saved.
+        layers = openLayerWindow(w);
+        QVERIFY(layers);
+        const bool discarded = ending == QLatin1String("close:discard");
+        for (auto pen = edited.cbegin(); pen != edited.cend(); ++pen) {
+            const double power = discarded ? sitePen(pen.key()).power : pen->power;
+            QCOMPARE(cell(layers, pen.key(), 4), LayerFiles::tableNumber(power, 2));
+        }
+        Prompt::Answers none({});
+        layers->close();
+        QCOMPARE(none.requests().size(), 0);
+    }
+
+    // A pen made a fill pen reaches its objects' fill as well: their hatch
+    // is made (behind the fill's progress box) and burnt, whichever object
+    // is selected; an object of another pen keeps its outline.
+    void fillOfAPenReachesItsObjects()
+    {
+        QVERIFY(writeSitePens());
+        RoadWindow w;
+        QVERIFY(w.shown());
+        QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), penDevice()));
+        QList<QGraphicsItem *> items;
+        for (int i = 0; i < 3; ++i) {
+            items << w.addRect(QRectF(-1400 + i * 700, -250, 500, 500));
+            QVERIFY(items.last());
+            QVERIFY(choosePen(w, items.last(), i < 2 ? 1 : 2));
+        }
+        QTest::mouseClick(w.window.canvasView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(w.facade()->selectedItems().isEmpty());
+
+        MaterialParWidget *layers = openLayerWindow(w);
+        QVERIFY(layers);
+        QVERIFY(clickPenRow(layers, 1));
+        // The mode walked to "填充" with the keys, then its page.
+        auto *mode = layers->findChild<QComboBox *>(QStringLiteral("comboBox_type"));
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(mode->currentIndex(), 1);
+        QCOMPARE(cell(layers, 1, 2), QStringLiteral("填充"));
+        QTest::mouseClick(layers->findChild<QPushButton *>(QStringLiteral("GeneralBtn")), Qt::LeftButton);
+        QVERIFY(typeInto(layers, "FillSpaceLineEdit", QStringLiteral("0.5")));
+        QTest::mouseClick(layers->findChild<QPushButton *>(QStringLiteral("SaveBtn")), Qt::LeftButton);
+        QTRY_VERIFY(!layers->isVisible());
+
+        for (int i = 0; i < 3; ++i) {
+            const fillParam fill = w.facade()->getFillParam(items.at(i)).value(0);
+            QCOMPARE(fill.enableFill, i < 2);
+            if (i < 2)
+                QCOMPARE(fill.dist, 25.0f);
+        }
+        const ControllerSimulator::DecodedJob job = markedByF2(w);
+        QVERIFY(job.ok);
+        const QList<Burnt> marked = burntObjects(job);
+        // A 10 mm square hatched 0.5 mm apart, and one marked by its sides.
+        QCOMPARE(marked.size(), 3);
+        QVERIFY2(marked.at(0).moves >= 19 && marked.at(1).moves >= 19,
+                 qPrintable(QStringLiteral("%1, %2 moves").arg(marked.at(0).moves).arg(marked.at(1).moves)));
+        QVERIFY2(marked.at(2).moves <= 5, qPrintable(QString::number(marked.at(2).moves)));
+        for (int i = 0; i < 3; ++i) {
+            const QString wrong = burntAs(marked.at(i), sitePen(i < 2 ? 1 : 2), w.facade()->getSceneSize());
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("object %1: %2").arg(i).arg(wrong)));
+        }
+    }
 
     // The canvas draws what the job burns: a text filled through the Fill
     // dialog (which switches the outline off) shows its hatch and no glyph
@@ -422,6 +689,82 @@ private:
         return ControllerSimulator::decodeJob(lastFileOf(2), true);
     }
 
+    // The object's row picked, then the pen walked to with the keys in the
+    // closed layer box: the pen's values and "Use" go to the object.
+    static bool choosePen(RoadWindow &w, QGraphicsItem *item, int pen)
+    {
+        if (!w.clickRowOf(item) || !TestWait::until([&] { return w.facade()->selectedItems().contains(item); }))
+            return false;
+        QComboBox *box = w.panel()->form().comboBox_2;
+        const int at = box->findText(penName(pen));
+        if (at < 0 || !TestWait::until([box] { return box->isEnabled(); }))
+            return false;
+        box->setFocus();
+        while (box->currentIndex() != at) {
+            const int before = box->currentIndex();
+            QTest::keyClick(box, before < at ? Qt::Key_Down : Qt::Key_Up);
+            if (box->currentIndex() == before)
+                return false;
+        }
+        const s_itemPropety record = w.facade()->getItemPropety(item);
+        return record.layer.toInt() == pen + 2 && record.useLayer;
+    }
+
+    // The panel's settings button opens the layer window.
+    static MaterialParWidget *openLayerWindow(RoadWindow &w)
+    {
+        MaterialParWidget *layers = w.panel()->materialParWidget();
+        QTest::mouseClick(w.panel()->form().AdvancedBtn, Qt::LeftButton);
+        if (!TestWait::until([layers] { return layers->isVisible(); }))
+            return nullptr;
+        // The operator works in it: it has the keyboard.
+        QApplication::setActiveWindow(layers);
+        return QTest::qWaitForWindowActive(layers) ? layers : nullptr;
+    }
+
+    static QTableWidget *table(MaterialParWidget *layers)
+    {
+        return layers->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    }
+
+    static QString cell(MaterialParWidget *layers, int row, int column)
+    {
+        const QTableWidgetItem *item = table(layers)->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    // A click on the pen's name in the table.
+    static bool clickPenRow(MaterialParWidget *layers, int pen)
+    {
+        QTableWidget *t = table(layers);
+        QTableWidgetItem *name = t->item(pen, 1);
+        if (!name || name->text() != penName(pen))
+            return false;
+        t->scrollToItem(name);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(name).center());
+        return t->currentRow() == pen
+            && layers->findChild<QLineEdit *>(QStringLiteral("MaterialNameLineEdit"))->text() == penName(pen);
+    }
+
+    // Typed into the window's field key by key and left with Tab.
+    static bool typeInto(MaterialParWidget *layers, const char *name, const QString &text)
+    {
+        auto *field = layers->findChild<NumberField *>(QLatin1String(name));
+        if (!field || !field->isVisible()) {
+            qWarning() << name << "is not shown";
+            return false;
+        }
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        // Left with Tab: the field takes the value as focus moves on.
+        QTest::keyClick(field, Qt::Key_Tab);
+        if (field->hasFocus() || !field->hasValue() || field->value() != text.toDouble()) {
+            qWarning() << name << "holds" << field->text() << field->value() << "focus" << field->hasFocus();
+            return false;
+        }
+        return true;
+    }
 };
 
 VELTRANE_TEST(TestPenRoad)
