@@ -19,6 +19,7 @@
 #include "facade/Quarvel.h"
 #include "stl3D/LaserParamRanges.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -470,12 +471,47 @@ void MaterialParWidget::fillDefaultRows()
 
 void MaterialParWidget::InitTablePenName()
 {
+    // Edits waiting for Save outlive a rescan: the table shows them again
+    // over what the files hold.
+    keepEditsOfShownRow();
     scanLayerFolder();
+    showPendingCells();
     // The editor follows the table: the current row may have a file it did
-    // not have, or another one, and edits that were never saved are gone
-    // from the table too.
+    // not have, or another one.
     if (m_formReady && m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount)
         showLayerRow(m_currentRow);
+}
+
+void MaterialParWidget::showPendingCells()
+{
+    for (auto edited = m_pendingRows.cbegin(); edited != m_pendingRows.cend(); ++edited) {
+        const int row = edited.key();
+        const LayerParameters &p = edited.value();
+        setCell(row, 2, p.type == 1 ? tr("填充") : tr("线条"));
+        setCell(row, 3, LayerFiles::tableNumber(p.numberMachining, 0));
+        setCell(row, 4, LayerFiles::tableNumber(p.powerSpeed, 2));
+        setCell(row, 5, LayerFiles::sourceName(p.source));
+        m_table->item(row, 5)->setData(SourceRole, p.source);
+        if (p.color.isValid())
+            setRowColor(row, p.color);
+    }
+}
+
+void MaterialParWidget::keepEditsOfShownRow()
+{
+    if (!m_formReady || m_editorRow < 0 || m_editorRow >= LayerFiles::RowCount)
+        return;
+    const LayerParameters shown = editedParameters();
+    if (shown == m_shownBaseline)
+        m_pendingRows.remove(m_editorRow);
+    else
+        m_pendingRows.insert(m_editorRow, shown);
+}
+
+QList<int> MaterialParWidget::editedRows()
+{
+    keepEditsOfShownRow();
+    return m_pendingRows.keys();
 }
 
 QMap<int, fillParam> MaterialParWidget::layerFills() const
@@ -681,8 +717,14 @@ LayerParameters MaterialParWidget::currentLayerParameters() const
 
 void MaterialParWidget::updateLayerParam(QString FileName)
 {
+    keepEditsOfShownRow();
     const LayerParameters p = LayerFiles::read(LayerFiles::pathFor(FileName));
     showParameters(p);
+    // What the file holds, as the editor shows it: an edit is a change
+    // from here.
+    m_editorRow = p.serialNumber;
+    m_shownBaseline = editedParameters();
+    m_shownBaseline.color = storedRowColor(p.serialNumber);
     qDebug() << "当前序列号" << p.serialNumber;
     if (p.serialNumber >= 0 && p.serialNumber < m_table->rowCount())
         m_table->setCurrentCell(p.serialNumber, 0);
@@ -692,6 +734,14 @@ void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
 {
     if (!item)
         return;
+    // The row left keeps its edits for Save before the editor takes
+    // another row's name and number; until it has taken up the row's
+    // values it stands for no row.
+    const bool otherRow = item->tableWidget() && item->row() != m_editorRow;
+    if (otherRow) {
+        keepEditsOfShownRow();
+        m_editorRow = -1;
+    }
     m_currentRow = item->tableWidget() ? item->row() : -1;
     qDebug() << "ItemClickSignal行号" << m_currentRow;
     m_colorCombo->syncColorFromTable();
@@ -699,6 +749,10 @@ void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
     m_nameEdit->setText(m_currentFileName);
     showSerialNumber(m_currentRow);
     m_table->setCurrentItem(item);
+    // A row already current changes no selection: its values are shown
+    // here.
+    if (otherRow && m_editorRow != m_currentRow && m_currentRow >= 0)
+        showLayerRow(m_currentRow);
 }
 
 void MaterialParWidget::onItemSelectionChanged()
@@ -716,8 +770,11 @@ void MaterialParWidget::onItemSelectionChanged()
 
 void MaterialParWidget::showLayerRow(int row)
 {
+    // The row left keeps its edits until Save writes them.
+    keepEditsOfShownRow();
     m_currentRow = row;
     const QString name = rowName(row);
+    bool stored = false;
     for (const QString &fileName : LayerFiles::listFiles()) {
         const qsizetype dot = fileName.lastIndexOf(QStringLiteral(".ini"));
         if ((dot >= 0 ? fileName.left(dot) : fileName) != name)
@@ -726,18 +783,45 @@ void MaterialParWidget::showLayerRow(int row)
         m_colorCombo->setCurrentContent(QString(), rowColor(m_currentRow));
         m_nameEdit->setText(name);
         m_currentFileName = name;
-        return;
+        stored = true;
+        break;
     }
-    qDebug() << "找不到该图层文件，使用默认参数";
-    setDefaultParameters();
-    const QTableWidgetItem *sourceCell = m_table->item(row, 5);
-    const int source = sourceCell ? sourceCell->data(SourceRole).toInt() : 1;
-    qDebug() << "当前光源：" << source;
-    selectSource(source);
-    m_currentSource = source;
-    showSerialNumber(row);
-    m_nameEdit->setText(name);
-    m_currentFileName = name;
+    if (!stored) {
+        qDebug() << "找不到该图层文件，使用默认参数";
+        setDefaultParameters();
+        const QTableWidgetItem *sourceCell = m_table->item(row, 5);
+        const int source = sourceCell ? sourceCell->data(SourceRole).toInt() : 1;
+        qDebug() << "当前光源：" << source;
+        selectSource(source);
+        m_currentSource = source;
+        showSerialNumber(row);
+        m_nameEdit->setText(name);
+        m_currentFileName = name;
+    }
+    m_editorRow = row;
+    m_shownBaseline = editedParameters();
+    m_shownBaseline.color = storedRowColor(row);
+    // Edits of this row left for another are shown again over its stored
+    // values.
+    const auto pending = m_pendingRows.constFind(row);
+    if (pending != m_pendingRows.cend()) {
+        const LayerParameters edited = *pending;
+        if (edited.color.isValid())
+            setRowColor(row, edited.color);
+        showParameters(edited);
+        m_colorCombo->setCurrentContent(QString(), rowColor(row));
+    }
+}
+
+QColor MaterialParWidget::storedRowColor(int row) const
+{
+    const QString path = LayerFiles::pathFor(rowName(row));
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const QColor held = LayerFiles::read(path).color;
+        if (held.isValid())
+            return held;
+    }
+    return row >= 1 && row <= 15 ? DefaultRowColors[row - 1] : QColor(Qt::black);
 }
 
 void MaterialParWidget::showPassesAndPowerCells()
@@ -916,6 +1000,8 @@ void MaterialParWidget::onTableCellDoubleClicked(int row, int column)
         const FileWriter::Result written = LayerFiles::writeColor(path, color);
         if (!written)
             showTip(written.message());
+        else if (row == m_editorRow)
+            m_shownBaseline.color = color; // stored: no edit left for Save
         qDebug() << "更新图层颜色到文件:" << path << "颜色:" << color.name();
     } else {
         qDebug() << "默认图层无文件，仅更新界面颜色，保存时才会写入文件";
@@ -976,9 +1062,35 @@ bool MaterialParWidget::WriteConfigFile()
     return true;
 }
 
+bool MaterialParWidget::writeEditedLayers()
+{
+    const int shownRow = m_currentRow;
+    // The shown layer first: a value still being typed is taken or refused
+    // there, and it is always written, as a layer never saved is by Save.
+    if (!WriteConfigFile())
+        return false;
+    m_pendingRows.remove(m_editorRow);
+    m_shownBaseline = editedParameters();
+    // Then each layer left with edits, shown in turn so that a value its
+    // field refuses is named on its own row and field.
+    while (!m_pendingRows.isEmpty()) {
+        const int row = m_pendingRows.firstKey();
+        m_table->setCurrentCell(row, 0);
+        if (m_editorRow != row)
+            showLayerRow(row);
+        if (!WriteConfigFile())
+            return false;
+        m_pendingRows.remove(row);
+        m_shownBaseline = editedParameters();
+    }
+    if (m_currentRow != shownRow)
+        m_table->setCurrentCell(shownRow, 0);
+    return true;
+}
+
 bool MaterialParWidget::saveAndAnnounce()
 {
-    if (!WriteConfigFile())
+    if (!writeEditedLayers())
         return false;
     InitIayerColor();
     // The layers' objects first; then the layer shown goes to the selection.
@@ -1006,6 +1118,38 @@ void MaterialParWidget::on_SaveBtn_clicked()
 
 void MaterialParWidget::closeEvent(QCloseEvent *event)
 {
+    // Nothing typed is thrown away unasked: edits of any row wait for Save.
+    const QList<int> edited = editedRows();
+    if (!edited.isEmpty()) {
+        QStringList pens;
+        for (int row : edited)
+            pens << QString::number(row);
+        const QMessageBox::StandardButton answer = Prompt::message(
+            this, QMessageBox::Question, tr("图层参数设置"),
+            tr("以下笔号的修改尚未保存：%1\n是否保存？").arg(pens.join(QStringLiteral(", "))),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, [](QMessageBox &box) {
+                const std::pair<QMessageBox::StandardButton, QString> texts[] = {{QMessageBox::Save, tr("保存")},
+                                                                                 {QMessageBox::Discard, tr("丢弃")},
+                                                                                 {QMessageBox::Cancel, tr("取消")}};
+                for (const auto &[which, text] : texts) {
+                    if (QAbstractButton *button = box.button(which))
+                        button->setText(text);
+                }
+            });
+        if (answer == QMessageBox::Save) {
+            if (!saveAndAnnounce()) {
+                event->ignore();
+                return;
+            }
+        } else if (answer == QMessageBox::Discard) {
+            qInfo() << "图层参数的修改已丢弃，笔号" << pens;
+            m_pendingRows.clear();
+            m_editorRow = -1;
+        } else {
+            event->ignore();
+            return;
+        }
+    }
     InitTablePenName();
     closeMaterialDepot();
     emit updateMaterialDepotWidget();
@@ -1156,6 +1300,10 @@ void MaterialParWidget::onAllocateParams(QVariantMap params, QString sourceMater
     }
     if (refusedImport(params, sourceMaterialName))
         return;
+    // The material's values take the place of the row's own, edits too.
+    m_pendingRows.remove(row);
+    if (m_editorRow == row)
+        m_editorRow = -1;
     const QString oldName = rowName(row);
     const QString oldPath = LayerFiles::pathFor(oldName);
     const bool oldExists = !oldPath.isEmpty() && QFile::exists(oldPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonPropertyBar/LayerFiles.h"
 #include "IResizable.h"
 #include "canvas/items/ItemRecords.h"
 
@@ -20,7 +21,6 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
-struct LayerParameters;
 
 // The layer window: a table of the 256 layers (pens) and an editor of the
 // selected layer's marking parameters, kept in one INI file per layer in the
@@ -61,10 +61,12 @@ public:
     LayerParameters currentLayerParameters() const;
     int currentRow() const { return m_currentRow; }
     int currentSource() const { return m_currentSource; }
+    // The rows whose edits wait for Save, the shown one included.
+    QList<int> editedRows();
 
 signals:
     void sendFileName(QString fileName);
-    // Save wrote the layer: every object that uses a layer takes its
+    // Save wrote the edited layers: every object that uses a layer takes its
     // values, and the objects of the rows named here also its fill, which
     // changed while the window was open.
     void layersSaved(QList<int> fillChangedRows);
@@ -115,15 +117,26 @@ private:
     void fillDefaultRows();
     void scanLayerFolder();
     // Makes row the edited layer and shows its file's values, or the
-    // defaults of a layer never saved.
+    // defaults of a layer never saved, with the edits of the row that wait
+    // for Save over them.
     void showLayerRow(int row);
-    // Save: the layer written and announced; false when it was refused.
+    // The edits of the row the editor shows join those waiting for Save (or
+    // leave them, when the row is back at its stored values).
+    void keepEditsOfShownRow();
+    // The cells of the rows whose edits wait for Save show the edits.
+    void showPendingCells();
+    // Writes every edited layer, the shown one first; false, the window
+    // left on the layer and the field that refused, when one could not be.
+    bool writeEditedLayers();
+    // Save: the layers written and announced; false when one was refused.
     bool saveAndAnnounce();
     // The fill each row's file gives, for the rows that have a file.
     QMap<int, fillParam> layerFills() const;
     void setCell(int row, int column, const QString &text);
     void setRowColor(int row, const QColor &color);
     QColor rowColor(int row) const;
+    // The row's colour as its file holds it, or the table's default.
+    QColor storedRowColor(int row) const;
     QString rowName(int row) const;
     void selectSource(int id);
     void showParameters(const LayerParameters &parameters);
@@ -171,6 +184,12 @@ private:
 
     QString m_currentFileName;
     int m_currentRow = 0;
+    // The row whose values the editor holds (-1: none), and those values as
+    // the editor showed them when it took the row up.
+    int m_editorRow = -1;
+    LayerParameters m_shownBaseline;
+    // Edits of rows left for another, kept until Save writes them.
+    QMap<int, LayerParameters> m_pendingRows;
     // Each layer's fill when the window was shown: Save hands the layers
     // whose fill changed to their objects.
     QMap<int, fillParam> m_fillsAtShow;

@@ -26,8 +26,9 @@
 
 // What the operator set is what burns: a pen is what the layer window says
 // (an edit saved there reaches every object that uses the pen, whichever
-// object is selected), a colour entry is what its contours burn, and the
-// canvas draws what the job marks. Each case drives the real window, from the canvas to
+// object is selected, and the edits of several pens in one visit all reach
+// theirs), a colour entry is what its contours burn, and the canvas draws
+// what the job marks. Each case drives the real window, from the canvas to
 // the job the simulated controller receives.
 namespace {
 
@@ -302,6 +303,20 @@ private slots:
         QTest::newRow("an object not using the pen keeps its own")
             << QStringList{"1", "1-", "2"} << -1 << "1:power=80"
             << "save" << QStringList{"80,1100,31,1", "10,1100,31,1", pen2};
+        QTest::newRow("four pens in one visit, saved on the fourth")
+            << QStringList{"1", "2", "3", "4"} << -1 << "1:power=61;2:power=62;3:power=63;4:power=64"
+            << "save" << QStringList{"61,1100,31,1", "62,1200,32,1", "63,1300,33,1", "64,1400,34,1"};
+        QTest::newRow("a pen edited again after another")
+            << QStringList{"1", "2"} << -1 << "1:power=61;2:speed=900;1:frequency=50"
+            << "save" << QStringList{"61,1100,50,1", "20,900,32,1"};
+        QTest::newRow("closed with edits: Save")
+            << QStringList{"1", "2", "3"} << -1 << "1:power=61;2:power=62;3:passes=2"
+            << "close:save" << QStringList{"61,1100,31,1", "62,1200,32,1", "30,1300,33,2"};
+        QTest::newRow("closed with edits: Discard") << QStringList{"1", "2"} << -1 << "1:power=61;2:power=62"
+                                                    << "close:discard" << QStringList{"10,1100,31,1", pen2};
+        QTest::newRow("closed with edits: Cancel, then Save")
+            << QStringList{"1", "2"} << -1 << "1:power=61;2:power=62"
+            << "close:cancel" << QStringList{"61,1100,31,1", "62,1200,32,1"};
     }
     void penEditsReachEveryObjectOnThePen()
     {
