@@ -485,16 +485,22 @@ void MaterialParWidget::InitTablePenName()
 void MaterialParWidget::showPendingCells()
 {
     for (auto edited = m_pendingRows.cbegin(); edited != m_pendingRows.cend(); ++edited) {
-        const int row = edited.key();
         const LayerParameters &p = edited.value();
-        setCell(row, 2, p.type == 1 ? tr("填充") : tr("线条"));
-        setCell(row, 3, LayerFiles::tableNumber(p.numberMachining, 0));
-        setCell(row, 4, LayerFiles::tableNumber(p.powerSpeed, 2));
-        setCell(row, 5, LayerFiles::sourceName(p.source));
-        m_table->item(row, 5)->setData(SourceRole, p.source);
-        if (p.color.isValid())
-            setRowColor(row, p.color);
+        showRowCells(edited.key(), p.type, p.numberMachining, p.powerSpeed, p.source, p.color);
     }
+}
+
+void MaterialParWidget::showRowCells(int row, int type, double passes, double power, int source, const QColor &color)
+{
+    setCell(row, 2, type == 1 ? tr("填充") : tr("线条"));
+    setCell(row, 3, LayerFiles::tableNumber(passes, 0));
+    setCell(row, 4, LayerFiles::tableNumber(power, 2));
+    setCell(row, 5, LayerFiles::sourceName(source));
+    m_table->item(row, 5)->setData(SourceRole, source);
+    // A file without a colour keeps the row's default rather than an
+    // invalid colour the canvas could not draw.
+    if (color.isValid())
+        setRowColor(row, color);
 }
 
 void MaterialParWidget::keepEditsOfShownRow()
@@ -530,17 +536,8 @@ void MaterialParWidget::scanLayerFolder()
     const QSignalBlocker block(m_table);
     fillDefaultRows();
     for (const LayerRow &layer : LayerFiles::scan()) {
-        const int row = layer.serialNumber;
-        setCell(row, 1, layer.name);
-        setCell(row, 2, layer.type == 1 ? tr("填充") : tr("线条"));
-        setCell(row, 3, LayerFiles::tableNumber(layer.passes, 0));
-        setCell(row, 4, LayerFiles::tableNumber(layer.power, 2));
-        setCell(row, 5, LayerFiles::sourceName(layer.source));
-        m_table->item(row, 5)->setData(SourceRole, layer.source);
-        // A file without a colour keeps the row's default rather than an
-        // invalid colour the canvas could not draw.
-        if (layer.color.isValid())
-            setRowColor(row, layer.color);
+        setCell(layer.serialNumber, 1, layer.name);
+        showRowCells(layer.serialNumber, layer.type, layer.passes, layer.power, layer.source, layer.color);
     }
     if (m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount && !rowName(m_currentRow).isEmpty())
         m_currentFileName = rowName(m_currentRow);

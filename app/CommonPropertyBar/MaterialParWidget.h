@@ -125,6 +125,8 @@ private:
     void keepEditsOfShownRow();
     // The cells of the rows whose edits wait for Save show the edits.
     void showPendingCells();
+    // A row's mode, passes, power, light source and colour cells.
+    void showRowCells(int row, int type, double passes, double power, int source, const QColor &color);
     // Writes every edited layer, the shown one first; false, the window
     // left on the layer and the field that refused, when one could not be.
     bool writeEditedLayers();
