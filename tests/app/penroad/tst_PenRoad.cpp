@@ -1,13 +1,11 @@
+#include "ColourRoad.h"
 #include "RoadFixture.h"
 
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/Prompt.h"
-#include "MarkColours/ColourParamList.h"
 #include "MarkColours/MarkColoursWidget.h"
 #include "ObjectRegistry.h"
-#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
-#include "PrivateProertyBar/ObjPrivatePropertyBarForm.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 
@@ -641,36 +639,18 @@ private slots:
         QFETCH(QByteArray, fill);
         QFETCH(bool, hatched);
         QTemporaryDir dir;
-        const QString library = ColourParamList::defaultPath();
-        QVERIFY(QDir().mkpath(QFileInfo(library).absolutePath()));
-        {
-            QFile file(library);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("[Item_0_MarkParam]\nCOLOR_NAME=红\nrgb=220, 0, 0\nFREQ=45\nPOWER_MIN=40\nSPEED=800\nREPEAT=2\n"
-                       "[Item_0_FillParam]\n"
-                       + fill);
-        }
-        QImage picture(200, 120, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter(&picture).fillRect(QRect(60, 30, 50, 50), QColor(220, 0, 0));
-        const QString path = dir.filePath(QStringLiteral("colours.png"));
-        QVERIFY(picture.save(path, "PNG"));
-
+        QVERIFY(ColourRoad::writeLibrary(
+            "[Item_0_MarkParam]\nCOLOR_NAME=红\nrgb=220, 0, 0\nFREQ=45\nPOWER_MIN=40\nSPEED=800\nREPEAT=2\n"
+            "[Item_0_FillParam]\n"
+            + fill));
+        const QString path = ColourRoad::redSquarePicture(dir);
+        QVERIFY(!path.isEmpty());
         // The colour page reads the library as the window is made.
         RoadWindow w;
-        QGraphicsItem *image = w.added([&] { w.facade()->addCImgToScene(path); });
+        QGraphicsItem *image = ColourRoad::keptOnThePage(w, path);
         QVERIFY(image);
-        QVERIFY(w.clickRowOf(image));
-        auto *page = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
-        QVERIFY(page);
-        QSignalSpy coloured(page, &MarkColoursWidget::colouringFinished);
-        QPushButton *configure = w.window.privatePropertyBar()->form().configurationBtn;
-        QTRY_VERIFY(configure->isVisible());
-        QTest::mouseClick(configure, Qt::LeftButton);
-        QVERIFY(coloured.count() > 0 || coloured.wait(20000));
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
-        QVERIFY(!page->isVisible());
         QVERIFY(w.facade()->getCIMGParam(image).contains(0));
+        auto *page = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
 
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), penDevice()));
         QVERIFY(w.clickRowOf(image));
