@@ -60,3 +60,9 @@ QString LayerEditorValues::fillRefusalOf(const QString &path)
     const QSettings file(path, QSettings::IniFormat);
     return LayerFileParams::fillRefusal(file);
 }
+
+bool LayerEditorValues::sameFill(const fillParam &a, const fillParam &b)
+{
+    return a.enableFill == b.enableFill && a.enableOutline == b.enableOutline && a.type == b.type && a.dist == b.dist
+        && a.angle == b.angle && a.indent == b.indent && a.index == b.index;
+}

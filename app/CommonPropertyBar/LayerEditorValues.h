@@ -36,4 +36,6 @@ struct LayerEditorValues
     // Why the file's fill cannot be applied (LayerFileParams::fillRefusal);
     // empty for a file that can, or none.
     static QString fillRefusalOf(const QString &path);
+    // Whether two fills agree in what a layer's file sets of them.
+    static bool sameFill(const fillParam &a, const fillParam &b);
 };

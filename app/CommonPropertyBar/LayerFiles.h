@@ -36,6 +36,22 @@ struct LayerParameters
     QColor color; // invalid when the file names none
 };
 
+inline bool operator==(const LayerParameters &a, const LayerParameters &b)
+{
+    return a.serialNumber == b.serialNumber && a.numberMachining == b.numberMachining && a.codingSpeed == b.codingSpeed
+        && a.axisSpeed == b.axisSpeed && a.powerSpeed == b.powerSpeed && a.frequence == b.frequence
+        && a.pulseWidth == b.pulseWidth && a.lightDelay == b.lightDelay && a.closeLight == b.closeLight
+        && a.sprayCodeDelay == b.sprayCodeDelay && a.cornerDelay == b.cornerDelay && a.source == b.source
+        && a.type == b.type && a.incisionOffset == b.incisionOffset && a.enableFill == b.enableFill
+        && a.outLine == b.outLine && a.fillType == b.fillType && a.fillSpace == b.fillSpace
+        && a.fillAngle == b.fillAngle && a.indentation == b.indentation && a.fillMode == b.fillMode
+        && a.color == b.color;
+}
+inline bool operator!=(const LayerParameters &a, const LayerParameters &b)
+{
+    return !(a == b);
+}
+
 // What the table shows of one layer file.
 struct LayerRow
 {

@@ -5,22 +5,25 @@
 
 #include "CommonPropertyBar/LayerEditorValues.h"
 #include "CommonPropertyBar/LayerFiles.h"
+#include "CommonPropertyBar/LayerUsers.h"
 #include "CommonPropertyBar/LightSourceRules.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/DeviceState.h"
 #include "GeneralWidget/Prompt.h"
-#include "NumberField.h"
 #include "MarkingFlags.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "TopCommonWindows/FillWidget.h"
-#include "stl3D/TruncateToInt.h"
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
+#include "stl3D/TruncateToInt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -313,6 +316,49 @@ void MarkSettingsWidget::updateLayerList(QString fileName)
     if (ui.comboBox_2->currentText() == fileName)
         on_comboBox_2_currentTextChanged(fileName);
     ui.comboBox_2->setCurrentIndex(ui.comboBox_2->findText(fileName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void MarkSettingsWidget::applyLayersToUsers(QList<int> fillChangedRows)
+{
+    if (!m_quarvel)
+        return;
+    // A static board marks every object its one job count.
+    const std::optional<int> boardCount =
+        DeviceModel::isVkA() ? std::optional<int>(MarkingFlags::markCount) : std::nullopt;
+    QList<QPair<QList<QGraphicsItem *>, fillParam>> refills;
+    const QMap<int, QList<QGraphicsItem *>> users = LayerUsers::byLayer(m_quarvel);
+    for (auto layer = users.cbegin(); layer != users.cend(); ++layer) {
+        const QString path = LayerFiles::pathFor(m_materialPar->layerNameAt(layer.key()));
+        // A layer without a file was never saved: its objects keep theirs.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        const LayerEditorValues values = LayerEditorValues::read(path);
+        for (QGraphicsItem *user : layer.value()) {
+            const MARK_PARAM own = m_quarvel->getBaseParam(user);
+            const MARK_PARAM onLayer = LayerUsers::marked(own, values, boardCount);
+            // Set only where it differs: an object left alike is no edit.
+            if (!LayerUsers::sameMarking(own, onLayer))
+                m_quarvel->setBaseParam(user, onLayer);
+        }
+        if (fillChangedRows.contains(layer.key() - 2) && LayerEditorValues::fillRefusalOf(path).isEmpty())
+            refills.append({layer.value(), LayerEditorValues::fillOf(path)});
+    }
+    if (refills.isEmpty())
+        return;
+    // Every changed fill is made behind one progress box; cancelled, the
+    // objects keep the fill they had.
+    auto batch = std::make_shared<FillBatch>();
+    for (const auto &[objects, fill] : std::as_const(refills))
+        batch->entries += m_quarvel->fillRequest(objects, fill, 1)->entries;
+    if (!FillWidget::makeFill(window(), batch)) {
+        qInfo() << "图层填充的生成已取消，对象保留原填充";
+        return;
+    }
+    for (const auto &[objects, fill] : std::as_const(refills)) {
+        for (QGraphicsItem *object : objects)
+            m_quarvel->setFillParam(object, fill, 1, batch);
+    }
+    reloadFillWindow();
 }
 
 void MarkSettingsWidget::updateLayerName(QString oldName, QString newName)

@@ -94,6 +94,7 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
 
     connect(this, &MarkSettingsWidget::sendFileName, m_materialPar, &MaterialParWidget::updateLayerParam);
     connect(this, &MarkSettingsWidget::updateMarkParWidget, m_materialPar, &MaterialParWidget::showSelectedLaser);
+    connect(m_materialPar, &MaterialParWidget::layersSaved, this, &MarkSettingsWidget::applyLayersToUsers);
     connect(m_materialPar, &MaterialParWidget::sendFileName, this, &MarkSettingsWidget::updateLayerList);
     connect(m_materialPar, &MaterialParWidget::sendNewLaserName, this, &MarkSettingsWidget::updateLayerName);
     connect(m_materialPar, &MaterialParWidget::needRefreshLayerList, this, &MarkSettingsWidget::refreshLayerComboBox);

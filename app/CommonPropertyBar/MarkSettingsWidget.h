@@ -142,6 +142,9 @@ public slots:
     void on_AdvancedBtn_clicked();
     void refreshLayerComboBox();
     void updateLayerList(QString fileName);
+    // The layer window saved: every object with "Use" ticked takes its
+    // layer's marking values, and the fill of a row named here (LayerUsers).
+    void applyLayersToUsers(QList<int> fillChangedRows);
     void updateLayerName(QString oldName, QString newName);
     void updateLayerCurrentItem(QString fileName);
 

@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include "CommonPropertyBar/AdvancedSettingWidget.h"
+#include "CommonPropertyBar/LayerEditorValues.h"
 #include "CommonPropertyBar/LayerExchange.h"
 #include "CommonPropertyBar/LayerFiles.h"
 #include "CommonPropertyBar/MarkParamRules.h"
@@ -10,21 +11,24 @@
 #include "GeneralWidget/GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialEntryRules.h"
-#include "NumberField.h"
 #include "GeneralWidget/Prompt.h"
+#include "NumberField.h"
 #include "ObjectRegistry.h"
 #include "ScreenScaleManager.h"
 #include "TopCommonWindows/FillWidget.h"
 #include "facade/Quarvel.h"
 #include "stl3D/LaserParamRanges.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,7 +41,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QDateTime>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -468,12 +471,64 @@ void MaterialParWidget::fillDefaultRows()
 
 void MaterialParWidget::InitTablePenName()
 {
+    // Edits waiting for Save outlive a rescan: the table shows them again
+    // over what the files hold.
+    keepEditsOfShownRow();
     scanLayerFolder();
+    showPendingCells();
     // The editor follows the table: the current row may have a file it did
-    // not have, or another one, and edits that were never saved are gone
-    // from the table too.
+    // not have, or another one.
     if (m_formReady && m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount)
         showLayerRow(m_currentRow);
+}
+
+void MaterialParWidget::showPendingCells()
+{
+    for (auto edited = m_pendingRows.cbegin(); edited != m_pendingRows.cend(); ++edited) {
+        const LayerParameters &p = edited.value();
+        showRowCells(edited.key(), p.type, p.numberMachining, p.powerSpeed, p.source, p.color);
+    }
+}
+
+void MaterialParWidget::showRowCells(int row, int type, double passes, double power, int source, const QColor &color)
+{
+    setCell(row, 2, type == 1 ? tr("填充") : tr("线条"));
+    setCell(row, 3, LayerFiles::tableNumber(passes, 0));
+    setCell(row, 4, LayerFiles::tableNumber(power, 2));
+    setCell(row, 5, LayerFiles::sourceName(source));
+    m_table->item(row, 5)->setData(SourceRole, source);
+    // A file without a colour keeps the row's default rather than an
+    // invalid colour the canvas could not draw.
+    if (color.isValid())
+        setRowColor(row, color);
+}
+
+void MaterialParWidget::keepEditsOfShownRow()
+{
+    if (!m_formReady || m_editorRow < 0 || m_editorRow >= LayerFiles::RowCount)
+        return;
+    const LayerParameters shown = editedParameters();
+    if (shown == m_shownBaseline)
+        m_pendingRows.remove(m_editorRow);
+    else
+        m_pendingRows.insert(m_editorRow, shown);
+}
+
+QList<int> MaterialParWidget::editedRows()
+{
+    keepEditsOfShownRow();
+    return m_pendingRows.keys();
+}
+
+QMap<int, fillParam> MaterialParWidget::layerFills() const
+{
+    QMap<int, fillParam> fills;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QString path = LayerFiles::pathFor(rowName(row));
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            fills.insert(row, LayerEditorValues::fillOf(path));
+    }
+    return fills;
 }
 
 void MaterialParWidget::scanLayerFolder()
@@ -481,17 +536,8 @@ void MaterialParWidget::scanLayerFolder()
     const QSignalBlocker block(m_table);
     fillDefaultRows();
     for (const LayerRow &layer : LayerFiles::scan()) {
-        const int row = layer.serialNumber;
-        setCell(row, 1, layer.name);
-        setCell(row, 2, layer.type == 1 ? tr("填充") : tr("线条"));
-        setCell(row, 3, LayerFiles::tableNumber(layer.passes, 0));
-        setCell(row, 4, LayerFiles::tableNumber(layer.power, 2));
-        setCell(row, 5, LayerFiles::sourceName(layer.source));
-        m_table->item(row, 5)->setData(SourceRole, layer.source);
-        // A file without a colour keeps the row's default rather than an
-        // invalid colour the canvas could not draw.
-        if (layer.color.isValid())
-            setRowColor(row, layer.color);
+        setCell(layer.serialNumber, 1, layer.name);
+        showRowCells(layer.serialNumber, layer.type, layer.passes, layer.power, layer.source, layer.color);
     }
     if (m_currentRow >= 0 && m_currentRow < LayerFiles::RowCount && !rowName(m_currentRow).isEmpty())
         m_currentFileName = rowName(m_currentRow);
@@ -668,8 +714,14 @@ LayerParameters MaterialParWidget::currentLayerParameters() const
 
 void MaterialParWidget::updateLayerParam(QString FileName)
 {
+    keepEditsOfShownRow();
     const LayerParameters p = LayerFiles::read(LayerFiles::pathFor(FileName));
     showParameters(p);
+    // What the file holds, as the editor shows it: an edit is a change
+    // from here.
+    m_editorRow = p.serialNumber;
+    m_shownBaseline = editedParameters();
+    m_shownBaseline.color = storedRowColor(p.serialNumber);
     qDebug() << "当前序列号" << p.serialNumber;
     if (p.serialNumber >= 0 && p.serialNumber < m_table->rowCount())
         m_table->setCurrentCell(p.serialNumber, 0);
@@ -679,6 +731,14 @@ void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
 {
     if (!item)
         return;
+    // The row left keeps its edits for Save before the editor takes
+    // another row's name and number; until it has taken up the row's
+    // values it stands for no row.
+    const bool otherRow = item->tableWidget() && item->row() != m_editorRow;
+    if (otherRow) {
+        keepEditsOfShownRow();
+        m_editorRow = -1;
+    }
     m_currentRow = item->tableWidget() ? item->row() : -1;
     qDebug() << "ItemClickSignal行号" << m_currentRow;
     m_colorCombo->syncColorFromTable();
@@ -686,6 +746,10 @@ void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
     m_nameEdit->setText(m_currentFileName);
     showSerialNumber(m_currentRow);
     m_table->setCurrentItem(item);
+    // A row already current changes no selection: its values are shown
+    // here.
+    if (otherRow && m_editorRow != m_currentRow && m_currentRow >= 0)
+        showLayerRow(m_currentRow);
 }
 
 void MaterialParWidget::onItemSelectionChanged()
@@ -703,8 +767,11 @@ void MaterialParWidget::onItemSelectionChanged()
 
 void MaterialParWidget::showLayerRow(int row)
 {
+    // The row left keeps its edits until Save writes them.
+    keepEditsOfShownRow();
     m_currentRow = row;
     const QString name = rowName(row);
+    bool stored = false;
     for (const QString &fileName : LayerFiles::listFiles()) {
         const qsizetype dot = fileName.lastIndexOf(QStringLiteral(".ini"));
         if ((dot >= 0 ? fileName.left(dot) : fileName) != name)
@@ -713,18 +780,45 @@ void MaterialParWidget::showLayerRow(int row)
         m_colorCombo->setCurrentContent(QString(), rowColor(m_currentRow));
         m_nameEdit->setText(name);
         m_currentFileName = name;
-        return;
+        stored = true;
+        break;
     }
-    qDebug() << "找不到该图层文件，使用默认参数";
-    setDefaultParameters();
-    const QTableWidgetItem *sourceCell = m_table->item(row, 5);
-    const int source = sourceCell ? sourceCell->data(SourceRole).toInt() : 1;
-    qDebug() << "当前光源：" << source;
-    selectSource(source);
-    m_currentSource = source;
-    showSerialNumber(row);
-    m_nameEdit->setText(name);
-    m_currentFileName = name;
+    if (!stored) {
+        qDebug() << "找不到该图层文件，使用默认参数";
+        setDefaultParameters();
+        const QTableWidgetItem *sourceCell = m_table->item(row, 5);
+        const int source = sourceCell ? sourceCell->data(SourceRole).toInt() : 1;
+        qDebug() << "当前光源：" << source;
+        selectSource(source);
+        m_currentSource = source;
+        showSerialNumber(row);
+        m_nameEdit->setText(name);
+        m_currentFileName = name;
+    }
+    m_editorRow = row;
+    m_shownBaseline = editedParameters();
+    m_shownBaseline.color = storedRowColor(row);
+    // Edits of this row left for another are shown again over its stored
+    // values.
+    const auto pending = m_pendingRows.constFind(row);
+    if (pending != m_pendingRows.cend()) {
+        const LayerParameters edited = *pending;
+        if (edited.color.isValid())
+            setRowColor(row, edited.color);
+        showParameters(edited);
+        m_colorCombo->setCurrentContent(QString(), rowColor(row));
+    }
+}
+
+QColor MaterialParWidget::storedRowColor(int row) const
+{
+    const QString path = LayerFiles::pathFor(rowName(row));
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        const QColor held = LayerFiles::read(path).color;
+        if (held.isValid())
+            return held;
+    }
+    return row >= 1 && row <= 15 ? DefaultRowColors[row - 1] : QColor(Qt::black);
 }
 
 void MaterialParWidget::showPassesAndPowerCells()
@@ -903,6 +997,8 @@ void MaterialParWidget::onTableCellDoubleClicked(int row, int column)
         const FileWriter::Result written = LayerFiles::writeColor(path, color);
         if (!written)
             showTip(written.message());
+        else if (row == m_editorRow)
+            m_shownBaseline.color = color; // stored: no edit left for Save
         qDebug() << "更新图层颜色到文件:" << path << "颜色:" << color.name();
     } else {
         qDebug() << "默认图层无文件，仅更新界面颜色，保存时才会写入文件";
@@ -963,20 +1059,94 @@ bool MaterialParWidget::WriteConfigFile()
     return true;
 }
 
-void MaterialParWidget::on_SaveBtn_clicked()
+bool MaterialParWidget::writeEditedLayers()
 {
+    const int shownRow = m_currentRow;
+    // The shown layer first: a value still being typed is taken or refused
+    // there, and it is always written, as a layer never saved is by Save.
     if (!WriteConfigFile())
-        return;
+        return false;
+    m_pendingRows.remove(m_editorRow);
+    m_shownBaseline = editedParameters();
+    // Then each layer left with edits, shown in turn so that a value its
+    // field refuses is named on its own row and field.
+    while (!m_pendingRows.isEmpty()) {
+        const int row = m_pendingRows.firstKey();
+        m_table->setCurrentCell(row, 0);
+        if (m_editorRow != row)
+            showLayerRow(row);
+        if (!WriteConfigFile())
+            return false;
+        m_pendingRows.remove(row);
+        m_shownBaseline = editedParameters();
+    }
+    if (m_currentRow != shownRow)
+        m_table->setCurrentCell(shownRow, 0);
+    return true;
+}
+
+bool MaterialParWidget::saveAndAnnounce()
+{
+    if (!writeEditedLayers())
+        return false;
     InitIayerColor();
+    // The layers' objects first; then the layer shown goes to the selection.
+    QList<int> fillChanged;
+    const QMap<int, fillParam> now = layerFills();
+    for (auto layer = now.cbegin(); layer != now.cend(); ++layer) {
+        const fillParam before = m_fillsAtShow.value(layer.key(), LayerEditorValues::defaultFill());
+        if (!LayerEditorValues::sameFill(before, layer.value()))
+            fillChanged << layer.key();
+    }
+    m_fillsAtShow = now;
+    emit layersSaved(fillChanged);
     emit sendFileName(m_nameEdit->text());
     emit paramsSaved();
     closeMaterialDepot();
     emit updateMaterialDepotWidget();
-    close();
+    return true;
+}
+
+void MaterialParWidget::on_SaveBtn_clicked()
+{
+    if (saveAndAnnounce())
+        close();
 }
 
 void MaterialParWidget::closeEvent(QCloseEvent *event)
 {
+    // Nothing typed is thrown away unasked: edits of any row wait for Save.
+    const QList<int> edited = editedRows();
+    if (!edited.isEmpty()) {
+        QStringList pens;
+        for (int row : edited)
+            pens << QString::number(row);
+        const QMessageBox::StandardButton answer = Prompt::message(
+            this, QMessageBox::Question, tr("图层参数设置"),
+            tr("以下笔号的修改尚未保存：%1\n是否保存？").arg(pens.join(QStringLiteral(", "))),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, [](QMessageBox &box) {
+                const std::pair<QMessageBox::StandardButton, QString> texts[] = {{QMessageBox::Save, tr("保存")},
+                                                                                 {QMessageBox::Discard, tr("丢弃")},
+                                                                                 {QMessageBox::Cancel, tr("取消")}};
+                for (const auto &[which, text] : texts) {
+                    if (QAbstractButton *button = box.button(which))
+                        button->setText(text);
+                }
+            });
+        if (answer == QMessageBox::Save) {
+            if (!saveAndAnnounce()) {
+                event->ignore();
+                return;
+            }
+        } else if (answer == QMessageBox::Discard) {
+            qInfo() << "图层参数的修改已丢弃，笔号" << pens;
+            m_pendingRows.clear();
+            m_editorRow = -1;
+        } else {
+            event->ignore();
+            return;
+        }
+    }
     InitTablePenName();
     closeMaterialDepot();
     emit updateMaterialDepotWidget();
@@ -1020,6 +1190,9 @@ void MaterialParWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_baseSize.isValid())
         m_baseSize = size();
+    // A window brought back from the task bar is the same visit.
+    if (!event->spontaneous())
+        m_fillsAtShow = layerFills();
 }
 
 void MaterialParWidget::showSelectedLaser(QString LaserName)
@@ -1124,6 +1297,10 @@ void MaterialParWidget::onAllocateParams(QVariantMap params, QString sourceMater
     }
     if (refusedImport(params, sourceMaterialName))
         return;
+    // The material's values take the place of the row's own, edits too.
+    m_pendingRows.remove(row);
+    if (m_editorRow == row)
+        m_editorRow = -1;
     const QString oldName = rowName(row);
     const QString oldPath = LayerFiles::pathFor(oldName);
     const bool oldExists = !oldPath.isEmpty() && QFile::exists(oldPath);

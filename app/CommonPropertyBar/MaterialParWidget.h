@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CommonPropertyBar/LayerFiles.h"
 #include "IResizable.h"
+#include "canvas/items/ItemRecords.h"
 
+#include <QMap>
 #include <QSize>
 #include <QVariantMap>
 #include <QWidget>
@@ -18,7 +21,6 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
-struct LayerParameters;
 
 // The layer window: a table of the 256 layers (pens) and an editor of the
 // selected layer's marking parameters, kept in one INI file per layer in the
@@ -59,9 +61,15 @@ public:
     LayerParameters currentLayerParameters() const;
     int currentRow() const { return m_currentRow; }
     int currentSource() const { return m_currentSource; }
+    // The rows whose edits wait for Save, the shown one included.
+    QList<int> editedRows();
 
 signals:
     void sendFileName(QString fileName);
+    // Save wrote the edited layers: every object that uses a layer takes its
+    // values, and the objects of the rows named here also its fill, which
+    // changed while the window was open.
+    void layersSaved(QList<int> fillChangedRows);
     void paramsSaved();
     void updateMaterialDepotWidget();
     void sendNewLaserName(QString oldName, QString newName);
@@ -109,11 +117,28 @@ private:
     void fillDefaultRows();
     void scanLayerFolder();
     // Makes row the edited layer and shows its file's values, or the
-    // defaults of a layer never saved.
+    // defaults of a layer never saved, with the edits of the row that wait
+    // for Save over them.
     void showLayerRow(int row);
+    // The edits of the row the editor shows join those waiting for Save (or
+    // leave them, when the row is back at its stored values).
+    void keepEditsOfShownRow();
+    // The cells of the rows whose edits wait for Save show the edits.
+    void showPendingCells();
+    // A row's mode, passes, power, light source and colour cells.
+    void showRowCells(int row, int type, double passes, double power, int source, const QColor &color);
+    // Writes every edited layer, the shown one first; false, the window
+    // left on the layer and the field that refused, when one could not be.
+    bool writeEditedLayers();
+    // Save: the layers written and announced; false when one was refused.
+    bool saveAndAnnounce();
+    // The fill each row's file gives, for the rows that have a file.
+    QMap<int, fillParam> layerFills() const;
     void setCell(int row, int column, const QString &text);
     void setRowColor(int row, const QColor &color);
     QColor rowColor(int row) const;
+    // The row's colour as its file holds it, or the table's default.
+    QColor storedRowColor(int row) const;
     QString rowName(int row) const;
     void selectSource(int id);
     void showParameters(const LayerParameters &parameters);
@@ -161,6 +186,15 @@ private:
 
     QString m_currentFileName;
     int m_currentRow = 0;
+    // The row whose values the editor holds (-1: none), and those values as
+    // the editor showed them when it took the row up.
+    int m_editorRow = -1;
+    LayerParameters m_shownBaseline;
+    // Edits of rows left for another, kept until Save writes them.
+    QMap<int, LayerParameters> m_pendingRows;
+    // Each layer's fill when the window was shown: Save hands the layers
+    // whose fill changed to their objects.
+    QMap<int, fillParam> m_fillsAtShow;
     int m_currentSource = 1;
     // Set once construction has filled every control: the editor can show a
     // layer from then on.

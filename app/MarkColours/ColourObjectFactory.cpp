@@ -1,5 +1,6 @@
 #include "MarkColours/ColourObjectFactory.h"
 
+#include "facade/FillBatch.h"
 #include "facade/Quarvel.h"
 
 namespace {
@@ -26,6 +27,20 @@ fillParam ColourObjectFactory::objectFill(fillParam entryFill)
 void ColourObjectFactory::applyMark(QGraphicsItem *object, const MARK_PARAM &mark) const
 {
     m_facade->setBaseParam(object, mark);
+}
+
+std::shared_ptr<FillBatch> ColourObjectFactory::fillBatch(const PendingFills &pending) const
+{
+    auto batch = std::make_shared<FillBatch>();
+    for (const auto &[object, fill] : pending.objects)
+        batch->entries += m_facade->fillRequest({object}, fill, 1)->entries;
+    return batch;
+}
+
+void ColourObjectFactory::writeFills(const PendingFills &pending, const std::shared_ptr<FillBatch> &made) const
+{
+    for (const auto &[object, fill] : pending.objects)
+        m_facade->setFillParam(object, fill, 1, made);
 }
 
 void ColourObjectFactory::place(QGraphicsItem *object, QGraphicsItem *imageItem, const QPointF &offsetMm) const

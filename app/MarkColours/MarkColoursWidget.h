@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarkColours/ColourGrouping.h"
+#include "MarkColours/ColourObjectFactory.h"
 #include "MarkColours/ColourObjectStore.h"
 #include "MarkColours/ContourRecord.h"
 #include "MarkColours/colourParam.h"
@@ -78,6 +79,15 @@ public:
     // The generation of "确定" without storing the assignment or closing.
     // False when the operator cancelled the fills.
     bool updateNewOutLineItem();
+    // Gives a generated object the parameters of the colour entry entryKey:
+    // its marking parameters, and the entry's fill as fill setting 1 (in
+    // scene units). The fill, the long part, is made off the user-interface
+    // thread: with `pending` it is only asked for there, to be made with the
+    // other objects' behind one progress box; alone, behind a box of its
+    // own. False, the object left as it was, for no entry (-1 or a key the
+    // library lacks) or a fill the operator cancelled.
+    bool applyColourParamToObject(QGraphicsItem *object, int entryKey,
+                                  ColourObjectFactory::PendingFills *pending = nullptr);
     // The contour's offset from the image centre in millimetres; the point
     // InvalidPosition when none is stored.
     QPointF ngetContourPosition(int contourIndex) const;
@@ -173,9 +183,8 @@ private:
     // Generates the objects of the current image item and returns the
     // saved colour-index list of the contours; nothing, and the earlier
     // objects kept, when the operator cancelled the making of their fills
-    // (offered where mayCancel: the fills are then made behind a progress
-    // box, off the user-interface thread).
-    std::optional<QList<int>> generateObjects(bool mayCancel = true);
+    // (made behind a progress box, off the user-interface thread).
+    std::optional<QList<int>> generateObjects();
     void setFocusMode(bool on);
     // The record of a contour that exists and is not deleted, else null.
     ContourRecord *liveRecord(int contourIndex);

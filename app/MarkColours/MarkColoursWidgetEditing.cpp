@@ -163,10 +163,10 @@ bool MarkColoursWidget::updateNewOutLineItem()
 {
     // The fills are made behind their progress box; a cancel there leaves
     // the earlier objects and stops the job that asked for these.
-    return generateObjects(true).has_value();
+    return generateObjects().has_value();
 }
 
-std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
+std::optional<QList<int>> MarkColoursWidget::generateObjects()
 {
     const QList<int> saved =
         ContourEditing::savedColourList(int(m_contourPaths.size()), m_contourRecords, m_contourColourIndex);
@@ -181,8 +181,7 @@ std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
     // box. Only then does the previous set go: a cancel leaves it in place.
     const ColourObjectFactory factory(facade());
     QList<QGraphicsItem *> objects;
-    QList<QPair<QGraphicsItem *, fillParam>> filled;
-    auto batch = std::make_shared<FillBatch>();
+    ColourObjectFactory::PendingFills pending;
     for (int i = 0; i < m_contourPaths.size(); ++i) {
         if (i < m_contourRecords.size() && m_contourRecords.at(i).deleted)
             continue;
@@ -195,34 +194,17 @@ std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
         if (!object)
             continue;
         objects.append(object);
-        MARK_PARAM mark;
-        fillParam entryFill;
-        const bool entry = saved.at(i) != ContourEditing::NoEntry && getParamByIndex(saved.at(i), mark, entryFill);
-        if (entry)
-            factory.applyMark(object, mark);
+        applyColourParamToObject(object, saved.at(i), &pending);
         setColourObjPos(object, i);
-        if (!entry)
-            continue;
-        const fillParam fill = ColourObjectFactory::objectFill(entryFill);
-        filled.append({object, fill});
-        if (mayCancel)
-            batch->entries += facade()->fillRequest({object}, fill, 1)->entries;
-        qDebug().nospace() << "色号 " << saved.at(i) << ": 速度 " << mark.SPEED << " 功率 " << mark.POWER_MIN
-                           << " 次数 " << mark.REPEAT << " 频率 " << mark.FREQ << " 脉宽 " << mark.PLUSE << " 光源 "
-                           << mark.BLUE_LIGHT << " 填充 " << entryFill.enableFill << " 间距 " << entryFill.dist
-                           << "mm 角度 " << entryFill.angle << " 缩进 " << entryFill.indent << "mm 方式 "
-                           << entryFill.index;
     }
-    if (mayCancel && !FillWidget::makeFill(boxParent(), batch)) {
+    // Asked once every object is placed: a fill is made of the outline
+    // where the object stands.
+    const std::shared_ptr<FillBatch> batch = factory.fillBatch(pending);
+    if (!FillWidget::makeFill(boxParent(), batch)) {
         qDeleteAll(objects);
         return std::nullopt;
     }
-    for (const auto &[object, fill] : std::as_const(filled)) {
-        if (mayCancel)
-            facade()->setFillParam(object, fill, 1, batch);
-        else
-            facade()->setFillParam(object, fill, true, 1);
-    }
+    factory.writeFills(pending, batch);
 
     m_colourObjects.clear();
     m_ownedObjects.replace(m_currentImageItem, objects);
@@ -230,6 +212,33 @@ std::optional<QList<int>> MarkColoursWidget::generateObjects(bool mayCancel)
         m_colourObjects.insert(m_currentImageItem, objects);
     qDebug() << "生成彩图对象" << objects.size() << "个";
     return saved;
+}
+
+bool MarkColoursWidget::applyColourParamToObject(QGraphicsItem *object, int entryKey,
+                                                 ColourObjectFactory::PendingFills *pending)
+{
+    MARK_PARAM mark;
+    fillParam entryFill;
+    if (!object || entryKey == ContourEditing::NoEntry || !getParamByIndex(entryKey, mark, entryFill))
+        return false;
+    const ColourObjectFactory factory(facade());
+    const fillParam fill = ColourObjectFactory::objectFill(entryFill);
+    qDebug().nospace() << "色号 " << entryKey << ": 速度 " << mark.SPEED << " 功率 " << mark.POWER_MIN << " 次数 "
+                       << mark.REPEAT << " 频率 " << mark.FREQ << " 脉宽 " << mark.PLUSE << " 光源 " << mark.BLUE_LIGHT
+                       << " 填充 " << entryFill.enableFill << " 间距 " << entryFill.dist << "mm 角度 "
+                       << entryFill.angle << " 缩进 " << entryFill.indent << "mm 方式 " << entryFill.index;
+    if (pending) {
+        factory.applyMark(object, mark);
+        pending->objects.append({object, fill});
+        return true;
+    }
+    const ColourObjectFactory::PendingFills own{{{object, fill}}};
+    const std::shared_ptr<FillBatch> batch = factory.fillBatch(own);
+    if (!FillWidget::makeFill(boxParent(), batch))
+        return false;
+    factory.applyMark(object, mark);
+    factory.writeFills(own, batch);
+    return true;
 }
 
 QPointF MarkColoursWidget::ngetContourPosition(int contourIndex) const

@@ -537,11 +537,14 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QPen layerPen = ItemPainting::layerPen(layerIndex);
     const QList<fillParam> fills = fillParams.isEmpty() ? QList<fillParam>{fillParam1} : fillParams;
-    bool outlineOn = false;
+    // The glyphs' contours are drawn where the job marks them: the first
+    // fill setting's outline switch decides, as it does for every shape.
+    // Settings 2 and 3 keep the outline switch of a new text, so asking
+    // any of them drew contours a filled text never burns.
+    const bool outlineOn = fillParam1.enableOutline;
     bool fillOn = false;
     bool customLayers = false;
     for (qsizetype i = 0; i < fills.size(); ++i) {
-        outlineOn = outlineOn || fills.at(i).enableOutline;
         fillOn = fillOn || fills.at(i).enableFill;
         customLayers = customLayers || (i < 3 && fills.at(i).useCustom);
     }

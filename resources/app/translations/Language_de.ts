@@ -5020,6 +5020,20 @@ Die Ebenenkonfiguration %1 ist ungültig; es wurde keine Ebene importiert.</tran
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1: %2, sollte im Bereich %3 liegen</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>Die Änderungen dieser Stifte wurden nicht gespeichert: %1
+Speichern?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

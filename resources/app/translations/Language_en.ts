@@ -5020,6 +5020,20 @@ The layer configuration %1 is not valid; no layer was imported.</translation>
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1: %2, should be within %3</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>The changes to these pens have not been saved: %1
+Save them?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

@@ -5020,6 +5020,20 @@ La configuración de capa %1 no es válida; no se importó ninguna capa.</transl
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1: %2, debe estar entre %3</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>Los cambios de estas plumas no se han guardado: %1
+¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

@@ -5020,6 +5020,20 @@ La configuration de calque %1 n&apos;est pas valide ; aucun calque n&apos;a ét�
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1 : %2, doit être compris dans %3</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>Les modifications de ces stylos n&apos;ont pas été enregistrées : %1
+Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

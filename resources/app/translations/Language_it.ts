@@ -5020,6 +5020,20 @@ La configurazione del livello %1 non è valida; nessun livello è stato importat
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1: %2, deve essere compreso in %3</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>Le modifiche di queste penne non sono state salvate: %1
+Salvarle?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

@@ -5020,6 +5020,20 @@
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1：%2、%3 の範囲内である必要があります</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>次のペンの変更は保存されていません：%1
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

@@ -5020,6 +5020,20 @@ A configuração de camada %1 não é válida; nenhuma camada foi importada.</tr
         <source>%1：%2，应在 %3 之间</source>
         <translation>%1: %2, deve estar entre %3</translation>
     </message>
+    <message>
+        <source>以下笔号的修改尚未保存：%1
+是否保存？</source>
+        <translation>As alterações destas canetas não foram salvas: %1
+Salvá-las?</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MergeDepotWidget</name>

@@ -12,7 +12,11 @@
 
 #include "GenerationFixture.h"
 #include "GenerationTestEnvironment.h"
+#include "PoolHold.h"
 #include "TestRegistry.h"
+#include "WorkPool.h"
+
+#include <optional>
 
 using namespace GenerationTest;
 
@@ -359,6 +363,80 @@ private slots:
         QVERIFY(d.waitFor(1));
         QCOMPARE(d.words.size(), 1);
         QVERIFY(wordsOf(d.words.first()).size() > 80);
+    }
+
+    // The page's named operation on one object: the entry's marking values
+    // and its fill, made behind the fill's progress box off the
+    // user-interface thread. Cancelled there, or without an entry, the
+    // object is left as it was.
+    void oneObjectTakesItsEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("entry 2, made") << 2 << false << true;
+        QTest::newRow("entry 2, cancelled") << 2 << true << false;
+        QTest::newRow("no entry") << -1 << false << false;
+        QTest::newRow("a key the library lacks") << 99 << false << false;
+    }
+    void oneObjectTakesItsEntry()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, cancel);
+        QFETCH(bool, applied);
+        OpenPage p(oneSquare());
+        QVERIFY(p.open());
+        MarkColoursWidget &page = p.page;
+        Canvas &c = p.canvas;
+        std::unique_ptr<QGraphicsItem> object(c.facade->addScenePathItem(page.contourPaths().at(0), false));
+        QVERIFY(object);
+        const MARK_PARAM before = c.facade->getBaseParam(object.get());
+        const fillParam fillBefore = c.facade->getFillParam(object.get()).value(0);
+
+        // The fill waits for the pool until its box is seen, so that the box
+        // shows however fast the machine makes it.
+        const bool entry = key == 2;
+        std::optional<PoolHold> hold;
+        if (entry) {
+            hold.emplace(workPool());
+            QVERIFY(hold->holding());
+        }
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QProgressDialog *>(top);
+                if (!box || !box->isVisible() || shown)
+                    continue;
+                shown = true;
+                if (cancel)
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+                hold->release();
+            }
+        });
+        watch.start();
+        const bool done = page.applyColourParamToObject(object.get(), key);
+        watch.stop();
+        QCOMPARE(done, applied);
+        QCOMPARE(shown, entry);
+
+        const MARK_PARAM after = c.facade->getBaseParam(object.get());
+        const fillParam fill = c.facade->getFillParam(object.get()).value(0);
+        if (!applied) {
+            QCOMPARE(after.SPEED, before.SPEED);
+            QCOMPARE(after.POWER_MIN, before.POWER_MIN);
+            QCOMPARE(fill.enableFill, fillBefore.enableFill);
+            QCOMPARE(fill.dist, fillBefore.dist);
+            QVERIFY(c.facade->getItemFillPoints(object.get()).isEmpty());
+            return;
+        }
+        // Entry 2: its speed, its fill in scene units, with lines.
+        QCOMPARE(after.SPEED, 102.0);
+        QVERIFY(fill.enableFill);
+        QCOMPARE(fill.dist, 2.5f);
+        QCOMPARE(fill.indent, 5.0);
+        QVERIFY(!c.facade->getItemFillPoints(object.get()).isEmpty());
     }
 
     void contourWithoutPositionIsNotPlaced()

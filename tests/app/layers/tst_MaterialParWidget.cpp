@@ -544,8 +544,8 @@ private slots:
 
     // After a restart the window opens on a saved layer as the marking panel
     // opens it: the editor shows the highlighted layer's own values, and a
-    // Save from there writes them back unchanged. Edits closed away without
-    // saving are not offered again.
+    // Save from there writes them back unchanged. Edits the operator chose
+    // to discard when closing are not offered again.
     void openingShowsTheHighlightedLayer_data()
     {
         QTest::addColumn<QString>("asked"); // the marking panel's current layer
@@ -597,7 +597,9 @@ private slots:
             QVERIFY(typed(window, "PowerSpinBox", "99"));
             QVERIFY(typed(window, "CodingSpeedSpinBox", "123"));
             QCOMPARE(table(window)->item(0, 4)->text(), QStringLiteral("99.00"));
+            Prompt::Answers discard({QMessageBox::Discard});
             QVERIFY(window.close());
+            QCOMPARE(discard.requests().size(), 1);
             open();
         }
         QCOMPARE(table(window)->currentRow(), row);
@@ -614,6 +616,90 @@ private slots:
         QCOMPARE(written.serialNumber, row);
         if (row == 0)
             QCOMPARE(saved, LayerFiles::pathFor("Steel45"));
+    }
+
+    // The edits of every row visited wait for Save, which writes them all,
+    // the shown row first; a rescan keeps them, and a value a left row's
+    // field refuses stops the Save on that row, which is shown. Save names
+    // the rows whose fill changed.
+    void editsOfEveryRowWaitForSave_data()
+    {
+        QTest::addColumn<QString>("visits"); // "row:field=value,...;..."
+        QTest::addColumn<bool>("rescan");    // the folder read again before Save
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("files"); // each file's passes/speed/power/type after
+        QTest::addColumn<QList<int>>("fillChanged");
+        const QString a = QStringLiteral("1/1000/11/0");
+        const QString b = QStringLiteral("1/1000/12/0");
+        const QString c = QStringLiteral("1/1000/150/0");
+        QTest::newRow("three rows, saved on the last")
+            << "1:PowerSpinBox=51;2:PowerSpinBox=52;1:CodingSpeedSpinBox=700" << false << true
+            << QStringList{"1/700/51/0", "1/1000/52/0", c} << QList<int>{};
+        QTest::newRow("read again before Save") << "1:PowerSpinBox=51;2:NumberMachiningSpinBox=3" << true << true
+                                                << QStringList{"1/1000/51/0", "3/1000/12/0", c} << QList<int>{};
+        QTest::newRow("a row back at its values is no edit") << "1:PowerSpinBox=51;2:PowerSpinBox=12;1:PowerSpinBox=11"
+                                                             << false << true << QStringList{a, b, c} << QList<int>{};
+        QTest::newRow("a fill layer now") << "2:comboBox_type=1;1:PowerSpinBox=51" << false << true
+                                          << QStringList{"1/1000/51/0", "1/1000/12/1", c} << QList<int>{2};
+        // Row 3's file holds a power its field refuses: the shown row is
+        // written, row 3 is shown and named, nothing of it written.
+        QTest::newRow("a left row's held value refused") << "3:CodingSpeedSpinBox=700;1:PowerSpinBox=51" << false
+                                                         << false << QStringList{"1/1000/51/0", b, c} << QList<int>{};
+    }
+    void editsOfEveryRowWaitForSave()
+    {
+        QFETCH(QString, visits);
+        QFETCH(bool, rescan);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, files);
+        QFETCH(QList<int>, fillChanged);
+        writeKeys("A.ini", wholeLayer({{"SerialNumber", 1}, {"PowerSpeed", 11}}));
+        writeKeys("B.ini", wholeLayer({{"SerialNumber", 2}, {"PowerSpeed", 12}}));
+        writeKeys("C.ini", wholeLayer({{"SerialNumber", 3}, {"PowerSpeed", 150}}));
+        MaterialParWidget window;
+        window.InitTablePenName();
+        window.show();
+        QSignalSpy announced(&window, &MaterialParWidget::layersSaved);
+        for (const QString &visit : visits.split(QLatin1Char(';'))) {
+            const int row = visit.section(QLatin1Char(':'), 0, 0).toInt();
+            table(window)->setCurrentCell(row, 0);
+            QCOMPARE(window.currentRow(), row);
+            for (const QString &change : visit.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
+                const QString field = change.section(QLatin1Char('='), 0, 0);
+                const QString value = change.section(QLatin1Char('='), 1);
+                if (field == QLatin1String("comboBox_type"))
+                    window.findChild<QComboBox *>(field)->setCurrentIndex(value.toInt());
+                else
+                    QVERIFY(typed(window, qPrintable(field), value));
+            }
+        }
+        if (rescan)
+            window.InitTablePenName();
+        // Each edited row's cells show its edits, also after a rescan.
+        QCOMPARE(table(window)->item(1, 4)->text(),
+                 QString::number(files.at(0).section(QLatin1Char('/'), 2, 2).toDouble(), 'f', 2));
+
+        Prompt::Answers answers({QMessageBox::Ok});
+        window.findChild<QPushButton *>("SaveBtn")->click();
+        QCOMPARE(window.isVisible(), !saved);
+        QCOMPARE(announced.size(), saved ? 1 : 0);
+        if (saved)
+            QCOMPARE(announced.first().first().value<QList<int>>(), fillChanged);
+        else {
+            QCOMPARE(window.currentRow(), 3);
+            QCOMPARE(answers.requests().size(), 1);
+            QVERIFY2(answers.requests().first().text.contains(QStringLiteral("150")),
+                     qPrintable(answers.requests().first().text));
+        }
+        const QStringList names{"A.ini", "B.ini", "C.ini"};
+        for (int i = 0; i < names.size(); ++i) {
+            const QString now = QStringLiteral("%1/%2/%3/%4")
+                                    .arg(key(names.at(i), "NumberMachining").toDouble())
+                                    .arg(key(names.at(i), "CodingSpeed").toDouble())
+                                    .arg(key(names.at(i), "PowerSpeed").toDouble())
+                                    .arg(key(names.at(i), "Type").toInt());
+            QCOMPARE(now, files.at(i));
+        }
     }
 
     void fillChecksStayPaired()

@@ -1,3 +1,4 @@
+#include "ColourRoad.h"
 #include "RoadFixture.h"
 
 #include "AppTranslation.h"
@@ -1410,36 +1411,17 @@ private slots:
         QFETCH(QStringList, named);
         QTemporaryDir dir;
         const QString library = ColourParamList::defaultPath();
-        QVERIFY(QDir().mkpath(QFileInfo(library).absolutePath()));
         const QByteArray stored = "[Item_0_MarkParam]\nCOLOR_NAME=红\nrgb=220, 0, 0\n" + values
             + "[Item_0_FillParam]\nenableOutline=true\n";
-        {
-            QFile file(library);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(stored);
-        }
-        QImage picture(200, 120, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter(&picture).fillRect(QRect(60, 30, 50, 50), QColor(220, 0, 0));
-        const QString path = dir.filePath(QStringLiteral("colours.png"));
-        QVERIFY(picture.save(path, "PNG"));
+        QVERIFY(ColourRoad::writeLibrary(stored));
+        const QString path = ColourRoad::redSquarePicture(dir);
+        QVERIFY(!path.isEmpty());
 
-        // The colour page reads the library as the window is made.
+        // The colour page reads the library as the window is made; the
+        // image's contour is given the library's entry there.
         RoadWindow w;
-        QGraphicsItem *image = w.added([&] { w.facade()->addCImgToScene(path); });
+        QGraphicsItem *image = ColourRoad::keptOnThePage(w, path);
         QVERIFY(image);
-        QVERIFY(w.clickRowOf(image));
-        // Its contours given the library's entry on the colour page, as
-        // the operator keeps them with "确定".
-        auto *page = qobject_cast<MarkColoursWidget *>(ObjectRegistry::findObject(QStringLiteral("MarkColoursWidget")));
-        QVERIFY(page);
-        QSignalSpy coloured(page, &MarkColoursWidget::colouringFinished);
-        QPushButton *configure = w.window.privatePropertyBar()->form().configurationBtn;
-        QTRY_VERIFY(configure->isVisible());
-        QTest::mouseClick(configure, Qt::LeftButton);
-        QVERIFY(coloured.count() > 0 || coloured.wait(20000));
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btn_ok")), Qt::LeftButton);
-        QVERIFY(!page->isVisible());
         QVERIFY(w.facade()->getCIMGParam(image).contains(0));
 
         QVERIFY(w.connectNetwork(QStringLiteral("VK-B"), jobParameters()));
